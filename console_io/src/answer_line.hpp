@@ -1,0 +1,18 @@
+// Reading the operator's answer line from stdin.
+#pragma once
+
+#include <cstddef>
+
+namespace console_io::detail {
+
+// An answer has at most 39 characters; the rest of a longer line is read and
+// dropped, so that the next question reads the next line.
+constexpr std::size_t answer_capacity = 40;
+
+// Reads one line from stdin into answer, without its newline; a line that
+// ends in CR LF reads as if it ended in LF, and a NUL byte ends the answer
+// as it ends any C text. False when there is no line: end of input before its
+// first character, or a read error.
+bool read_answer_line(char (&answer)[answer_capacity]);
+
+}  // namespace console_io::detail

@@ -1,0 +1,169 @@
+#include "printing_format.hpp"
+
+#include <cstring>
+
+namespace console_io::detail {
+
+namespace {
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_flag(char c) { return c != '\0' && std::strchr("-+ #0", c) != nullptr; }
+
+bool is_length_modifier(char c) { return c != '\0' && std::strchr("hlLqjzt", c) != nullptr; }
+
+void add_flag(Directive& directive, char flag) {
+  const std::size_t count = std::strlen(directive.flags);
+  if (std::strchr(directive.flags, flag) == nullptr) {
+    directive.flags[count] = flag;
+  }
+}
+
+// Reads a width or precision of at most two digits; null when longer.
+const char* read_count(const char* text, int& count) {
+  count = 0;
+  int digits = 0;
+  for (; is_digit(*text); ++text) {
+    if (++digits > 2) {
+      return nullptr;
+    }
+    count = count * 10 + (*text - '0');
+  }
+  return text;
+}
+
+// Reads one directive after its "%"; returns where it ends, null when it is
+// cut short.
+const char* read_directive(const char* text, Directive& directive) {
+  directive = Directive{};
+  for (; is_flag(*text); ++text) {
+    add_flag(directive, *text);
+  }
+  if (is_digit(*text)) {
+    text = read_count(text, directive.width);
+    if (text == nullptr) {
+      return nullptr;
+    }
+  }
+  if (*text == '.') {
+    text = read_count(text + 1, directive.precision);
+    if (text == nullptr) {
+      return nullptr;
+    }
+  }
+  while (is_length_modifier(*text)) {
+    ++text;
+  }
+  if (*text == '\0') {
+    return nullptr;
+  }
+  directive.conversion = *text;
+  return text + 1;
+}
+
+// The first "%" that is not half of a "%%"; null when there is none.
+const char* find_directive(const char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text == '%') {
+      if (text[1] != '%') {
+        return text;
+      }
+      ++text;
+    }
+  }
+  return nullptr;
+}
+
+bool flags_within(const Directive& directive, const char* allowed) {
+  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
+    if (std::strchr(allowed, *flag) == nullptr) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void append_count(char*& out, int count) {
+  if (count >= 10) {
+    *out++ = static_cast<char>('0' + count / 10);
+  }
+  *out++ = static_cast<char>('0' + count % 10);
+}
+
+}  // namespace
+
+bool take_apart_format(const char* format, PrintingFormat& taken) {
+  const char* percent = find_directive(format);
+  if (percent == nullptr) {
+    return false;
+  }
+  const char* end = read_directive(percent + 1, taken.directive);
+  if (end == nullptr || find_directive(end) != nullptr) {
+    return false;
+  }
+  taken.before = std::string_view(format, static_cast<std::size_t>(percent - format));
+  taken.after = std::string_view(end);
+  return true;
+}
+
+bool take_apart_conversion(const char* spec, PrintingFormat& taken) {
+  const char* end = read_directive(spec, taken.directive);
+  if (end == nullptr) {
+    return false;
+  }
+  taken.before = std::string_view();
+  taken.after = std::string_view(end);
+  return true;
+}
+
+bool fits(const Directive& directive, ArgumentKind kind) {
+  const char conversion = directive.conversion;
+  switch (kind) {
+    case ArgumentKind::character:
+      return conversion == 'c' && flags_within(directive, "-") && directive.precision < 0;
+    case ArgumentKind::text:
+      return conversion == 's' && flags_within(directive, "-");
+    case ArgumentKind::signed_integer:
+      return (conversion == 'd' || conversion == 'i') && flags_within(directive, "-+ 0");
+    case ArgumentKind::unsigned_integer:
+      if (conversion == 'u') {
+        return flags_within(directive, "-0");
+      }
+      return (conversion == 'o' || conversion == 'x' || conversion == 'X') && flags_within(directive, "-#0");
+    case ArgumentKind::floating:
+      return conversion != '\0' && std::strchr("eEfFgG", conversion) != nullptr &&
+             flags_within(directive, "-+ #0");
+  }
+  return false;
+}
+
+void compose(const Directive& directive, const char* length_modifier, char (&composed)[directive_capacity]) {
+  char* out = composed;
+  *out++ = '%';
+  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
+    *out++ = *flag;
+  }
+  if (directive.width >= 0) {
+    append_count(out, directive.width);
+  }
+  if (directive.precision >= 0) {
+    *out++ = '.';
+    append_count(out, directive.precision);
+  }
+  for (; *length_modifier != '\0'; ++length_modifier) {
+    *out++ = *length_modifier;
+  }
+  *out++ = directive.conversion;
+  *out = '\0';
+}
+
+void write_literal(std::string_view literal, std::FILE* stream) {
+  for (std::size_t i = 0; i < literal.size(); ++i) {
+    std::fputc(literal[i], stream);
+    if (literal[i] == '%' && i + 1 < literal.size() && literal[i + 1] == '%') {
+      ++i;
+    }
+  }
+}
+
+}  // namespace console_io::detail

@@ -1,0 +1,57 @@
+// A caller's printing format, taken apart so that the C formatter never sees
+// a directive that disagrees with the argument it is handed.
+//
+// A format is literal text around exactly one directive: flags, a width, a
+// precision and a conversion letter. Any length modifier the caller wrote is
+// dropped; the one that fits the argument actually passed is put back when
+// the directive is composed again. What cannot be made to fit (no directive,
+// a second one, "*", "%n", a conversion of another kind than the argument, a
+// flag or a precision that the conversion leaves undefined) is refused.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+namespace console_io::detail {
+
+enum class ArgumentKind { character, text, signed_integer, unsigned_integer, floating };
+
+struct Directive {
+  char flags[6] = {};  // each of "-+ #0" at most once, in the order written
+  int width = -1;      // -1: none
+  int precision = -1;  // -1: none
+  char conversion = '\0';
+};
+
+struct PrintingFormat {
+  std::string_view before;  // literal text, a percent sign still written "%%"
+  Directive directive;
+  std::string_view after;
+};
+
+// Widths and precisions have at most two digits, as in Lua's string.format:
+// that bounds every text a directive can produce.
+constexpr int largest_count = 99;
+
+// "%", five flags, two digits of width, ".", two digits of precision, "l",
+// the conversion letter and the terminator.
+constexpr std::size_t directive_capacity = 16;
+
+// Takes apart a format that holds a "%".
+bool take_apart_format(const char* format, PrintingFormat& taken);
+
+// Takes apart a specification without "%", read as if "%" stood before it:
+// "hu" is the directive "%hu", "d in" the directive "%d" and the text " in".
+bool take_apart_conversion(const char* spec, PrintingFormat& taken);
+
+// Whether the directive is defined for an argument of this kind.
+bool fits(const Directive& directive, ArgumentKind kind);
+
+// The directive as the C formatter reads it, with the given length modifier.
+void compose(const Directive& directive, const char* length_modifier, char (&composed)[directive_capacity]);
+
+// Writes literal format text to the stream, "%%" as one "%".
+void write_literal(std::string_view literal, std::FILE* stream);
+
+}  // namespace console_io::detail

@@ -1,0 +1,70 @@
+// Brenwick's spring winding mandrel diameter calculation: three questions,
+// one answer.
+#include <console_io/console_io.hpp>
+#include <screen/scrset.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "calculation.hpp"
+#include "constants.hpp"
+
+namespace {
+
+using mandrel::Question;
+
+void ask(const Question& question, void* slot) {
+  console_io::vin(question.text, slot, question.spec, question.default_value, question.units);
+}
+
+void report_no_result(double wire_diameter) {
+  if (wire_diameter == 0) {
+    std::fputs("mandrel: a wire diameter of 0 gives no mandrel diameter\n", stderr);
+  } else {
+    std::fputs("mandrel: the answers are beyond the range of the calculation; no mandrel diameter\n", stderr);
+  }
+}
+
+// Everything written must have reached standard output; a run whose output
+// was lost is no success.
+bool output_delivered() {
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(errno));
+    return false;
+  }
+  if (std::ferror(stdout) != 0) {
+    std::fputs("mandrel: cannot write standard output\n", stderr);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  std::int16_t wire_type = 0;
+  double wire_diameter = 0;
+  double inside_diameter = 0;
+
+  screen::scrset();
+  std::puts(mandrel::banner);
+  ask(mandrel::wire_type_question, &wire_type);
+  if (wire_type != mandrel::phosphor_bronze) {
+    wire_type = mandrel::music_wire;
+  }
+  ask(mandrel::wire_diameter_question, &wire_diameter);
+  ask(mandrel::inside_diameter_question, &inside_diameter);
+
+  const mandrel::Calculation result = mandrel::calculate(wire_type, wire_diameter, inside_diameter);
+  if (!std::isfinite(result.mandrel_diameter)) {
+    report_no_result(wire_diameter);
+    output_delivered();
+    return EXIT_FAILURE;
+  }
+  std::printf(mandrel::result_format, result.mandrel_diameter);
+  return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

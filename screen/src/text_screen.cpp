@@ -1,0 +1,52 @@
+// The text-screen service on an ECMA-48 terminal (xterm and its kin).
+//
+// The dialogue writes through C's stdout, so these sequences go there too,
+// in order with everything else it writes.
+#include "text_screen.hpp"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace screen::service {
+
+namespace {
+
+// The PC palette lists its colours blue-first (1 blue, 2 green, 4 red), the
+// terminal's red-first (1 red, 2 green, 4 blue); the eight bright colours
+// follow the eight normal ones in both.
+constexpr int terminal_colour[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// Select Graphic Rendition parameter for a palette index: 30-37 and 40-47
+// for the normal colours, 90-97 and 100-107 for the bright ones.
+int rendition(int palette_index, int normal_base, int bright_base) {
+  const int colour = terminal_colour[palette_index & 15];
+  return colour < 8 ? normal_base + colour : bright_base + colour - 8;
+}
+
+}  // namespace
+
+bool is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+void select_video_mode(int mode) {
+  // The xterm window-size request: 25 rows, 80 columns. A terminal that does
+  // not take it stays as it is.
+  if (mode == colour_text_mode) {
+    std::fputs("\x1b[8;25;80t", stdout);
+  }
+}
+
+void set_background_colour(long index) {
+  std::printf("\x1b[%dm", rendition(static_cast<int>(index & 15), 40, 100));
+}
+
+void set_text_colour(int index) { std::printf("\x1b[%dm", rendition(index, 30, 90)); }
+
+void clear_screen(int window) {
+  // Erasing fills the cells with the current background colour; then home.
+  if (window == 0) {
+    std::fputs("\x1b[2J\x1b[H", stdout);
+  }
+}
+
+}  // namespace screen::service

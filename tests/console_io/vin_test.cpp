@@ -1,0 +1,299 @@
+#include <console_io/console_io.hpp>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "console.hpp"
+#include "slot.hpp"
+
+namespace {
+
+using testing_support::on_console;
+using testing_support::Slot;
+
+// The slot after one question answered with the given input, and what the
+// question wrote.
+struct Asked {
+  Slot slot;
+  std::string written;
+};
+
+Asked ask(const char* input_line, const char* spec, double default_value, Slot slot = Slot{},
+          const char* units = "") {
+  Asked asked{slot, {}};
+  asked.written = on_console(input_line, [&] { console_io::vin("Q", asked.slot.address(), spec, default_value, units); });
+  return asked;
+}
+
+// The table of answers by type: what lands in a char, an int, a double and a
+// string slot. The defaults are chosen to differ from every answer.
+struct AnswerCase {
+  const char* name;
+  const char* line;
+  char as_char;
+  std::int16_t as_int;
+  double as_double;
+  const char* as_string;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+constexpr double char_default = 90;  // 'Z'
+constexpr double int_default = 999;
+constexpr double double_default = 9.5;
+constexpr const char* string_before = "before";
+
+class Answers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answers, ScanByTheConsolesRules) {
+  const AnswerCase c = GetParam();
+  const std::string line = std::string(c.line) + "\n";
+  EXPECT_EQ(ask(line.c_str(), "c", char_default).slot.as<char>(), c.as_char);
+  EXPECT_EQ(ask(line.c_str(), "d", int_default).slot.as<std::int16_t>(), c.as_int);
+  EXPECT_EQ(ask(line.c_str(), "lf", double_default).slot.as<double>(), c.as_double);
+  EXPECT_STREQ(ask(line.c_str(), "s", 0, Slot::text(string_before)).slot.c_str(), c.as_string);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Answers,
+    ::testing::Values(AnswerCase{"empty", "", 'Z', 999, 9.5, "before"},
+                      AnswerCase{"blanks", "   ", ' ', 999, 9.5, "   "},
+                      AnswerCase{"word", "abc", 'a', 999, 9.5, "abc"},
+                      AnswerCase{"number_then_word", "12abc", '1', 12, 12.0, "12abc"},
+                      AnswerCase{"exponent", "1e3", '1', 1, 1000.0, "1e3"},
+                      AnswerCase{"leading_blank", " 42", ' ', 42, 42.0, " 42"},
+                      AnswerCase{"leading_tab", "\t42", '\t', 42, 42.0, "\t42"},
+                      AnswerCase{"negative", "-7", '-', -7, -7.0, "-7"},
+                      AnswerCase{"explicit_plus", "+7", '+', 7, 7.0, "+7"},
+                      AnswerCase{"decimal", "3.9", '3', 3, 3.9, "3.9"},
+                      AnswerCase{"point_first", ".5", '.', 999, 0.5, ".5"},
+                      AnswerCase{"hexadecimal", "0x1A", '0', 0, 0.0, "0x1A"},
+                      AnswerCase{"leading_zero_not_octal", "010", '0', 10, 10.0, "010"},
+                      AnswerCase{"infinity_word", "inf", 'i', 999, 9.5, "inf"},
+                      AnswerCase{"not_a_number_word", "nan", 'n', 999, 9.5, "nan"},
+                      AnswerCase{"sign_alone", "-", '-', 999, 9.5, "-"},
+                      AnswerCase{"point_alone", ".", '.', 999, 9.5, "."},
+                      AnswerCase{"sign_point", "-.e5", '-', 999, 9.5, "-.e5"},
+                      AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// Integers wrap to the slot's low 16 or 32 bits and are still one item.
+struct WrapCase {
+  const char* line;
+  const char* spec;
+  std::int64_t stored;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << '"' << c.spec << '"'; }
+
+class IntegerWidths : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(IntegerWidths, KeepTheLowBits) {
+  const WrapCase c = GetParam();
+  const Slot slot = ask(c.line, c.spec, 1).slot;
+  switch (console_io::classify(c.spec)) {
+    case console_io::code_short:
+    case console_io::code_int:
+      EXPECT_EQ(slot.as<std::int16_t>(), c.stored);
+      break;
+    case console_io::code_unsigned_short:
+    case console_io::code_unsigned:
+      EXPECT_EQ(slot.as<std::uint16_t>(), c.stored);
+      break;
+    case console_io::code_long:
+      EXPECT_EQ(slot.as<std::int32_t>(), c.stored);
+      break;
+    default:
+      EXPECT_EQ(slot.as<std::uint32_t>(), c.stored);
+      break;
+  }
+  // Nothing beyond the slot's width is written.
+  const Slot guarded = ask(c.line, c.spec, 1, Slot::text("\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f")).slot;
+  const std::size_t width = console_io::classify(c.spec) <= console_io::code_unsigned ? 2 : 4;
+  EXPECT_EQ(guarded.bytes[width], 0x7f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, IntegerWidths,
+                         ::testing::Values(WrapCase{"65536", "hu", 0}, WrapCase{"70000", "d", 4464},
+                                           WrapCase{"40000", "hd", -25536}, WrapCase{"-5", "u", 65531},
+                                           WrapCase{"-5", "lu", 4294967291}, WrapCase{"-32768", "d", -32768},
+                                           WrapCase{"4294967296", "lu", 0},
+                                           WrapCase{"2147483648", "ld", -2147483647 - 1},
+                                           WrapCase{"99999999999999999999", "d", -1},
+                                           WrapCase{"-99999999999999999999", "u", 1},
+                                           WrapCase{"99999999999999999999", "lu", 1661992959}));
+
+TEST(FloatingAnswers, ReadToDoubleThenRoundToFloat) {
+  EXPECT_EQ(ask("0.1\n", "f", 0).slot.as<float>(), 0.1F);
+  EXPECT_EQ(ask("0.1\n", "lf", 0).slot.as<double>(), 0.1);
+  // Every type letter reads by the same rules.
+  for (const char* spec : {"le", "lE", "lf", "lF", "lg", "lG", "%.3lf"}) {
+    EXPECT_EQ(ask("1.5e3\n", spec, 0).slot.as<double>(), 1500.0) << spec;
+  }
+  // An e with no digits after it adds nothing.
+  EXPECT_EQ(ask("1e\n", "lf", 0).slot.as<double>(), 1.0);
+  EXPECT_EQ(ask("1e+\n", "lf", 0).slot.as<double>(), 1.0);
+  EXPECT_EQ(ask("5.\n", "lf", 0).slot.as<double>(), 5.0);
+  EXPECT_EQ(ask("-0\n", "lf", 1).slot.as<double>(), 0.0);
+  EXPECT_TRUE(std::signbit(ask("-0\n", "lf", 1).slot.as<double>()));
+  // Correctly rounded: the nearest double to a long decimal.
+  EXPECT_EQ(ask("2.2250738585072011e-308\n", "lf", 0).slot.as<double>(), 2.2250738585072011e-308);
+}
+
+TEST(FloatingAnswers, BeyondTheRangeStoreTheInfinityOfTheirSign) {
+  constexpr float float_infinity = std::numeric_limits<float>::infinity();
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ask("1e39\n", "f", 0).slot.as<float>(), float_infinity);
+  EXPECT_EQ(ask("-1e39\n", "f", 0).slot.as<float>(), -float_infinity);
+  EXPECT_EQ(ask("3.4028235e38\n", "f", 0).slot.as<float>(), std::numeric_limits<float>::max());
+  EXPECT_EQ(ask("1e400\n", "lf", 0).slot.as<double>(), infinity);
+  EXPECT_EQ(ask("-1e99999999999999999999\n", "lf", 0).slot.as<double>(), -infinity);
+  // Below the range: the zero of the sign; subnormals are kept.
+  EXPECT_EQ(ask("1e-400\n", "lf", 1).slot.as<double>(), 0.0);
+  EXPECT_TRUE(std::signbit(ask("-1e-400\n", "lf", 1).slot.as<double>()));
+  EXPECT_EQ(ask("0.000001e-400\n", "lf", 1).slot.as<double>(), 0.0);
+  EXPECT_EQ(ask("1e-310\n", "lf", 0).slot.as<double>(), 1e-310);
+  EXPECT_EQ(ask("1e-50\n", "f", 1).slot.as<float>(), 0.0F);
+}
+
+// The default is shown exactly as it is stored.
+struct DefaultCase {
+  const char* name;
+  const char* spec;
+  double default_value;
+  const char* shown;
+};
+
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class Defaults : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(Defaults, AreShownAsTheEmptyAnswerStoresThem) {
+  const DefaultCase c = GetParam();
+  const Asked empty = ask("\n", c.spec, c.default_value);
+  EXPECT_EQ(empty.written, std::string("Q [") + c.shown + "] ? ");
+  // Printing what an empty answer stored shows the same text again.
+  const std::string reprinted =
+      testing_support::capturing_stdout([&] { console_io::vpr("", empty.slot.address(), c.spec); });
+  EXPECT_EQ(reprinted, c.shown);
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Defaults,
+    ::testing::Values(DefaultCase{"cut_toward_zero", "d", 3.9, "3"}, DefaultCase{"negative_cut", "d", -3.9, "-3"},
+                      DefaultCase{"unsigned_wraps", "u", -1.0, "65535"},
+                      DefaultCase{"char_low_byte", "c", 300.0, ","},
+                      DefaultCase{"short_fits", "hd", 300.0, "300"},
+                      DefaultCase{"unsigned_short", "hu", 40000.0, "40000"},
+                      DefaultCase{"long_wraps", "ld", 4294967296.0 + 5, "5"},
+                      DefaultCase{"float_nearest", "f", 0.1, "0.1"},
+                      DefaultCase{"double_itself", "lf", 0.203, "0.203"},
+                      // Beyond +-2^63: still the low bits of the whole number.
+                      DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4096"},
+                      DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4096"},
+                      DefaultCase{"at_minus_2_63", "ld", -9223372036854775808.0, "0"},
+                      DefaultCase{"just_beyond_2_63", "ld", 9223372036854775808.0 + 1048576 * 2048.0, "-2147483648"},
+                      // No whole number at all: 0.
+                      DefaultCase{"not_a_number", "d", std::numeric_limits<double>::quiet_NaN(), "0"},
+                      DefaultCase{"infinity", "lu", infinity, "0"},
+                      DefaultCase{"minus_infinity_char", "c", -infinity, ""},
+                      DefaultCase{"float_beyond_range", "f", 1e39, "inf"},
+                      DefaultCase{"float_below_range", "f", -1e39, "-inf"}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST(Prompt, LaysOutQuestionDefaultAndUnits) {
+  const Asked with_units = ask("\n", "lf", 0.04, Slot{}, "in");
+  EXPECT_EQ(with_units.written, "Q [0.04 in] ? ");
+  EXPECT_EQ(with_units.slot.as<double>(), 0.04);
+  EXPECT_EQ(ask("\n", "d", 0, Slot{}, "").written, "Q [0] ? ");
+  // A format with "%" is shown through it; the scan still reads a double.
+  const Asked formatted = ask("2.25\n", "%.3lf", 0.5, Slot{}, "in");
+  EXPECT_EQ(formatted.written, "Q [0.500 in] ? ");
+  EXPECT_EQ(formatted.slot.as<double>(), 2.25);
+  // Units are written as data, however long.
+  const std::string units = std::string(200, 'u') + "%s";
+  EXPECT_EQ(ask("\n", "d", 1, Slot{}, units.c_str()).written, "Q [1 " + units + "] ? ");
+}
+
+TEST(Prompt, StringShowsTheSlotAndNoUnits) {
+  const Asked asked = ask("new text\n", "s", 0, Slot::text("old %d"), "in");
+  EXPECT_EQ(asked.written, "Q [old %d] ? ");
+  EXPECT_STREQ(asked.slot.c_str(), "new text");
+}
+
+TEST(Prompt, UnknownSpecificationReadsNothing) {
+  Slot first = Slot::of(std::int16_t{77});
+  Slot second;
+  const std::string written = on_console("5\n", [&] {
+    console_io::vin("Q", first.address(), "x", 1, "");
+    console_io::vin("R", second.address(), "d", 1, "");
+  });
+  EXPECT_EQ(written, "Q [cf ERROR\nVIN ERROR\nR [1] ? ");
+  EXPECT_EQ(first.as<std::int16_t>(), 77);
+  EXPECT_EQ(second.as<std::int16_t>(), 5);
+}
+
+TEST(Prompt, EchoThatCannotBeFormattedStillAsks) {
+  // 'lf cm' is a char; its "f" cannot print one, but the question goes on.
+  const Asked asked = ask("k\n", "lf cm", 65);
+  EXPECT_EQ(asked.written, "Q [vpr ERROR\n] ? ");
+  EXPECT_EQ(asked.slot.as<char>(), 'k');
+}
+
+// Reading answer lines: one line a question, whatever the line holds.
+TEST(AnswerLines, EachQuestionReadsItsOwnLine) {
+  using namespace std::string_literals;
+  const std::string thirty_nine(39, 'y');
+  const std::string input = "12\r\n"s + std::string(45, 'x') + "\n" + "ab\0cd\n"s + "  spaced  \r\n" + "a\rb\n" +
+                            thirty_nine + "\r\n" + thirty_nine + "z\r\n" + "last";
+  Slot texts[9];
+  for (Slot& text : texts) {
+    text = Slot::text("before");
+  }
+  Slot number = Slot::of(std::int16_t{0});
+  on_console(input, [&] {
+    for (Slot& text : texts) {
+      console_io::vin("Q", text.address(), "s", 0, "");
+    }
+    console_io::vin("N", number.address(), "d", 31, "");
+  });
+  EXPECT_STREQ(texts[0].c_str(), "12");                       // CR LF reads as LF
+  EXPECT_STREQ(texts[1].c_str(), std::string(39, 'x').c_str());  // the rest of the line is dropped
+  EXPECT_STREQ(texts[2].c_str(), "ab");                       // a NUL ends the answer
+  EXPECT_STREQ(texts[3].c_str(), "  spaced  ");               // nothing trimmed
+  EXPECT_STREQ(texts[4].c_str(), "a\rb");                     // only a CR before the LF goes
+  EXPECT_STREQ(texts[5].c_str(), thirty_nine.c_str());
+  EXPECT_STREQ(texts[6].c_str(), thirty_nine.c_str());
+  EXPECT_STREQ(texts[7].c_str(), "last");                     // no final newline needed
+  EXPECT_STREQ(texts[8].c_str(), "before");                   // after the end: unchanged
+  EXPECT_EQ(number.as<std::int16_t>(), 31);                   // after the end: the default
+}
+
+TEST(AnswerLines, NoInputAtAllStoresTheDefaults) {
+  EXPECT_EQ(ask("", "d", 7).slot.as<std::int16_t>(), 7);
+  EXPECT_EQ(ask("", "lf", 0.04).slot.as<double>(), 0.04);
+  EXPECT_EQ(ask("42", "d", 7).slot.as<std::int16_t>(), 42);
+  EXPECT_EQ(ask("\r\n", "c", 65).slot.as<char>(), 'A');
+}
+
+TEST(AnswerLines, StringSlotNeverTakesMoreThan39Characters) {
+  Slot text = Slot::text("");
+  std::memset(text.bytes + 40, 0x5a, sizeof text.bytes - 40);
+  const std::string line(1000, 'q');
+  on_console(line + "\n", [&] { console_io::vin("Q", text.address(), "s", 0, ""); });
+  EXPECT_EQ(std::strlen(text.c_str()), 39U);
+  for (std::size_t i = 40; i < sizeof text.bytes; ++i) {
+    EXPECT_EQ(text.bytes[i], 0x5a) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "program.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace {
+
+void make_pipe(int (&ends)[2]) {
+  if (pipe(ends) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+}
+
+[[noreturn]] void become_program(const std::string& path, Input input_kind, Output output_kind, int (&in)[2],
+                                 int (&out)[2], int (&err)[2]) {
+  switch (input_kind) {
+    case Input::piped:
+      dup2(in[0], STDIN_FILENO);
+      break;
+    case Input::closed:
+      close(STDIN_FILENO);
+      break;
+    case Input::directory: {
+      const int directory = open("/", O_RDONLY | O_DIRECTORY);
+      dup2(directory, STDIN_FILENO);
+      close(directory);
+      break;
+    }
+  }
+  if (output_kind == Output::full_device) {
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, STDOUT_FILENO);
+    close(full);
+  } else {
+    dup2(out[1], STDOUT_FILENO);
+  }
+  dup2(err[1], STDERR_FILENO);
+  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+    close(fd);
+  }
+  signal(SIGPIPE, SIG_DFL);
+  execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// Feeds the input and drains both outputs together, so that neither side
+// can block the other however much it writes.
+void exchange(int input, std::string_view bytes, int out, int err, Finished& finished) {
+  std::size_t fed = 0;
+  if (bytes.empty()) {
+    close(input);
+    input = -1;
+  }
+  while (out >= 0 || err >= 0) {
+    pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {input, POLLOUT, 0}};
+    if (poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw std::runtime_error("poll failed");
+    }
+    char chunk[65536];
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+        const ssize_t n = read(fds[i].fd, chunk, sizeof chunk);
+        if (n > 0) {
+          (i == 0 ? finished.out : finished.err).append(chunk, static_cast<std::size_t>(n));
+        } else {
+          close(fds[i].fd);
+          (i == 0 ? out : err) = -1;
+        }
+      }
+    }
+    if (input >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      const ssize_t n = write(input, bytes.data() + fed, bytes.size() - fed);
+      if (n > 0) {
+        fed += static_cast<std::size_t>(n);
+      }
+      if (n <= 0 || fed == bytes.size()) {
+        close(input);
+        input = -1;
+      }
+    }
+  }
+  if (input >= 0) {
+    close(input);
+  }
+}
+
+}  // namespace
+
+Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind) {
+  // A reader that stops early must not end the test run itself.
+  signal(SIGPIPE, SIG_IGN);
+  int in[2];
+  int out[2];
+  int err[2];
+  make_pipe(in);
+  make_pipe(out);
+  make_pipe(err);
+  const pid_t child = fork();
+  if (child < 0) {
+    throw std::runtime_error("fork failed");
+  }
+  if (child == 0) {
+    become_program(path, input_kind, output_kind, in, out, err);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  Finished finished;
+  exchange(in[1], input, out[0], err[0], finished);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return finished;
+}
+
+}  // namespace testing_support
+
+#include <pty.h>
+#include <string>
+#include <vector>
+#include <termios.h>
+
+namespace testing_support {
+
+namespace {
+
+std::size_t count_of(const std::string& text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
+                         std::string_view prompt_end) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+  if (child < 0) {
+    throw std::runtime_error("forkpty failed");
+  }
+  if (child == 0) {
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Finished finished;
+  std::size_t answered = 0;
+  char chunk[4096];
+  for (;;) {
+    // Each answer is typed once its question is on the screen, as a person
+    // would; a program that stops answering for ten seconds has hung.
+    pollfd readable = {terminal, POLLIN, 0};
+    const int ready = poll(&readable, 1, 10000);
+    if (ready == 0) {
+      finished.err = "no output for ten seconds";
+      kill(child, SIGKILL);
+      break;
+    }
+    const ssize_t n = read(terminal, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      break;  // EIO once the program has ended and closed the terminal
+    }
+    finished.out.append(chunk, static_cast<std::size_t>(n));
+    if (answered < answers.size() && count_of(finished.out, prompt_end) > answered) {
+      const std::string line = answers[answered++] + "\n";
+      if (write(terminal, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        throw std::runtime_error("typing failed");
+      }
+    }
+  }
+  close(terminal);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return finished;
+}
+
+}  // namespace testing_support

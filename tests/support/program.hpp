@@ -1,0 +1,33 @@
+// Runs a program as a user would: given bytes on its standard input, its
+// standard output and error captured, its exit status returned.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+struct Finished {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or 128 + the signal that ended it
+};
+
+enum class Input { piped, closed, directory };
+enum class Output { piped, full_device };
+
+Finished run_program(const std::string& path, std::string_view input, Input input_kind = Input::piped,
+                     Output output_kind = Output::piped);
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+// Runs the program on a new pseudo-terminal of 80x25 and types each answer,
+// with its Enter, once the next question (text ending in prompt_end) is on
+// the screen; returns everything the terminal received, echo included.
+Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
+                         std::string_view prompt_end = "] ? ");
+
+}  // namespace testing_support
