@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "classic_numbers.hpp"
+#include "digit_grouping.hpp"
+#include "engineering_notation.hpp"
 #include "format_call.hpp"
 #include "printing_format.hpp"
 #include "spec_text.hpp"
@@ -90,7 +92,6 @@ bool format_number(std::int8_t code, const void* slot, const Directive& directiv
   const bool is_long = code == code_long || code == code_unsigned_long;
   char composed[detail::directive_capacity];
   detail::compose(directive, is_long ? "l" : "", composed);
-  detail::ClassicNumbers classic_numbers;
   int length = -1;
   switch (code) {
     case code_char:
@@ -123,6 +124,30 @@ bool format_number(std::int8_t code, const void* slot, const Directive& directiv
 }
 
 bool holds_newline(std::string_view text) { return text.find('\n') != std::string_view::npos; }
+
+bool holds_exponent_letter(std::string_view text) { return text.find_first_of("eE") != std::string_view::npos; }
+
+// Engineering notation replaces a float or double whose text, as first
+// formatted, holds an "e" or "E" anywhere: in the number, or in the literal
+// text before or after it ("lf feet"). Only the number is replaced.
+// Returns the length of the part that digit grouping may touch.
+std::size_t rewrite_exponent_form(std::int8_t code, const void* slot, const PrintingFormat& format,
+                                  char (&number)[number_capacity]) {
+  const std::size_t whole = std::strlen(number);
+  if ((code != code_float && code != code_double) ||
+      !(holds_exponent_letter(format.before) || holds_exponent_letter(number) ||
+        holds_exponent_letter(format.after))) {
+    return whole;
+  }
+  const std::size_t mantissa = detail::write_engineering_notation(code, slot, number, sizeof number);
+  return mantissa != 0 ? mantissa : whole;
+}
+
+// Grouping is for decimal numbers of the codes above 3: never char, string,
+// short or unsigned short, and not the octal or hexadecimal forms.
+bool is_grouped(std::int8_t code, const Directive& directive) {
+  return code > code_unsigned_short && std::strchr("oxX", directive.conversion) == nullptr;
+}
 
 void write_label(const char* label) {
   if (*label != '\0') {
@@ -168,13 +193,16 @@ void vpr(const char* label, const void* slot, const char* spec) {
     write_text(label, format, static_cast<const char*>(slot), spec);
     return;
   }
+  detail::ClassicNumbers classic_numbers;
   char number[number_capacity];
   if (!format_number(code, slot, format.directive, number)) {
     refuse();
     return;
   }
-  // Rewrite point A: engineering notation of float and double values.
-  // Rewrite point B: digit grouping of the codes above 3.
+  const std::size_t grouping_scope = rewrite_exponent_form(code, slot, format, number);
+  if (is_grouped(code, format.directive)) {
+    detail::group_digits(number, sizeof number, grouping_scope);
+  }
   write_label(label);
   detail::write_literal(format.before, stdout);
   std::fputs(number, stdout);

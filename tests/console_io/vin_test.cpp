@@ -190,7 +190,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Values, Defaults,
     ::testing::Values(DefaultCase{"cut_toward_zero", "d", 3.9, "3"}, DefaultCase{"negative_cut", "d", -3.9, "-3"},
-                      DefaultCase{"unsigned_wraps", "u", -1.0, "65535"},
+                      DefaultCase{"unsigned_wraps", "u", -1.0, "65,535"},
                       DefaultCase{"char_low_byte", "c", 300.0, ","},
                       DefaultCase{"short_fits", "hd", 300.0, "300"},
                       DefaultCase{"unsigned_short", "hu", 40000.0, "40000"},
@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"float_nearest", "f", 0.1, "0.1"},
                       DefaultCase{"double_itself", "lf", 0.203, "0.203"},
                       // Beyond +-2^63: still the low bits of the whole number.
-                      DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4096"},
-                      DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4096"},
+                      DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4,096"},
+                      DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4,096"},
                       DefaultCase{"at_minus_2_63", "ld", -9223372036854775808.0, "0"},
-                      DefaultCase{"just_beyond_2_63", "ld", 9223372036854775808.0 + 1048576 * 2048.0, "-2147483648"},
+                      DefaultCase{"just_beyond_2_63", "ld", 9223372036854775808.0 + 1048576 * 2048.0, "-2,147,483,648"},
                       // No whole number at all: 0.
                       DefaultCase{"not_a_number", "d", std::numeric_limits<double>::quiet_NaN(), "0"},
                       DefaultCase{"infinity", "lu", infinity, "0"},

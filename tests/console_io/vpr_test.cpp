@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"newline_after", "", Slot::of(0.203), "lf\n", "0.203\n"},
         PrintCase{"newline_before", "", Slot::of(0.203), "\nlf", "0.203\n"},
         PrintCase{"upper_fixed", "", Slot::of(0.25), "lF", "0.25"},
-        PrintCase{"general", "", Slot::of(1234567.0), "lg", "1234567"}),
+        PrintCase{"general", "", Slot::of(1234567.0), "lg", "1,234,567"}),
     test_name);
 
 // With "%" the specification is the whole printing format.
@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"literal_around", "", Slot::of(0.203), "D=%.3lf in", "D=0.203 in"},
                       PrintCase{"percent_literal", "", Slot::of(std::int16_t{5}), "%d%%", "5%"},
                       PrintCase{"flags_width", "", Slot::of(std::int16_t{42}), "%-+5d|", "+42  |"},
-                      PrintCase{"zero_padding", "", Slot::of(std::int16_t{-42}), "%05d", "-0042"},
+                      PrintCase{"zero_padding", "", Slot::of(std::int16_t{-42}), "%05d", "-0,042"},
                       PrintCase{"hexadecimal_unsigned", "", Slot::of(std::uint16_t{255}), "%#x u", "0xff u"},
-                      PrintCase{"float_flags", "", Slot::of(2.5F), "%+08.2f", "+0002.50"},
+                      PrintCase{"float_flags", "", Slot::of(2.5F), "%+08.2f", "+0,002.50"},
                       PrintCase{"string_precision", "", Slot::text("abcdef"), "%.2s", "ab"},
                       PrintCase{"string_width", "", Slot::text("ab"), "%-4s|", "ab  |"},
                       PrintCase{"char_width", "", Slot::of('A'), "%3c", "  A"}),
@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"int", "", Slot::of(std::int16_t{0}), "d", "0"},
                       PrintCase{"int_newline", "", Slot::of(std::int16_t{0}), "d\n", "0\n"},
                       PrintCase{"int_units", "", Slot::of(std::int16_t{12}), "d in", "12 in"},
-                      PrintCase{"unsigned", "", Slot::of(std::uint16_t{65535}), "u", "65535"},
-                      PrintCase{"long", "", Slot::of(std::int32_t{-2147483647 - 1}), "ld", "-2147483648"},
-                      PrintCase{"unsigned_long", "", Slot::of(std::uint32_t{4294967295U}), "lu", "4294967295"},
-                      PrintCase{"long_width", "", Slot::of(std::int32_t{1234567}), "%8ld", " 1234567"}),
+                      PrintCase{"unsigned", "", Slot::of(std::uint16_t{65535}), "u", "65,535"},
+                      PrintCase{"long", "", Slot::of(std::int32_t{-2147483647 - 1}), "ld", "-2,147,483,648"},
+                      PrintCase{"unsigned_long", "", Slot::of(std::uint32_t{4294967295U}), "lu", "4,294,967,295"},
+                      PrintCase{"long_width", "", Slot::of(std::int32_t{1234567}), "%8ld", " 1,234,567"}),
     test_name);
 
 // What names no type, or cannot be made to fit the value, is refused.
@@ -127,18 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"precision_three_digits", "", Slot::of(0.5), "%.100f", "vpr ERROR\n"}),
     test_name);
 
-// Every value prints whole: no text of a fixed size cuts it.
+// Every value prints whole: no text of a fixed size cuts it, and every
+// integral digit is grouped.
 TEST(PrintingCapacity, HugeValuesPrintEveryDigit) {
   const std::string huge = printed("", Slot::of(1e300), "lf");
-  EXPECT_EQ(huge.size(), 301U);
-  EXPECT_EQ(huge.rfind("1000000000000000052504760255204420248704468581108159154915854115511802457988908", 0), 0U);
+  EXPECT_EQ(huge.size(), 301U + 100U);
+  EXPECT_EQ(huge.rfind("1,000,000,000,000,000,052,504,760,255,204,420,248,704,468,581,108,159", 0), 0U);
+  EXPECT_EQ(huge.substr(huge.size() - 24), ",386,865,459,400,540,160");
 
   const std::string most_negative = printed("", Slot::of(-DBL_MAX), "lf");
-  EXPECT_EQ(most_negative.size(), 310U);
-  EXPECT_EQ(most_negative.rfind("-17976931348623157081452742373170435679807056752584499659891747680315726", 0), 0U);
+  EXPECT_EQ(most_negative.size(), 310U + 102U);
+  EXPECT_EQ(most_negative.rfind("-179,769,313,486,231,570,814,527,423,731,704,356,798", 0), 0U);
 
   const std::string widest = printed("", Slot::of(-DBL_MAX), "%-+99.99lf");
-  EXPECT_EQ(widest.size(), 410U);
+  EXPECT_EQ(widest.size(), 410U + 102U);
   EXPECT_EQ(widest.substr(widest.size() - 100), "." + std::string(99, '0'));
 }
 

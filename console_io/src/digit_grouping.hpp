@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+namespace console_io::detail {
+
+// Puts a "," before every three integral digits of the number that stands
+// in the first scope characters of text, in place: "1234567.891" becomes
+// "1,234,567.891". What follows the scope (an exponent) moves right with
+// the insertions and is never changed. capacity is the size of text.
+void group_digits(char* text, std::size_t capacity, std::size_t scope);
+
+}  // namespace console_io::detail

@@ -1,0 +1,103 @@
+// Engineering notation: x = M * 10^E with E a multiple of three and M at
+// least 1 and below 1000.
+//
+// E starts as floor(log10|x|), the exponent of x's leading digit, which
+// makes M = |x| * 10^-E lie in [1, 10). Each turn of the normalisation loop
+// moves one factor of ten from 10^E into M (M * 10, E - 1), which keeps
+// M * 10^E equal to |x| up to rounding; it stops at the first E that is a
+// multiple of three with M >= 1, at most two turns later unless rounding
+// left M just below 1. The divisibility test comes first: while |E| is not a
+// multiple of three M is multiplied whatever its size.
+//
+// M is held in the value's own type. For a float every value assigned to M
+// is rounded to single precision as it is stored, so a float's mantissa
+// carries single-precision rounding at each step: 12345678 is 12.345677 E6
+// as a float, 12.345678 E6 as a double.
+//
+// Below 1e-308, 10^-E alone is beyond the double range (10^324 for the
+// smallest subnormal), so the scale is applied in two steps, 10^300 first;
+// every finite non-zero double has its form, 5e-310 is 500 E-312. Zero has
+// no leading digit and is written 0 E0.
+#include "engineering_notation.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <console_io/console_io.hpp>
+
+namespace console_io::detail {
+
+namespace {
+
+// The largest power of ten below the double range.
+constexpr int largest_scale = 308;
+constexpr int first_step = 300;
+
+template <typename Mantissa>
+Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
+  int shift = -exponent;
+  if (shift > largest_scale) {
+    magnitude *= std::pow(10.0, first_step);
+    shift -= first_step;
+  }
+  return static_cast<Mantissa>(magnitude * std::pow(10.0, static_cast<double>(shift)));
+}
+
+template <typename Mantissa>
+std::size_t write_form(Mantissa value, const char* ndp_spec, char* text, std::size_t capacity) {
+  if (!std::isfinite(value)) {
+    return 0;
+  }
+  Mantissa mantissa = 0;
+  std::int16_t exponent = 0;
+  if (value != 0) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    exponent = static_cast<std::int16_t>(std::floor(std::log10(magnitude)));
+    mantissa = scaled_to_leading_digit<Mantissa>(magnitude, exponent);
+    while (!(std::abs(exponent) % 3 == 0 && mantissa >= 1)) {
+      mantissa = static_cast<Mantissa>(mantissa * 10);
+      --exponent;
+    }
+    const Mantissa sign = value > 0 ? 1 : -1;
+    mantissa = static_cast<Mantissa>(sign * mantissa);
+  }
+  const std::int16_t decimals = ndp(&mantissa, ndp_spec);
+  const int mantissa_length = std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals),
+                                            static_cast<double>(mantissa));
+  if (mantissa_length <= 0 || static_cast<std::size_t>(mantissa_length) >= capacity) {
+    return 0;
+  }
+  const std::size_t used = static_cast<std::size_t>(mantissa_length);
+  const int exponent_length = std::snprintf(text + used, capacity - used, " E%-d", static_cast<int>(exponent));
+  if (exponent_length <= 0 || static_cast<std::size_t>(exponent_length) >= capacity - used) {
+    return 0;
+  }
+  return used;
+}
+
+}  // namespace
+
+std::size_t write_engineering_notation(std::int8_t code, const void* slot, char* text, std::size_t capacity) {
+  // The form is built aside and replaces the text only when complete.
+  char form[64];
+  std::size_t mantissa_length = 0;
+  if (code == code_float) {
+    float value = 0;
+    std::memcpy(&value, slot, sizeof value);
+    mantissa_length = write_form(value, "f", form, sizeof form);
+  } else {
+    double value = 0;
+    std::memcpy(&value, slot, sizeof value);
+    mantissa_length = write_form(value, "lf", form, sizeof form);
+  }
+  const std::size_t length = std::strlen(form);
+  if (mantissa_length == 0 || length >= capacity) {
+    return 0;
+  }
+  std::memcpy(text, form, length + 1);
+  return mantissa_length;
+}
+
+}  // namespace console_io::detail
