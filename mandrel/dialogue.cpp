@@ -12,10 +12,12 @@
 
 #include "calculation.hpp"
 #include "constants.hpp"
+#include "dialogue.hpp"
+
+namespace mandrel {
 
 namespace {
 
-using mandrel::Question;
 
 void ask(const Question& question, void* slot) {
   console_io::vin(question.text, slot, question.spec, question.default_value, question.units);
@@ -45,26 +47,28 @@ bool output_delivered() {
 
 }  // namespace
 
-int main() {
+int run_dialogue() {
   std::int16_t wire_type = 0;
   double wire_diameter = 0;
   double inside_diameter = 0;
 
   screen::scrset();
-  std::puts(mandrel::banner);
-  ask(mandrel::wire_type_question, &wire_type);
-  if (wire_type != mandrel::phosphor_bronze) {
-    wire_type = mandrel::music_wire;
+  std::puts(banner);
+  ask(wire_type_question, &wire_type);
+  if (wire_type != phosphor_bronze) {
+    wire_type = music_wire;
   }
-  ask(mandrel::wire_diameter_question, &wire_diameter);
-  ask(mandrel::inside_diameter_question, &inside_diameter);
+  ask(wire_diameter_question, &wire_diameter);
+  ask(inside_diameter_question, &inside_diameter);
 
-  const mandrel::Calculation result = mandrel::calculate(wire_type, wire_diameter, inside_diameter);
+  const Calculation result = calculate(wire_type, wire_diameter, inside_diameter);
   if (!std::isfinite(result.mandrel_diameter)) {
     report_no_result(wire_diameter);
     output_delivered();
     return EXIT_FAILURE;
   }
-  std::printf(mandrel::result_format, result.mandrel_diameter);
+  std::printf(result_format, result.mandrel_diameter);
   return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
+
+}  // namespace mandrel

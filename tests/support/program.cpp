@@ -36,12 +36,27 @@ void make_pipe(int (&ends)[2]) {
       break;
     }
   }
-  if (output_kind == Output::full_device) {
-    const int full = open("/dev/full", O_WRONLY);
-    dup2(full, STDOUT_FILENO);
-    close(full);
-  } else {
-    dup2(out[1], STDOUT_FILENO);
+  switch (output_kind) {
+    case Output::piped:
+      dup2(out[1], STDOUT_FILENO);
+      break;
+    case Output::full_device: {
+      const int full = open("/dev/full", O_WRONLY);
+      dup2(full, STDOUT_FILENO);
+      close(full);
+      break;
+    }
+    case Output::closed_pipe: {
+      int gone[2];
+      make_pipe(gone);
+      close(gone[0]);
+      dup2(gone[1], STDOUT_FILENO);
+      close(gone[1]);
+      break;
+    }
+    case Output::closed:
+      close(STDOUT_FILENO);
+      break;
   }
   dup2(err[1], STDERR_FILENO);
   for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {

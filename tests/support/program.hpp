@@ -15,7 +15,8 @@ struct Finished {
 };
 
 enum class Input { piped, closed, directory };
-enum class Output { piped, full_device };
+// closed_pipe: a pipe whose reader has already gone; closed: no fd 1 at all.
+enum class Output { piped, full_device, closed_pipe, closed };
 
 Finished run_program(const std::string& path, std::string_view input, Input input_kind = Input::piped,
                      Output output_kind = Output::piped);

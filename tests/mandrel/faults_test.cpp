@@ -1,0 +1,86 @@
+// mandrel against what the world can do to its standard streams.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program.hpp"
+
+namespace {
+
+using testing_support::Finished;
+using testing_support::Input;
+using testing_support::Output;
+using testing_support::run_program;
+
+const std::string mandrel_path = MANDREL_PATH;
+
+const std::string questions =
+    "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
+    "\n"
+    "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
+    "Wire diameter [0.04 in] ? "
+    "Spring inside diameter [0.203 in] ? ";
+
+std::string dialogue_with(const char* diameter) {
+  return questions + "\nRecommended mandrel diameter = " + diameter + " in\n";
+}
+
+// No input to be had is no error: every question takes its default.
+TEST(Faults, ClosedStandardInputRunsOnTheDefaults) {
+  const Finished run = run_program(mandrel_path, "", Input::closed);
+  EXPECT_EQ(run.out, dialogue_with("0.180"));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Faults, UnreadableStandardInputRunsOnTheDefaults) {
+  const Finished run = run_program(mandrel_path, "", Input::directory);
+  EXPECT_EQ(run.out, dialogue_with("0.180"));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+// A line of a mebibyte: its first 39 characters are the answer, the rest
+// is dropped, and the next question reads the next line.
+TEST(Faults, MebibyteLinesAreReadWholeAndCut) {
+  const std::string blanks(1 << 20, ' ');
+  EXPECT_EQ(run_program(mandrel_path, "1" + blanks + "\n").out, dialogue_with("0.183"));
+  const Finished run = run_program(mandrel_path, "1\n0.1" + blanks + "\n1\n");
+  EXPECT_EQ(run.out, dialogue_with("0.851"));
+  EXPECT_EQ(run.status, 0);
+  // Of a mebibyte of digits only the first 39 are the answer: 0, not the 1
+  // that follows them.
+  const std::string digits = std::string(39, '0') + "1" + std::string(1 << 20, '7');
+  EXPECT_EQ(run_program(mandrel_path, digits + "\n").out, dialogue_with("0.180"));
+}
+
+TEST(Faults, BinaryAnswersAreNoNumbersOrEndAtTheirNul) {
+  using namespace std::string_literals;
+  EXPECT_EQ(run_program(mandrel_path, "\xff\xfe\x01\n\x80\x00 9\n\x1b[A\n"s).out, dialogue_with("0.180"));
+  const Finished run = run_program(mandrel_path, "1\x00 7\n0.1\x00garbage\n1\x00\x00\n"s);
+  EXPECT_EQ(run.out, dialogue_with("0.851"));
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Faults, CrLfLinesReadAsLfLines) {
+  EXPECT_EQ(run_program(mandrel_path, "1\r\n0.1\r\n1\r\n").out, dialogue_with("0.851"));
+  // A CR alone is no line end.
+  EXPECT_EQ(run_program(mandrel_path, "1\r0.1\r1\r\n").out, dialogue_with("0.183"));
+}
+
+// Output that cannot be delivered is no success, however it is lost.
+TEST(Faults, LostOutputIsReportedWithStatus1) {
+  struct Loss {
+    Output output;
+    const char* message;
+  };
+  for (const Loss loss : {Loss{Output::full_device, "mandrel: cannot write standard output: No space left on device\n"},
+                          Loss{Output::closed_pipe, "mandrel: cannot write standard output: Broken pipe\n"},
+                          Loss{Output::closed, "mandrel: cannot write standard output: Bad file descriptor\n"}}) {
+    const Finished run = run_program(mandrel_path, "\n\n\n", Input::piped, loss.output);
+    EXPECT_EQ(run.err, loss.message);
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+}  // namespace
