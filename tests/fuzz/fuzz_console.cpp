@@ -1,0 +1,64 @@
+#include "fuzz_console.hpp"
+
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fuzzing {
+
+ScriptedConsole::ScriptedConsole(const std::uint8_t* input, std::size_t size)
+    : input_(reinterpret_cast<const char*>(input), size), saved_in_(stdin), saved_out_(stdout), saved_err_(stderr) {
+  stdin = fmemopen(input_.data(), input_.size(), "r");
+  stdout = open_memstream(&out_buffer_, &out_size_);
+  stderr = open_memstream(&err_buffer_, &err_size_);
+  if (stdin == nullptr || stdout == nullptr || stderr == nullptr) {
+    std::abort();
+  }
+}
+
+ScriptedConsole::~ScriptedConsole() {
+  std::fclose(stdin);
+  std::fclose(stdout);
+  std::fclose(stderr);
+  std::free(out_buffer_);
+  std::free(err_buffer_);
+  stdin = saved_in_;
+  stdout = saved_out_;
+  stderr = saved_err_;
+}
+
+std::string ScriptedConsole::take_output() {
+  std::fflush(stdout);
+  std::string taken(out_buffer_ + out_taken_, out_size_ - out_taken_);
+  out_taken_ = out_size_;
+  return taken;
+}
+
+std::string ScriptedConsole::take_errors() {
+  std::fflush(stderr);
+  std::string taken(err_buffer_ + err_taken_, err_size_ - err_taken_);
+  err_taken_ = err_size_;
+  return taken;
+}
+
+long ScriptedConsole::consumed() const { return std::ftell(stdin); }
+
+void fail(const char* what, const std::string& details) {
+  std::FILE* report = fdopen(dup(STDERR_FILENO), "w");
+  if (report != nullptr) {
+    std::fprintf(report, "\n*** %s\n%s\n", what, details.c_str());
+    std::fclose(report);
+  }
+  std::abort();
+}
+
+void quiet_file_descriptors() {
+  const int null_device = open("/dev/null", O_WRONLY);
+  if (null_device >= 0) {
+    dup2(null_device, STDOUT_FILENO);
+    close(null_device);
+  }
+}
+
+}  // namespace fuzzing

@@ -1,0 +1,87 @@
+// Arbitrary standard input for one whole run of the dialogue: it ends with
+// status 0 and the result line, or with status 1 and its message, and the
+// result is the one the reading rules and the formula give.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "dialogue.hpp"
+#include "fuzz_console.hpp"
+#include "reference_scan.hpp"
+
+namespace {
+
+const std::string questions =
+    "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
+    "\n"
+    "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
+    "Wire diameter [0.04 in] ? "
+    "Spring inside diameter [0.203 in] ? ";
+
+// The three answers as the reading rules give them.
+struct Answers {
+  int wire_type = 0;
+  double wire_diameter = 0.04;
+  double inside_diameter = 0.203;
+};
+
+Answers reference_answers(std::string input) {
+  Answers answers;
+  fuzzing::ReferenceLine line = fuzzing::first_line(input);
+  std::uint32_t bits = 0;
+  if (fuzzing::reference_integer(line.answer, bits)) {
+    answers.wire_type = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)) == 1 ? 1 : 0;
+  }
+  input.erase(0, line.consumed);
+  line = fuzzing::first_line(input);
+  fuzzing::reference_decimal(line.answer, answers.wire_diameter);
+  input.erase(0, line.consumed);
+  line = fuzzing::first_line(input);
+  fuzzing::reference_decimal(line.answer, answers.inside_diameter);
+  return answers;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzing::quiet_file_descriptors();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  int status = -1;
+  std::string out;
+  std::string err;
+  {
+    fuzzing::ScriptedConsole console(data, size);
+    status = mandrel::run_dialogue();
+    out = console.take_output();
+    err = console.take_errors();
+  }
+  const Answers a = reference_answers(std::string(reinterpret_cast<const char*>(data), size));
+  const double intercept[2] = {0.980364, 0.984909};
+  const double slope[2] = {-0.012436, -0.010973};
+  const double mean = a.inside_diameter + a.wire_diameter;
+  const double ratio = intercept[a.wire_type] + (slope[a.wire_type] * mean) / a.wire_diameter;
+  const double diameter = ratio * mean - a.wire_diameter;
+
+  std::string expected_out = questions;
+  std::string expected_err;
+  int expected_status = 0;
+  if (std::isfinite(diameter)) {
+    char line[400];
+    std::snprintf(line, sizeof line, "\nRecommended mandrel diameter = %.3f in\n", diameter);
+    expected_out += line;
+  } else {
+    expected_status = 1;
+    expected_err = a.wire_diameter == 0
+                       ? "mandrel: a wire diameter of 0 gives no mandrel diameter\n"
+                       : "mandrel: the answers are beyond the range of the calculation; no mandrel diameter\n";
+  }
+  if (status != expected_status || out != expected_out || err != expected_err) {
+    fuzzing::fail("the run did not end as its answers say",
+                  "status " + std::to_string(status) + ", wrote '" + out + "', reported '" + err + "'");
+  }
+  return 0;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Writes the fuzzers' seed corpora from the examples of the reading and
+printing rules. Run it again after changing the examples; the files it
+writes are committed."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+ANSWER_SPECS = ["c", "s", "hd", "hu", "d", "u", "ld", "lu", "f", "lf", "%.3lf", "%5d", "x=%hu", "%+.2e"]
+ANSWER_LINES = [b"", b"\n", b"   \n", b"abc\n", b"12abc\n", b"1e3\n", b" 42\n", b"-7\n", b"3.9\n", b".5\n",
+                b"0x1A\n", b"inf\n", b"nan\n", b"65536\n", b"70000\n", b"-5\n", b"40000\n",
+                b"99999999999999999999\n", b"1e\n", b"1e+\n", b"1e39\n", b"1e400\n", b"1e-400\n", b"12\r\n",
+                b"ab\0cd\n", b"x" * 60 + b"\n", b"last", b"0.1\n2\n"]
+DEFAULTS = [0.0, 3.9, -3.9, -1.0, 300.0, 40000.0, 0.1, 0.04, 0.203, 1e39, float("nan"), float("inf"), 2.0**64 + 4096]
+
+PRINT_CASES = [("lf", struct.pack("<d", v)) for v in (0.0, 0.04, 0.203, -0.04, 2.0000000004, 3.14159265358979,
+                                                      1234567.891, 1e15, 1e300, 5e-310, float("inf"))]
+PRINT_CASES += [(s, struct.pack("<d", v)) for s, v in (("le", 0.0125), ("lE", 0.5), ("lg", 1e20), ("le in", 0.0125),
+                                                       ("lf feet", 12.34), ("%.2lf", 0.203), ("8.2lf", 0.203),
+                                                       ("lf\n", 0.203), ("\nlf", 0.203), ("%.3Lf", 0.203),
+                                                       ("D=%le", 0.0125), ("%-+99.99lf", -1.7976931348623157e308))]
+PRINT_CASES += [(s, struct.pack("<f", v)) for s, v in (("f", 0.1), ("f", 123.456), ("e", 12345678.0), ("e", 0.0125))]
+PRINT_CASES += [(s, struct.pack("<h", v)) for s, v in (("d", 1234), ("d", -1234), ("hd", 12345), ("d in", 1234),
+                                                       ("d\n", 0), ("%d %d", 1), ("%n%d", 1), ("%*d", 1), ("\nd", 1))]
+PRINT_CASES += [(s, struct.pack("<i", v)) for s, v in (("ld", -2147483648), ("%8ld", 1234567), ("No.%ld", 1234567),
+                                                       ("%ld m.", 1234567), ("lu", -1))]
+PRINT_CASES += [("s", b"spring\0"), ("ls", b"abc\0"), ("%.2s", b"abcdef\0"), ("c", b"A"), ("lc", b"B"),
+                ("lf cm", b"a"), ("lf sec", b"x\0"), ("x", b""), ("h", b""), ("l", b"abc\0"), ("%%", b""), ("", b"")]
+
+DIALOGUES = [b"", b"\n\n\n", b"0\n0.1\n1\n", b"0\n0.025\n0.25\n", b"0\n0.04\n0\n", b"0\n-0.04\n0.203\n",
+             b"1\n\n\n", b"1\n0.1\n1\n", b"2\n\n\n", b"-1\n\n\n", b"bronze\n\n\n", b"0\n0\n0.203\n",
+             b"0\n1e308\n1e308\n", b"1\r\n0.1\r\n1\r\n", b"65537\n\n\n", b"1\x00 7\n0.1\x00x\n1\n"]
+
+
+def write(target, index, content):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "seed-%03d" % index), "wb") as f:
+        f.write(content)
+
+
+def main():
+    index = 0
+    for spec_index in range(len(ANSWER_SPECS)):
+        for line_index, line in enumerate(ANSWER_LINES):
+            default = DEFAULTS[(spec_index + line_index) % len(DEFAULTS)]
+            write("answers", index, bytes([spec_index]) + struct.pack("<d", default) + line)
+            index += 1
+    for index, (spec, value) in enumerate(PRINT_CASES):
+        write("printer", index, spec.encode() + b"\0" + value)
+    for index, dialogue in enumerate(DIALOGUES):
+        write("dialogue", index, dialogue)
+
+
+if __name__ == "__main__":
+    main()
