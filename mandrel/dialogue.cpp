@@ -19,10 +19,6 @@ namespace mandrel {
 namespace {
 
 
-void ask(const Question& question, void* slot) {
-  console_io::vin(question.text, slot, question.spec, question.default_value, question.units);
-}
-
 void report_no_result(double wire_diameter) {
   if (wire_diameter == 0) {
     std::fputs("mandrel: a wire diameter of 0 gives no mandrel diameter\n", stderr);
@@ -54,12 +50,15 @@ int run_dialogue() {
 
   screen::scrset();
   std::puts(banner);
-  ask(wire_type_question, &wire_type);
+  console_io::vin(wire_type_question.text, wire_type, wire_type_question.spec, wire_type_question.default_value,
+                  wire_type_question.units);
   if (wire_type != phosphor_bronze) {
     wire_type = music_wire;
   }
-  ask(wire_diameter_question, &wire_diameter);
-  ask(inside_diameter_question, &inside_diameter);
+  console_io::vin(wire_diameter_question.text, wire_diameter, wire_diameter_question.spec,
+                  wire_diameter_question.default_value, wire_diameter_question.units);
+  console_io::vin(inside_diameter_question.text, inside_diameter, inside_diameter_question.spec,
+                  inside_diameter_question.default_value, inside_diameter_question.units);
 
   const Calculation result = calculate(wire_type, wire_diameter, inside_diameter);
   if (!std::isfinite(result.mandrel_diameter)) {

@@ -38,3 +38,8 @@ void vpr(const char* label, const void* slot, const char* spec);
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units);
 
 }  // namespace console_io
+
+// The checked forms need C++20; the untyped interface above needs C++17.
+#if __cplusplus >= 202002L
+#include <console_io/checked.hpp>
+#endif

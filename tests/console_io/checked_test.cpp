@@ -1,0 +1,83 @@
+// The checked forms compile for the right variable and behave exactly like
+// the untyped calls they stand for; calls with an address still reach the
+// untyped interface.
+#include <console_io/console_io.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "console.hpp"
+
+namespace {
+
+using testing_support::capturing_stdout;
+using testing_support::on_console;
+
+template <typename Variable>
+concept checked_vin_compiles = requires(Variable& variable) { console_io::vin("Q", variable, "lf", 0.0, ""); };
+
+// A pointer is never captured by a checked overload.
+static_assert(!console_io::detail::scalar_slot<double*>);
+static_assert(!console_io::detail::scalar_slot<char[40]>);
+static_assert(console_io::detail::scalar_slot<double>);
+static_assert(checked_vin_compiles<double>);
+
+TEST(CheckedForms, AskLikeTheUntypedForm) {
+  double checked = 0;
+  double untyped = 0;
+  const std::string checked_written =
+      on_console("2.5\n", [&] { console_io::vin("Wire diameter", checked, "lf", 0.04, "in"); });
+  const std::string untyped_written =
+      on_console("2.5\n", [&] { console_io::vin("Wire diameter", &untyped, "lf", 0.04, "in"); });
+  EXPECT_EQ(checked_written, "Wire diameter [0.04 in] ? ");
+  EXPECT_EQ(checked_written, untyped_written);
+  EXPECT_EQ(checked, 2.5);
+  EXPECT_EQ(untyped, 2.5);
+}
+
+TEST(CheckedForms, TakeEveryScalarTypeWithItsSpecifications) {
+  char character = 0;
+  std::int16_t small = 0;
+  std::int16_t integer = 0;
+  std::uint16_t unsigned_integer = 0;
+  std::int32_t long_integer = 0;
+  std::uint32_t unsigned_long = 0;
+  float single = 0;
+  double precise = 0;
+  const std::string written = on_console("x\n-5\n70000\n-5\n-5\n-5\n0.1\n1e3\n", [&] {
+    console_io::vin("c", character, "c", 65, "");
+    console_io::vin("hd", small, "hd", 0, "");
+    console_io::vin("d", integer, "%5d", 0, "");
+    console_io::vin("u", unsigned_integer, "u", 0, "");
+    console_io::vin("ld", long_integer, "ld", 0, "");
+    console_io::vin("lu", unsigned_long, "lu", 0, "");
+    console_io::vin("f", single, "f", 0, "");
+    console_io::vin("lf", precise, "lf in", 0, "");
+  });
+  EXPECT_EQ(character, 'x');
+  EXPECT_EQ(small, -5);
+  EXPECT_EQ(integer, 4464);
+  EXPECT_EQ(unsigned_integer, 65531);
+  EXPECT_EQ(long_integer, -5);
+  EXPECT_EQ(unsigned_long, 4294967291U);
+  EXPECT_EQ(single, 0.1F);
+  EXPECT_EQ(precise, 1000.0);
+  EXPECT_EQ(written.substr(0, 8), "c [A] ? ");
+}
+
+TEST(CheckedForms, PrintLikeTheUntypedForm) {
+  const double diameter = 0.203;
+  const std::int32_t count = 1234567;
+  EXPECT_EQ(capturing_stdout([&] { console_io::vpr("D", diameter, "lf in"); }), "D = 0.203 in");
+  EXPECT_EQ(capturing_stdout([&] { console_io::vpr("N", count, "ld"); }), "N = 1,234,567");
+  // With the address, the untyped form: the same text.
+  EXPECT_EQ(capturing_stdout([&] { console_io::vpr("D", &diameter, "lf in"); }), "D = 0.203 in");
+  // A string buffer decays to its address and takes the untyped form.
+  char text[40] = "spring";
+  EXPECT_EQ(capturing_stdout([&] { console_io::vpr("", text, "s"); }), "spring");
+}
+
+}  // namespace
