@@ -1,0 +1,37 @@
+#!/bin/bash
+# Renders mandrel(1) with every groff warning on: any warning fails. Then
+# checks that the page asks the questions and prints the results that the
+# program itself does.
+set -euo pipefail
+
+page=$1
+mandrel=$2
+
+warnings=$(groff -man -t -ww -z -Tutf8 "$page" 2>&1)
+if [[ -n "$warnings" ]]; then
+  echo "groff warnings:" >&2
+  echo "$warnings" >&2
+  exit 1
+fi
+
+rendered=$(groff -man -t -Tascii "$page" 2>/dev/null | col -b)
+dialogue=$(printf '\n\n\n' | "$mandrel")
+for question in "Wire type: music wire [0] or phosphorus bronze (1) [0] ?" "Wire diameter [0.04 in] ?" \
+  "Spring inside diameter [0.203 in] ?"; do
+  grep -qF -- "$question" <<<"$rendered" || { echo "the page lacks: $question" >&2; exit 1; }
+  grep -qF -- "$question" <<<"$dialogue" || { echo "the program lacks: $question" >&2; exit 1; }
+done
+
+# Every example of the page, run: its answers give the result it shows.
+check_example() {
+  local answers=$1 result=$2
+  grep -qF -- "$result" <<<"$rendered" || { echo "the page lacks: $result" >&2; exit 1; }
+  actual=$(printf "$answers" | "$mandrel" | tail -n 1)
+  [[ "$actual" == "$result" ]] || { echo "'$answers' gives '$actual', the page says '$result'" >&2; exit 1; }
+}
+check_example '\n\n\n' "Recommended mandrel diameter = 0.180 in"
+check_example '0\n0.1\n1\n' "Recommended mandrel diameter = 0.828 in"
+check_example '1\n0.1\n1\n' "Recommended mandrel diameter = 0.851 in"
+message=$(printf '0\n0\n0.203\n' | "$mandrel" 2>&1 >/dev/null || true)
+grep -qF -- "$message" <<<"$rendered" || { echo "the page lacks: $message" >&2; exit 1; }
+echo "mandrel(1) renders cleanly and agrees with the program"

@@ -1,0 +1,56 @@
+#!/bin/bash
+# Builds and runs a tiny program of someone else's against console_io, in
+# one of the three ways a C++ project takes a library: find_package of an
+# install, pkg-config of an install, or add_subdirectory of the source tree.
+#
+#   package_test.sh find_package|pkg_config|add_subdirectory SOURCE_DIR BUILD_DIR CXX "CXXFLAGS"
+set -euo pipefail
+
+way=$1
+source_dir=$2
+build_dir=$3
+cxx=$4
+cxx_flags=${5:-}
+consumer="$source_dir/tests/package/consumer"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+install_into_prefix() {
+  cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+}
+
+configure_consumer() {
+  cmake -S "$consumer" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" "$@" \
+    >/dev/null
+  cmake --build "$work/build" --target consumer >/dev/null
+  program="$work/build/consumer"
+}
+
+case "$way" in
+  find_package)
+    install_into_prefix
+    configure_consumer -DCMAKE_PREFIX_PATH="$work/prefix"
+    ;;
+  pkg_config)
+    install_into_prefix
+    flags=$(PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs console_io)
+    # shellcheck disable=SC2086 # the flags are words
+    "$cxx" -std=c++20 $cxx_flags "$consumer/main.cpp" $flags -o "$work/consumer"
+    program="$work/consumer"
+    ;;
+  add_subdirectory)
+    configure_consumer -DCONSOLE_IO_SOURCE_DIR="$source_dir"
+    ;;
+  *)
+    echo "unknown way: $way" >&2
+    exit 2
+    ;;
+esac
+
+expected=$'Spring length [1.25 in] ? Length = 2.5 in\ndone'
+actual=$(printf '2.5\n' | "$program")
+if [[ "$actual" != "$expected" ]]; then
+  printf 'the consumer wrote:\n%s\n' "$actual" >&2
+  exit 1
+fi
+echo "$way: the consumer builds and runs"
