@@ -18,7 +18,6 @@ namespace mandrel {
 
 namespace {
 
-
 void report_no_result(double wire_diameter) {
   if (wire_diameter == 0) {
     std::fputs("mandrel: a wire diameter of 0 gives no mandrel diameter\n", stderr);

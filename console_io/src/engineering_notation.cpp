@@ -64,8 +64,8 @@ std::size_t write_form(Mantissa value, const char* ndp_spec, char* text, std::si
     mantissa = static_cast<Mantissa>(sign * mantissa);
   }
   const std::int16_t decimals = ndp(&mantissa, ndp_spec);
-  const int mantissa_length = std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals),
-                                            static_cast<double>(mantissa));
+  const int mantissa_length =
+      std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals), static_cast<double>(mantissa));
   if (mantissa_length <= 0 || static_cast<std::size_t>(mantissa_length) >= capacity) {
     return 0;
   }

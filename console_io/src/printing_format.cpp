@@ -131,8 +131,7 @@ bool fits(const Directive& directive, ArgumentKind kind) {
       }
       return (conversion == 'o' || conversion == 'x' || conversion == 'X') && flags_within(directive, "-#0");
     case ArgumentKind::floating:
-      return conversion != '\0' && std::strchr("eEfFgG", conversion) != nullptr &&
-             flags_within(directive, "-+ #0");
+      return conversion != '\0' && std::strchr("eEfFgG", conversion) != nullptr && flags_within(directive, "-+ #0");
   }
   return false;
 }

@@ -87,8 +87,7 @@ bool printing_format_for(std::int8_t code, const void* slot, const char* spec, P
 // Formats the slot's value with the checked directive, each type handed over
 // as the C formatter expects it: char, short and int as int, their unsigned
 // forms as unsigned, the 32-bit types as long with "l", float as double.
-bool format_number(std::int8_t code, const void* slot, const Directive& directive,
-                   char (&number)[number_capacity]) {
+bool format_number(std::int8_t code, const void* slot, const Directive& directive, char (&number)[number_capacity]) {
   const bool is_long = code == code_long || code == code_unsigned_long;
   char composed[detail::directive_capacity];
   detail::compose(directive, is_long ? "l" : "", composed);
@@ -103,8 +102,8 @@ bool format_number(std::int8_t code, const void* slot, const Directive& directiv
       break;
     case code_unsigned_short:
     case code_unsigned:
-      length = detail::format_into(number, sizeof number, composed,
-                                   static_cast<unsigned>(read_slot<std::uint16_t>(slot)));
+      length =
+          detail::format_into(number, sizeof number, composed, static_cast<unsigned>(read_slot<std::uint16_t>(slot)));
       break;
     case code_long:
       length = detail::format_into(number, sizeof number, composed, static_cast<long>(read_slot<std::int32_t>(slot)));
@@ -135,8 +134,7 @@ std::size_t rewrite_exponent_form(std::int8_t code, const void* slot, const Prin
                                   char (&number)[number_capacity]) {
   const std::size_t whole = std::strlen(number);
   if ((code != code_float && code != code_double) ||
-      !(holds_exponent_letter(format.before) || holds_exponent_letter(number) ||
-        holds_exponent_letter(format.after))) {
+      !(holds_exponent_letter(format.before) || holds_exponent_letter(number) || holds_exponent_letter(format.after))) {
     return whole;
   }
   const std::size_t mantissa = detail::write_engineering_notation(code, slot, number, sizeof number);
@@ -177,7 +175,7 @@ void write_text(const char* label, const PrintingFormat& format, const char* tex
   detail::format_onto(stdout, composed, text);
   detail::write_literal(format.after, stdout);
   write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(format.after) ||
-                                     std::memchr(text, '\n', shown) != nullptr);
+                                     holds_newline(std::string_view(text, shown)));
 }
 
 }  // namespace
@@ -207,8 +205,7 @@ void vpr(const char* label, const void* slot, const char* spec) {
   detail::write_literal(format.before, stdout);
   std::fputs(number, stdout);
   detail::write_literal(format.after, stdout);
-  write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(number) ||
-                                     holds_newline(format.after));
+  write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(number) || holds_newline(format.after));
 }
 
 }  // namespace console_io

@@ -36,9 +36,7 @@ void select_video_mode(int mode) {
   }
 }
 
-void set_background_colour(long index) {
-  std::printf("\x1b[%dm", rendition(static_cast<int>(index & 15), 40, 100));
-}
+void set_background_colour(long index) { std::printf("\x1b[%dm", rendition(static_cast<int>(index & 15), 40, 100)); }
 
 void set_text_colour(int index) { std::printf("\x1b[%dm", rendition(index, 30, 90)); }
 

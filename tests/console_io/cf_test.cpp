@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include "console.hpp"
@@ -19,9 +20,9 @@ class Classification : public ::testing::TestWithParam<ClassifyCase> {};
 
 TEST_P(Classification, GivesTheCodeAndWritesTheMessageOnlyForNoType) {
   const ClassifyCase c = GetParam();
-  int code = 99;
+  std::int8_t code = 99;
   const std::string written = testing_support::capturing_stdout([&] { code = console_io::cf(c.spec); });
-  EXPECT_EQ(code, c.code);
+  EXPECT_EQ(static_cast<int>(code), c.code);
   EXPECT_EQ(written, c.code < 0 ? "cf ERROR\n" : "");
 }
 
@@ -38,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassifyCase{"Lf", 9}, ClassifyCase{"lE", 9}, ClassifyCase{"LG", 9}, ClassifyCase{"%.3lf", 9},
                       ClassifyCase{"%5d", 4}, ClassifyCase{"lf in", 9}, ClassifyCase{"lf cm", 0},
                       ClassifyCase{"lf sec", 0}, ClassifyCase{"lf sq in", 1}, ClassifyCase{"d ft", 8},
-                      ClassifyCase{"ld feet", 9}, ClassifyCase{"hf", 6}, ClassifyCase{"hlf", 8},
-                      ClassifyCase{"lc", 0}, ClassifyCase{"ls", 1}, ClassifyCase{"l", 1}, ClassifyCase{"h", -3},
-                      ClassifyCase{"hl", -1}, ClassifyCase{"hlu", 5}, ClassifyCase{"x", -1}, ClassifyCase{"%%", -1},
-                      ClassifyCase{"", -1}, ClassifyCase{"D", -1}, ClassifyCase{"U", -1}));
+                      ClassifyCase{"ld feet", 9}, ClassifyCase{"hf", 6}, ClassifyCase{"hlf", 8}, ClassifyCase{"lc", 0},
+                      ClassifyCase{"ls", 1}, ClassifyCase{"l", 1}, ClassifyCase{"h", -3}, ClassifyCase{"hl", -1},
+                      ClassifyCase{"hlu", 5}, ClassifyCase{"x", -1}, ClassifyCase{"%%", -1}, ClassifyCase{"", -1},
+                      ClassifyCase{"D", -1}, ClassifyCase{"U", -1}));
 
 // The classification is usable at compile time, so that a checked call can
 // never disagree with cf.

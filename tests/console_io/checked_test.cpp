@@ -17,7 +17,9 @@ using testing_support::capturing_stdout;
 using testing_support::on_console;
 
 template <typename Variable>
-concept checked_vin_compiles = requires(Variable& variable) { console_io::vin("Q", variable, "lf", 0.0, ""); };
+concept checked_vin_compiles = requires(Variable& variable) {
+  console_io::vin("Q", variable, "lf", 0.0, "");
+};
 
 // A pointer is never captured by a checked overload.
 static_assert(!console_io::detail::scalar_slot<double*>);

@@ -25,10 +25,10 @@ struct Asked {
   std::string written;
 };
 
-Asked ask(const char* input_line, const char* spec, double default_value, Slot slot = Slot{},
-          const char* units = "") {
+Asked ask(const char* input_line, const char* spec, double default_value, Slot slot = Slot{}, const char* units = "") {
   Asked asked{slot, {}};
-  asked.written = on_console(input_line, [&] { console_io::vin("Q", asked.slot.address(), spec, default_value, units); });
+  asked.written =
+      on_console(input_line, [&] { console_io::vin("Q", asked.slot.address(), spec, default_value, units); });
   return asked;
 }
 
@@ -63,25 +63,19 @@ TEST_P(Answers, ScanByTheConsolesRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Answers,
-    ::testing::Values(AnswerCase{"empty", "", 'Z', 999, 9.5, "before"},
-                      AnswerCase{"blanks", "   ", ' ', 999, 9.5, "   "},
-                      AnswerCase{"word", "abc", 'a', 999, 9.5, "abc"},
-                      AnswerCase{"number_then_word", "12abc", '1', 12, 12.0, "12abc"},
-                      AnswerCase{"exponent", "1e3", '1', 1, 1000.0, "1e3"},
-                      AnswerCase{"leading_blank", " 42", ' ', 42, 42.0, " 42"},
-                      AnswerCase{"leading_tab", "\t42", '\t', 42, 42.0, "\t42"},
-                      AnswerCase{"negative", "-7", '-', -7, -7.0, "-7"},
-                      AnswerCase{"explicit_plus", "+7", '+', 7, 7.0, "+7"},
-                      AnswerCase{"decimal", "3.9", '3', 3, 3.9, "3.9"},
-                      AnswerCase{"point_first", ".5", '.', 999, 0.5, ".5"},
-                      AnswerCase{"hexadecimal", "0x1A", '0', 0, 0.0, "0x1A"},
-                      AnswerCase{"leading_zero_not_octal", "010", '0', 10, 10.0, "010"},
-                      AnswerCase{"infinity_word", "inf", 'i', 999, 9.5, "inf"},
-                      AnswerCase{"not_a_number_word", "nan", 'n', 999, 9.5, "nan"},
-                      AnswerCase{"sign_alone", "-", '-', 999, 9.5, "-"},
-                      AnswerCase{"point_alone", ".", '.', 999, 9.5, "."},
-                      AnswerCase{"sign_point", "-.e5", '-', 999, 9.5, "-.e5"},
-                      AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
+    ::testing::Values(
+        AnswerCase{"empty", "", 'Z', 999, 9.5, "before"}, AnswerCase{"blanks", "   ", ' ', 999, 9.5, "   "},
+        AnswerCase{"word", "abc", 'a', 999, 9.5, "abc"},
+        AnswerCase{"number_then_word", "12abc", '1', 12, 12.0, "12abc"},
+        AnswerCase{"exponent", "1e3", '1', 1, 1000.0, "1e3"}, AnswerCase{"leading_blank", " 42", ' ', 42, 42.0, " 42"},
+        AnswerCase{"leading_tab", "\t42", '\t', 42, 42.0, "\t42"}, AnswerCase{"negative", "-7", '-', -7, -7.0, "-7"},
+        AnswerCase{"explicit_plus", "+7", '+', 7, 7.0, "+7"}, AnswerCase{"decimal", "3.9", '3', 3, 3.9, "3.9"},
+        AnswerCase{"point_first", ".5", '.', 999, 0.5, ".5"}, AnswerCase{"hexadecimal", "0x1A", '0', 0, 0.0, "0x1A"},
+        AnswerCase{"leading_zero_not_octal", "010", '0', 10, 10.0, "010"},
+        AnswerCase{"infinity_word", "inf", 'i', 999, 9.5, "inf"},
+        AnswerCase{"not_a_number_word", "nan", 'n', 999, 9.5, "nan"}, AnswerCase{"sign_alone", "-", '-', 999, 9.5, "-"},
+        AnswerCase{"point_alone", ".", '.', 999, 9.5, "."}, AnswerCase{"sign_point", "-.e5", '-', 999, 9.5, "-.e5"},
+        AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // Integers wrap to the slot's low 16 or 32 bits and are still one item.
@@ -120,15 +114,13 @@ TEST_P(IntegerWidths, KeepTheLowBits) {
   EXPECT_EQ(guarded.bytes[width], 0x7f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, IntegerWidths,
-                         ::testing::Values(WrapCase{"65536", "hu", 0}, WrapCase{"70000", "d", 4464},
-                                           WrapCase{"40000", "hd", -25536}, WrapCase{"-5", "u", 65531},
-                                           WrapCase{"-5", "lu", 4294967291}, WrapCase{"-32768", "d", -32768},
-                                           WrapCase{"4294967296", "lu", 0},
-                                           WrapCase{"2147483648", "ld", -2147483647 - 1},
-                                           WrapCase{"99999999999999999999", "d", -1},
-                                           WrapCase{"-99999999999999999999", "u", 1},
-                                           WrapCase{"99999999999999999999", "lu", 1661992959}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IntegerWidths,
+    ::testing::Values(WrapCase{"65536", "hu", 0}, WrapCase{"70000", "d", 4464}, WrapCase{"40000", "hd", -25536},
+                      WrapCase{"-5", "u", 65531}, WrapCase{"-5", "lu", 4294967291}, WrapCase{"-32768", "d", -32768},
+                      WrapCase{"4294967296", "lu", 0}, WrapCase{"2147483648", "ld", -2147483647 - 1},
+                      WrapCase{"99999999999999999999", "d", -1}, WrapCase{"-99999999999999999999", "u", 1},
+                      WrapCase{"99999999999999999999", "lu", 1661992959}));
 
 TEST(FloatingAnswers, ReadToDoubleThenRoundToFloat) {
   EXPECT_EQ(ask("0.1\n", "f", 0).slot.as<float>(), 0.1F);
@@ -189,25 +181,21 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Defaults,
-    ::testing::Values(DefaultCase{"cut_toward_zero", "d", 3.9, "3"}, DefaultCase{"negative_cut", "d", -3.9, "-3"},
-                      DefaultCase{"unsigned_wraps", "u", -1.0, "65,535"},
-                      DefaultCase{"char_low_byte", "c", 300.0, ","},
-                      DefaultCase{"short_fits", "hd", 300.0, "300"},
-                      DefaultCase{"unsigned_short", "hu", 40000.0, "40000"},
-                      DefaultCase{"long_wraps", "ld", 4294967296.0 + 5, "5"},
-                      DefaultCase{"float_nearest", "f", 0.1, "0.1"},
-                      DefaultCase{"double_itself", "lf", 0.203, "0.203"},
-                      // Beyond +-2^63: still the low bits of the whole number.
-                      DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4,096"},
-                      DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4,096"},
-                      DefaultCase{"at_minus_2_63", "ld", -9223372036854775808.0, "0"},
-                      DefaultCase{"just_beyond_2_63", "ld", 9223372036854775808.0 + 1048576 * 2048.0, "-2,147,483,648"},
-                      // No whole number at all: 0.
-                      DefaultCase{"not_a_number", "d", std::numeric_limits<double>::quiet_NaN(), "0"},
-                      DefaultCase{"infinity", "lu", infinity, "0"},
-                      DefaultCase{"minus_infinity_char", "c", -infinity, ""},
-                      DefaultCase{"float_beyond_range", "f", 1e39, "inf"},
-                      DefaultCase{"float_below_range", "f", -1e39, "-inf"}),
+    ::testing::Values(
+        DefaultCase{"cut_toward_zero", "d", 3.9, "3"}, DefaultCase{"negative_cut", "d", -3.9, "-3"},
+        DefaultCase{"unsigned_wraps", "u", -1.0, "65,535"}, DefaultCase{"char_low_byte", "c", 300.0, ","},
+        DefaultCase{"short_fits", "hd", 300.0, "300"}, DefaultCase{"unsigned_short", "hu", 40000.0, "40000"},
+        DefaultCase{"long_wraps", "ld", 4294967296.0 + 5, "5"}, DefaultCase{"float_nearest", "f", 0.1, "0.1"},
+        DefaultCase{"double_itself", "lf", 0.203, "0.203"},
+        // Beyond +-2^63: still the low bits of the whole number.
+        DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4,096"},
+        DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4,096"},
+        DefaultCase{"at_minus_2_63", "ld", -9223372036854775808.0, "0"},
+        DefaultCase{"just_beyond_2_63", "ld", 9223372036854775808.0 + 1048576 * 2048.0, "-2,147,483,648"},
+        // No whole number at all: 0.
+        DefaultCase{"not_a_number", "d", std::numeric_limits<double>::quiet_NaN(), "0"},
+        DefaultCase{"infinity", "lu", infinity, "0"}, DefaultCase{"minus_infinity_char", "c", -infinity, ""},
+        DefaultCase{"float_beyond_range", "f", 1e39, "inf"}, DefaultCase{"float_below_range", "f", -1e39, "-inf"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Prompt, LaysOutQuestionDefaultAndUnits) {
@@ -266,16 +254,16 @@ TEST(AnswerLines, EachQuestionReadsItsOwnLine) {
     }
     console_io::vin("N", number.address(), "d", 31, "");
   });
-  EXPECT_STREQ(texts[0].c_str(), "12");                       // CR LF reads as LF
+  EXPECT_STREQ(texts[0].c_str(), "12");                          // CR LF reads as LF
   EXPECT_STREQ(texts[1].c_str(), std::string(39, 'x').c_str());  // the rest of the line is dropped
-  EXPECT_STREQ(texts[2].c_str(), "ab");                       // a NUL ends the answer
-  EXPECT_STREQ(texts[3].c_str(), "  spaced  ");               // nothing trimmed
-  EXPECT_STREQ(texts[4].c_str(), "a\rb");                     // only a CR before the LF goes
+  EXPECT_STREQ(texts[2].c_str(), "ab");                          // a NUL ends the answer
+  EXPECT_STREQ(texts[3].c_str(), "  spaced  ");                  // nothing trimmed
+  EXPECT_STREQ(texts[4].c_str(), "a\rb");                        // only a CR before the LF goes
   EXPECT_STREQ(texts[5].c_str(), thirty_nine.c_str());
   EXPECT_STREQ(texts[6].c_str(), thirty_nine.c_str());
-  EXPECT_STREQ(texts[7].c_str(), "last");                     // no final newline needed
-  EXPECT_STREQ(texts[8].c_str(), "before");                   // after the end: unchanged
-  EXPECT_EQ(number.as<std::int16_t>(), 31);                   // after the end: the default
+  EXPECT_STREQ(texts[7].c_str(), "last");    // no final newline needed
+  EXPECT_STREQ(texts[8].c_str(), "before");  // after the end: unchanged
+  EXPECT_EQ(number.as<std::int16_t>(), 31);  // after the end: the default
 }
 
 TEST(AnswerLines, NoInputAtAllStoresTheDefaults) {

@@ -41,27 +41,25 @@ std::string test_name(const ::testing::TestParamInfo<PrintCase>& info) { return 
 
 // Floats and doubles without "%": the fewest decimals that reproduce them,
 // the type letter, and the text after it.
-INSTANTIATE_TEST_SUITE_P(
-    Decimals, Printing,
-    ::testing::Values(
-        PrintCase{"default_zero", "", Slot::of(0.0), "lf", "0"},
-        PrintCase{"default_wire", "", Slot::of(0.04), "lf", "0.04"},
-        PrintCase{"default_inside", "", Slot::of(0.203), "lf", "0.203"},
-        PrintCase{"label", "D", Slot::of(0.203), "lf", "D = 0.203"},
-        PrintCase{"label_is_data", "50%d", Slot::of(0.5), "lf", "50%d = 0.5"},
-        PrintCase{"negative", "", Slot::of(-0.04), "lf", "-0.04"},
-        PrintCase{"near_whole", "", Slot::of(2.0000000004), "lf", "2"},
-        PrintCase{"below_tolerance", "", Slot::of(4e-10), "lf", "0"},
-        PrintCase{"ten_digits", "", Slot::of(3.14159265358979), "lg", "3.141592654"},
-        PrintCase{"float_tenth", "", Slot::of(0.1F), "f", "0.1"},
-        PrintCase{"float_123", "", Slot::of(123.456F), "f", "123.456"},
-        PrintCase{"width_dropped", "", Slot::of(0.203), "8.2lf", "0.203"},
-        PrintCase{"text_after_letter", "", Slot::of(0.203), "lf in", "0.203 in"},
-        PrintCase{"newline_after", "", Slot::of(0.203), "lf\n", "0.203\n"},
-        PrintCase{"newline_before", "", Slot::of(0.203), "\nlf", "0.203\n"},
-        PrintCase{"upper_fixed", "", Slot::of(0.25), "lF", "0.25"},
-        PrintCase{"general", "", Slot::of(1234567.0), "lg", "1,234,567"}),
-    test_name);
+INSTANTIATE_TEST_SUITE_P(Decimals, Printing,
+                         ::testing::Values(PrintCase{"default_zero", "", Slot::of(0.0), "lf", "0"},
+                                           PrintCase{"default_wire", "", Slot::of(0.04), "lf", "0.04"},
+                                           PrintCase{"default_inside", "", Slot::of(0.203), "lf", "0.203"},
+                                           PrintCase{"label", "D", Slot::of(0.203), "lf", "D = 0.203"},
+                                           PrintCase{"label_is_data", "50%d", Slot::of(0.5), "lf", "50%d = 0.5"},
+                                           PrintCase{"negative", "", Slot::of(-0.04), "lf", "-0.04"},
+                                           PrintCase{"near_whole", "", Slot::of(2.0000000004), "lf", "2"},
+                                           PrintCase{"below_tolerance", "", Slot::of(4e-10), "lf", "0"},
+                                           PrintCase{"ten_digits", "", Slot::of(3.14159265358979), "lg", "3.141592654"},
+                                           PrintCase{"float_tenth", "", Slot::of(0.1F), "f", "0.1"},
+                                           PrintCase{"float_123", "", Slot::of(123.456F), "f", "123.456"},
+                                           PrintCase{"width_dropped", "", Slot::of(0.203), "8.2lf", "0.203"},
+                                           PrintCase{"text_after_letter", "", Slot::of(0.203), "lf in", "0.203 in"},
+                                           PrintCase{"newline_after", "", Slot::of(0.203), "lf\n", "0.203\n"},
+                                           PrintCase{"newline_before", "", Slot::of(0.203), "\nlf", "0.203\n"},
+                                           PrintCase{"upper_fixed", "", Slot::of(0.25), "lF", "0.25"},
+                                           PrintCase{"general", "", Slot::of(1234567.0), "lg", "1,234,567"}),
+                         test_name);
 
 // With "%" the specification is the whole printing format.
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr const char* specs[] = {"c", "s", "hd", "hu", "d", "u", "ld", "lu", "f", "lf", "%.3lf", "%5d", "x=%hu", "%+.2e"};
+constexpr const char* specs[] = {"c",  "s", "hd", "hu",    "d",   "u",     "ld",
+                                 "lu", "f", "lf", "%.3lf", "%5d", "x=%hu", "%+.2e"};
 constexpr std::size_t slot_offset = 32;
 constexpr unsigned char guard = 0xA5;
 
@@ -114,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const fuzzing::ReferenceLine line = fuzzing::first_line(input);
   if (consumed != static_cast<long>(line.consumed)) {
-    fuzzing::fail("vin did not consume exactly one line",
-                  describe(spec, default_value, input) + ": consumed " + std::to_string(consumed) + ", expected " +
-                      std::to_string(line.consumed));
+    fuzzing::fail("vin did not consume exactly one line", describe(spec, default_value, input) + ": consumed " +
+                                                              std::to_string(consumed) + ", expected " +
+                                                              std::to_string(line.consumed));
   }
   const std::string tail = code == console_io::code_string ? "] ? " : " in] ? ";
   if (written.rfind("Q [", 0) != 0 || written.size() < tail.size() + 3 ||
@@ -138,8 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < sizeof region; ++i) {
     if (region[i] != expected[i]) {
       const bool inside = i >= slot_offset && i < slot_offset + width_of(code);
-      fuzzing::fail(inside ? "vin stored another value than the reading rules give"
-                           : "vin wrote outside the slot",
+      fuzzing::fail(inside ? "vin stored another value than the reading rules give" : "vin wrote outside the slot",
                     describe(spec, default_value, input) + ": byte " + std::to_string(i) + " is " +
                         std::to_string(region[i]) + ", expected " + std::to_string(expected[i]) + "; answer '" +
                         line.answer + "'");

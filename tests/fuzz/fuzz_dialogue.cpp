@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string questions =
+constexpr const char* questions =
     "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
     "\n"
     "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "

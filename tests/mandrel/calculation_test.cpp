@@ -29,20 +29,21 @@ TEST_P(Calculation, FollowsTheRatioLine) {
   EXPECT_NEAR(result.mandrel_diameter, c.mandrel_diameter, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Springs, Calculation,
-    ::testing::Values(SpringCase{"defaults", 0, 0.04, 0.203, 0.9048153, 0.1798701179},
-                      SpringCase{"index_11", 0, 0.1, 1.0, 0.843568, 0.8279248},
-                      SpringCase{"index_11_small", 0, 0.025, 0.25, 0.843568, 0.2069812},
-                      SpringCase{"index_1", 0, 0.04, 0.0, 0.967928, -0.00128288},
-                      SpringCase{"negative_wire", 0, -0.04, 0.203, 1.0310407, 0.2080596341},
-                      SpringCase{"other_types_are_music_wire", 7, 0.04, 0.203, 0.9048153, 0.1798701179},
-                      SpringCase{"bronze_defaults", 1, 0.04, 0.203, 0.918248025, 0.183134270},
-                      SpringCase{"bronze_index_11", 1, 0.1, 1.0, 0.864206, 0.8506266}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Springs, Calculation,
+                         ::testing::Values(SpringCase{"defaults", 0, 0.04, 0.203, 0.9048153, 0.1798701179},
+                                           SpringCase{"index_11", 0, 0.1, 1.0, 0.843568, 0.8279248},
+                                           SpringCase{"index_11_small", 0, 0.025, 0.25, 0.843568, 0.2069812},
+                                           SpringCase{"index_1", 0, 0.04, 0.0, 0.967928, -0.00128288},
+                                           SpringCase{"negative_wire", 0, -0.04, 0.203, 1.0310407, 0.2080596341},
+                                           SpringCase{"other_types_are_music_wire", 7, 0.04, 0.203, 0.9048153,
+                                                      0.1798701179},
+                                           SpringCase{"bronze_defaults", 1, 0.04, 0.203, 0.918248025, 0.183134270},
+                                           SpringCase{"bronze_index_11", 1, 0.1, 1.0, 0.864206, 0.8506266}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Calculation, PhosphorBronzeRatioIsAPositiveFactorBelowOne) {
-  for (double index = 3; index <= 16; index += 0.5) {
+  for (int half_index = 6; half_index <= 32; ++half_index) {
+    const double index = half_index / 2.0;
     const double ratio = mandrel::calculate(1, 1.0, index - 1.0).diameter_ratio;
     EXPECT_GT(ratio, 0.8) << index;
     EXPECT_LT(ratio, 1.0) << index;

@@ -12,9 +12,9 @@ namespace {
 using testing_support::Finished;
 using testing_support::run_program;
 
-const std::string mandrel_path = MANDREL_PATH;
+const char* const mandrel_path = MANDREL_PATH;
 
-const std::string questions =
+constexpr const char* questions =
     "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
     "\n"
     "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
@@ -56,23 +56,22 @@ TEST_P(Answers, PrintTheMandrelDiameter) {
   EXPECT_EQ(run.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Springs, Answers,
-    ::testing::Values(AnswersCase{"music_wire_typed", "0\n\n\n", "0.180"},
-                      AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180"},
-                      AnswersCase{"type_7_is_music_wire", "7\n\n\n", "0.180"},
-                      AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180"},
-                      AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183"},
-                      AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180"},
-                      AnswersCase{"index_11", "0\n0.1\n1\n", "0.828"},
-                      AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207"},
-                      AnswersCase{"index_1", "0\n0.04\n0\n", "-0.001"},
-                      AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208"},
-                      AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183"},
-                      AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851"},
-                      AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851"},
-                      AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851"}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Springs, Answers,
+                         ::testing::Values(AnswersCase{"music_wire_typed", "0\n\n\n", "0.180"},
+                                           AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180"},
+                                           AnswersCase{"type_7_is_music_wire", "7\n\n\n", "0.180"},
+                                           AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180"},
+                                           AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183"},
+                                           AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180"},
+                                           AnswersCase{"index_11", "0\n0.1\n1\n", "0.828"},
+                                           AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207"},
+                                           AnswersCase{"index_1", "0\n0.04\n0\n", "-0.001"},
+                                           AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208"},
+                                           AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183"},
+                                           AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851"},
+                                           AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851"},
+                                           AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851"}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Dialogue, WireDiameterZeroIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n0\n0.203\n");
@@ -93,8 +92,8 @@ TEST(Dialogue, ResultBeyondTheDoubleRangeIsReportedNotPrinted) {
 }
 
 TEST(Dialogue, LostOutputIsAFailure) {
-  const Finished run = run_program(mandrel_path, "\n\n\n", testing_support::Input::piped,
-                                   testing_support::Output::full_device);
+  const Finished run =
+      run_program(mandrel_path, "\n\n\n", testing_support::Input::piped, testing_support::Output::full_device);
   EXPECT_EQ(run.err, "mandrel: cannot write standard output: No space left on device\n");
   EXPECT_EQ(run.status, 1);
 }

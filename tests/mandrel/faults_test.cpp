@@ -12,9 +12,9 @@ using testing_support::Input;
 using testing_support::Output;
 using testing_support::run_program;
 
-const std::string mandrel_path = MANDREL_PATH;
+const char* const mandrel_path = MANDREL_PATH;
 
-const std::string questions =
+constexpr const char* questions =
     "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
     "\n"
     "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
@@ -22,7 +22,7 @@ const std::string questions =
     "Spring inside diameter [0.203 in] ? ";
 
 std::string dialogue_with(const char* diameter) {
-  return questions + "\nRecommended mandrel diameter = " + diameter + " in\n";
+  return std::string(questions) + "\nRecommended mandrel diameter = " + diameter + " in\n";
 }
 
 // No input to be had is no error: every question takes its default.

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string mandrel_path = MANDREL_PATH;
+const char* const mandrel_path = MANDREL_PATH;
 
 TEST(Screen, IsSetUpBeforeTheBannerInTheServicesOrder) {
   const testing_support::Finished run = testing_support::run_in_terminal(mandrel_path, {"", "", ""});
@@ -18,7 +18,7 @@ TEST(Screen, IsSetUpBeforeTheBannerInTheServicesOrder) {
   EXPECT_EQ(run.out.substr(0, set_up.size() + banner.size()), set_up + banner);
   EXPECT_NE(run.out.find("Recommended mandrel diameter = 0.180 in\r\n"), std::string::npos);
   // Nothing restores the screen at the end.
-  EXPECT_EQ(run.out.find("\x1b", set_up.size()), std::string::npos);
+  EXPECT_EQ(run.out.find('\x1b', set_up.size()), std::string::npos);
   EXPECT_EQ(run.status, 0);
 }
 

@@ -144,9 +144,9 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
 }  // namespace testing_support
 
 #include <pty.h>
+#include <termios.h>
 #include <string>
 #include <vector>
-#include <termios.h>
 
 namespace testing_support {
 

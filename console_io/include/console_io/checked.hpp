@@ -14,15 +14,13 @@
 // variable's address, as do strings (char buffers), which decay to one.
 #pragma once
 
+#include <console_io/console_io.hpp>
 #include <console_io/conversion.hpp>
 
 #include <cstdint>
 #include <type_traits>
 
 namespace console_io {
-
-void vpr(const char* label, const void* slot, const char* spec);
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units);
 
 namespace detail {
 
@@ -51,11 +49,11 @@ constexpr bool slot_holds(std::int8_t code) noexcept {
 // The scalar types a checked call takes; never a pointer, never an array,
 // so that a call passing an address keeps reaching the untyped form.
 template <typename Variable>
-concept scalar_slot = !std::is_pointer_v<Variable> && !std::is_array_v<Variable> &&
-                      (slot_holds<Variable>(code_char) || slot_holds<Variable>(code_int) ||
-                       slot_holds<Variable>(code_unsigned) || slot_holds<Variable>(code_long) ||
-                       slot_holds<Variable>(code_unsigned_long) || slot_holds<Variable>(code_float) ||
-                       slot_holds<Variable>(code_double));
+concept scalar_slot =
+    !std::is_pointer_v<Variable> && !std::is_array_v<Variable> &&
+    (slot_holds<Variable>(code_char) || slot_holds<Variable>(code_int) || slot_holds<Variable>(code_unsigned) ||
+     slot_holds<Variable>(code_long) || slot_holds<Variable>(code_unsigned_long) || slot_holds<Variable>(code_float) ||
+     slot_holds<Variable>(code_double));
 
 // Not constexpr: reaching one during the compile-time check ends the
 // compilation, and the compiler's message names it.

@@ -1,0 +1,35 @@
+#!/bin/bash
+# Fails on any C++ file that clang-format would change and on any
+# clang-tidy finding (.clang-format and .clang-tidy at the top of the tree).
+# Needs the compile databases of the default and fuzz presets, which it
+# configures itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
+echo "clang-format: ${#sources[@]} files"
+clang-format --dry-run -Werror "${sources[@]}"
+
+cmake --preset default >/dev/null
+cmake --preset fuzz >/dev/null
+# The compile-failure cases are meant not to compile.
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/fuzz/')
+mapfile -t fuzz_units < <(git ls-files 'tests/fuzz/*.cpp')
+echo "clang-tidy: ${#units[@]} + ${#fuzz_units[@]} translation units"
+# Each file alone, in parallel; clang-tidy's count of the warnings it hid in
+# system headers is dropped, its findings are not.
+tidy() {
+  local database=$1
+  shift
+  local log
+  log=$(mktemp)
+  local result=0
+  printf '%s\n' "$@" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$database" --quiet >"$log" 2>&1 || result=1
+  grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
+  rm -f "$log"
+  return $result
+}
+status=0
+tidy build/default "${units[@]}" || status=1
+tidy build/fuzz "${fuzz_units[@]}" || status=1
+exit $status
