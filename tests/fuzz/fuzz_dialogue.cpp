@@ -7,17 +7,11 @@
 #include <string>
 
 #include "dialogue.hpp"
+#include "dialogue_text.hpp"
 #include "fuzz_console.hpp"
 #include "reference_scan.hpp"
 
 namespace {
-
-constexpr const char* questions =
-    "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
-    "\n"
-    "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
-    "Wire diameter [0.04 in] ? "
-    "Spring inside diameter [0.203 in] ? ";
 
 // The three answers as the reading rules give them.
 struct Answers {
@@ -66,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double ratio = intercept[a.wire_type] + (slope[a.wire_type] * mean) / a.wire_diameter;
   const double diameter = ratio * mean - a.wire_diameter;
 
-  std::string expected_out = questions;
+  std::string expected_out = testing_support::dialogue_questions;
   std::string expected_err;
   int expected_status = 0;
   if (std::isfinite(diameter)) {

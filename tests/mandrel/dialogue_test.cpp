@@ -5,36 +5,37 @@
 
 #include <string>
 
+#include "dialogue_text.hpp"
 #include "program.hpp"
 
 namespace {
 
+using testing_support::dialogue_questions;
 using testing_support::Finished;
+using testing_support::result_line;
 using testing_support::run_program;
 
 const char* const mandrel_path = MANDREL_PATH;
 
-constexpr const char* questions =
-    "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
-    "\n"
-    "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
-    "Wire diameter [0.04 in] ? "
-    "Spring inside diameter [0.203 in] ? ";
-
-std::string result_line(const char* diameter) {
-  return std::string("\nRecommended mandrel diameter = ") + diameter + " in\n";
-}
-
 TEST(Dialogue, ThreeEmptyAnswersGiveTheDefaultsResult) {
   const Finished run = run_program(mandrel_path, "\n\n\n");
-  EXPECT_EQ(run.out, questions + result_line("0.180"));
+  EXPECT_EQ(run.out, dialogue_questions + result_line("0.180"));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(Dialogue, InputThatEndsAtOnceRunsOnTheDefaults) {
   const Finished run = run_program(mandrel_path, "");
-  EXPECT_EQ(run.out, questions + result_line("0.180"));
+  EXPECT_EQ(run.out, dialogue_questions + result_line("0.180"));
+  EXPECT_EQ(run.status, 0);
+}
+
+// A program that drives mandrel through pipes answers each question only
+// once it has arrived: every question must be flushed before its read.
+TEST(Dialogue, EachQuestionArrivesBeforeItsAnswerIsAwaited) {
+  const Finished run = testing_support::run_through_pipes(mandrel_path, {"1", "0.1", "1"});
+  EXPECT_EQ(run.err, "");  // "no output for ten seconds" when a question stayed in a buffer
+  EXPECT_EQ(run.out, dialogue_questions + result_line("0.851"));
   EXPECT_EQ(run.status, 0);
 }
 
@@ -51,7 +52,7 @@ class Answers : public ::testing::TestWithParam<AnswersCase> {};
 TEST_P(Answers, PrintTheMandrelDiameter) {
   const AnswersCase c = GetParam();
   const Finished run = run_program(mandrel_path, c.answers);
-  EXPECT_EQ(run.out, questions + result_line(c.diameter));
+  EXPECT_EQ(run.out, dialogue_questions + result_line(c.diameter));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
@@ -75,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Springs, Answers,
 
 TEST(Dialogue, WireDiameterZeroIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n0\n0.203\n");
-  EXPECT_EQ(run.out, questions);
+  EXPECT_EQ(run.out, dialogue_questions);
   EXPECT_EQ(run.err, "mandrel: a wire diameter of 0 gives no mandrel diameter\n");
   EXPECT_EQ(run.status, 1);
 }
 
 TEST(Dialogue, ResultBeyondTheDoubleRangeIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n1e308\n1e308\n");
-  EXPECT_EQ(run.out, questions);
+  EXPECT_EQ(run.out, dialogue_questions);
   EXPECT_EQ(run.err, "mandrel: the answers are beyond the range of the calculation; no mandrel diameter\n");
   EXPECT_EQ(run.status, 1);
 
   const Finished infinite = run_program(mandrel_path, "0\n0.04\n1e400\n");
-  EXPECT_EQ(infinite.out, questions);
+  EXPECT_EQ(infinite.out, dialogue_questions);
   EXPECT_EQ(infinite.status, 1);
 }
 

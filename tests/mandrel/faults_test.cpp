@@ -3,27 +3,18 @@
 
 #include <string>
 
+#include "dialogue_text.hpp"
 #include "program.hpp"
 
 namespace {
 
+using testing_support::dialogue_with;
 using testing_support::Finished;
 using testing_support::Input;
 using testing_support::Output;
 using testing_support::run_program;
 
 const char* const mandrel_path = MANDREL_PATH;
-
-constexpr const char* questions =
-    "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
-    "\n"
-    "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
-    "Wire diameter [0.04 in] ? "
-    "Spring inside diameter [0.203 in] ? ";
-
-std::string dialogue_with(const char* diameter) {
-  return std::string(questions) + "\nRecommended mandrel diameter = " + diameter + " in\n";
-}
 
 // No input to be had is no error: every question takes its default.
 TEST(Faults, ClosedStandardInputRunsOnTheDefaults) {

@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <string>
+#include <vector>
+
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,15 +145,6 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
   return finished;
 }
 
-}  // namespace testing_support
-
-#include <pty.h>
-#include <termios.h>
-#include <string>
-#include <vector>
-
-namespace testing_support {
-
 namespace {
 
 std::size_t count_of(const std::string& text, std::string_view part) {
@@ -158,6 +153,45 @@ std::size_t count_of(const std::string& text, std::string_view part) {
     ++count;
   }
   return count;
+}
+
+// Answers each question once it has arrived on `from`, writing the answer
+// and its newline to `to`, until `from` ends. Gives up, killing the child,
+// when nothing arrives for ten seconds: a question that never comes is a
+// program that did not flush it.
+void converse(pid_t child, int from, int to, const std::vector<std::string>& answers, std::string_view prompt_end,
+              Finished& finished) {
+  std::size_t answered = 0;
+  char chunk[4096];
+  for (;;) {
+    pollfd readable = {from, POLLIN, 0};
+    if (poll(&readable, 1, 10000) == 0) {
+      finished.err = "no output for ten seconds";
+      kill(child, SIGKILL);
+      return;
+    }
+    const ssize_t n = read(from, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return;  // end of file, or EIO once a terminal's program has ended
+    }
+    finished.out.append(chunk, static_cast<std::size_t>(n));
+    if (answered < answers.size() && count_of(finished.out, prompt_end) > answered) {
+      const std::string line = answers[answered++] + "\n";
+      if (write(to, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        throw std::runtime_error("answering failed");
+      }
+    }
+  }
+}
+
+int wait_for(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace
@@ -177,38 +211,39 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
     _exit(127);
   }
   Finished finished;
-  std::size_t answered = 0;
-  char chunk[4096];
-  for (;;) {
-    // Each answer is typed once its question is on the screen, as a person
-    // would; a program that stops answering for ten seconds has hung.
-    pollfd readable = {terminal, POLLIN, 0};
-    const int ready = poll(&readable, 1, 10000);
-    if (ready == 0) {
-      finished.err = "no output for ten seconds";
-      kill(child, SIGKILL);
-      break;
-    }
-    const ssize_t n = read(terminal, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      break;  // EIO once the program has ended and closed the terminal
-    }
-    finished.out.append(chunk, static_cast<std::size_t>(n));
-    if (answered < answers.size() && count_of(finished.out, prompt_end) > answered) {
-      const std::string line = answers[answered++] + "\n";
-      if (write(terminal, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-        throw std::runtime_error("typing failed");
-      }
-    }
-  }
+  converse(child, terminal, terminal, answers, prompt_end, finished);
   close(terminal);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  finished.status = wait_for(child);
+  return finished;
+}
+
+Finished run_through_pipes(const std::string& path, const std::vector<std::string>& answers,
+                           std::string_view prompt_end) {
+  signal(SIGPIPE, SIG_IGN);
+  int in[2];
+  int out[2];
+  make_pipe(in);
+  make_pipe(out);
+  const pid_t child = fork();
+  if (child < 0) {
+    throw std::runtime_error("fork failed");
   }
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (child == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    for (int fd : {in[0], in[1], out[0], out[1]}) {
+      close(fd);
+    }
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  Finished finished;
+  converse(child, out[0], in[1], answers, prompt_end, finished);
+  close(in[1]);
+  close(out[0]);
+  finished.status = wait_for(child);
   return finished;
 }
 

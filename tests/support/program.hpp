@@ -31,4 +31,9 @@ namespace testing_support {
 Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
                          std::string_view prompt_end = "] ? ");
 
+// The same through pipes, as a program that drives mandrel would: each
+// answer is written only once its question has arrived on the pipe.
+Finished run_through_pipes(const std::string& path, const std::vector<std::string>& answers,
+                           std::string_view prompt_end = "] ? ");
+
 }  // namespace testing_support
