@@ -4,11 +4,8 @@
 
 namespace screen::service {
 
-// Colour indices of the standard 16-colour text palette.
-inline constexpr int green = 2;
-inline constexpr int yellow = 14;
-
-// Video mode 3 is the 80-column, 25-row, 16-colour text mode.
+// Colours are indices of the standard 16-colour text palette; video mode 3
+// is the 80-column, 25-row, 16-colour text mode.
 inline constexpr int colour_text_mode = 3;
 
 bool is_terminal();
