@@ -1,5 +1,7 @@
 #include "console.hpp"
 
+#include "descriptors.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -31,6 +33,7 @@ std::string write_temporary(std::string_view content) {
 }  // namespace
 
 std::string capturing_stdout(const std::function<void()>& body) {
+  keep_standard_descriptors_taken();
   std::fflush(stdout);
   std::FILE* capture = std::tmpfile();
   const int saved = dup(STDOUT_FILENO);
@@ -56,6 +59,7 @@ std::string capturing_stdout(const std::function<void()>& body) {
 }
 
 std::string on_console(std::string_view input, const std::function<void()>& body) {
+  keep_standard_descriptors_taken();
   const std::string path = write_temporary(input);
   if (std::freopen(path.c_str(), "r", stdin) == nullptr) {
     throw std::runtime_error("cannot reopen stdin");

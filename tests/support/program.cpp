@@ -1,5 +1,7 @@
 #include "program.hpp"
 
+#include "descriptors.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -120,6 +122,7 @@ void exchange(int input, std::string_view bytes, int out, int err, Finished& fin
 Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind) {
   // A reader that stops early must not end the test run itself.
   signal(SIGPIPE, SIG_IGN);
+  keep_standard_descriptors_taken();
   int in[2];
   int out[2];
   int err[2];
@@ -198,6 +201,7 @@ int wait_for(pid_t child) {
 
 Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
                          std::string_view prompt_end) {
+  keep_standard_descriptors_taken();
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -220,6 +224,7 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
 Finished run_through_pipes(const std::string& path, const std::vector<std::string>& answers,
                            std::string_view prompt_end) {
   signal(SIGPIPE, SIG_IGN);
+  keep_standard_descriptors_taken();
   int in[2];
   int out[2];
   make_pipe(in);
