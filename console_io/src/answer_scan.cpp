@@ -50,9 +50,12 @@ long exponent_value(const char* text, const char* end) {
 }
 
 // A number that from_chars reports out of range has rounded either to
-// infinity or to zero. Which one follows from its decimal magnitude: with the
-// leading significant digit in place k (the digit of 10^(k-1)), the number is
-// at least 10^(k-1) and below 10^k, so k > 0 means it is far above 1.
+// infinity or to zero, and which one follows from its decimal magnitude.
+// Its leading significant digit stands for 10^(k-1), where k is the count
+// of digits before the point (from the first non-zero one), or for a number
+// below 1 minus the count of zeros after the point, plus the exponent. So
+// the number lies in [10^(k-1), 10^k): k > 0 means at least 1, and out of
+// range above 1 is beyond the largest double.
 bool overflows(const char* number, const char* mantissa_end, long exponent) {
   const char* digit = number;
   while (*digit == '0') {
