@@ -1,5 +1,7 @@
 #include "answer_scan.hpp"
 
+#include "characters.hpp"
+
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -11,8 +13,6 @@ namespace {
 constexpr bool is_white_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 const char* skip_white_space(const char* text) {
   while (is_white_space(*text)) {

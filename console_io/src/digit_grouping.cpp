@@ -11,13 +11,13 @@
 // the first point is touched: decimals and exponents stay as they are.
 #include "digit_grouping.hpp"
 
+#include "characters.hpp"
+
 #include <cstring>
 
 namespace console_io::detail {
 
 namespace {
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The first insertion point; negative when nothing is to be inserted.
 std::ptrdiff_t first_insertion_point(const char* text, std::size_t scope) {

@@ -1,12 +1,12 @@
 #include "printing_format.hpp"
 
+#include "characters.hpp"
+
 #include <cstring>
 
 namespace console_io::detail {
 
 namespace {
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_flag(char c) { return c != '\0' && std::strchr("-+ #0", c) != nullptr; }
 
@@ -24,7 +24,7 @@ const char* read_count(const char* text, int& count) {
   count = 0;
   int digits = 0;
   for (; is_digit(*text); ++text) {
-    if (++digits > 2) {
+    if (++digits > most_count_digits) {
       return nullptr;
     }
     count = count * 10 + (*text - '0');

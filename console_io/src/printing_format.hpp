@@ -32,7 +32,7 @@ struct PrintingFormat {
 
 // Widths and precisions have at most two digits, as in Lua's string.format:
 // that bounds every text a directive can produce.
-constexpr int largest_count = 99;
+constexpr int most_count_digits = 2;
 
 // "%", five flags, two digits of width, ".", two digits of precision, "l",
 // the conversion letter and the terminator.

@@ -117,39 +117,6 @@ void exchange(int input, std::string_view bytes, int out, int err, Finished& fin
   }
 }
 
-}  // namespace
-
-Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind) {
-  // A reader that stops early must not end the test run itself.
-  signal(SIGPIPE, SIG_IGN);
-  keep_standard_descriptors_taken();
-  int in[2];
-  int out[2];
-  int err[2];
-  make_pipe(in);
-  make_pipe(out);
-  make_pipe(err);
-  const pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error("fork failed");
-  }
-  if (child == 0) {
-    become_program(path, input_kind, output_kind, in, out, err);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  Finished finished;
-  exchange(in[1], input, out[0], err[0], finished);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return finished;
-}
-
-namespace {
-
 std::size_t count_of(const std::string& text, std::string_view part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
@@ -198,6 +165,32 @@ int wait_for(pid_t child) {
 }
 
 }  // namespace
+
+Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind) {
+  // A reader that stops early must not end the test run itself.
+  signal(SIGPIPE, SIG_IGN);
+  keep_standard_descriptors_taken();
+  int in[2];
+  int out[2];
+  int err[2];
+  make_pipe(in);
+  make_pipe(out);
+  make_pipe(err);
+  const pid_t child = fork();
+  if (child < 0) {
+    throw std::runtime_error("fork failed");
+  }
+  if (child == 0) {
+    become_program(path, input_kind, output_kind, in, out, err);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  Finished finished;
+  exchange(in[1], input, out[0], err[0], finished);
+  finished.status = wait_for(child);
+  return finished;
+}
 
 Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
                          std::string_view prompt_end) {
