@@ -1,8 +1,8 @@
 #!/bin/bash
 # Fails on any C++ file that clang-format would change and on any
 # clang-tidy finding (.clang-format and .clang-tidy at the top of the tree).
-# Needs the compile databases of the default and fuzz presets, which it
-# configures itself.
+# Needs the compile database of the default preset, which it configures
+# itself; the fuzz targets are in it, built with their replay main.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,11 +11,9 @@ echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
 
 cmake --preset default >/dev/null
-cmake --preset fuzz >/dev/null
 # The compile-failure cases are meant not to compile.
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/fuzz/')
-mapfile -t fuzz_units < <(git ls-files 'tests/fuzz/*.cpp')
-echo "clang-tidy: ${#units[@]} + ${#fuzz_units[@]} translation units"
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/')
+echo "clang-tidy: ${#units[@]} translation units"
 # Each file alone, in parallel; clang-tidy's count of the warnings it hid in
 # system headers is dropped, its findings are not.
 tidy() {
@@ -29,7 +27,4 @@ tidy() {
   rm -f "$log"
   return $result
 }
-status=0
-tidy build/default "${units[@]}" || status=1
-tidy build/fuzz "${fuzz_units[@]}" || status=1
-exit $status
+tidy build/default "${units[@]}"

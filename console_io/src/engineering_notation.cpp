@@ -18,7 +18,17 @@
 // smallest subnormal), so the scale is applied in two steps, 10^300 first;
 // every finite non-zero double has its form, 5e-310 is 500 E-312. Zero has
 // no leading digit and is written 0 E0.
+//
+// What must lie in [1, 1000) is the mantissa as printed, after ndp has
+// chosen its decimals. Next to a power of ten the two can part: 10^21 is
+// not a double, 1e21 * 10^-21 comes out just below 1 and the loop takes
+// three more decades (999.999... E18), or a mantissa such as 999.9999999995
+// lies within ndp's tolerance of 1000 and prints with no decimals as 1000.
+// Either way the printed mantissa has four integral digits, and the value
+// is, within that tolerance, 1000 * 10^E: it is written as 1 E(E+3).
 #include "engineering_notation.hpp"
+
+#include "characters.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -45,6 +55,24 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
   return static_cast<Mantissa>(magnitude * std::pow(10.0, static_cast<double>(shift)));
 }
 
+// The mantissa with the decimals that reproduce it; the length written.
+template <typename Mantissa>
+int print_mantissa(Mantissa mantissa, const char* ndp_spec, char* text, std::size_t capacity) {
+  const std::int16_t decimals = ndp(&mantissa, ndp_spec);
+  return std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals), static_cast<double>(mantissa));
+}
+
+// Whether a printed mantissa has four integral digits, which from a
+// mantissa below 1000 only rounding to 1000 gives.
+bool prints_as_thousand(const char* mantissa_text) {
+  const char* digits = mantissa_text[0] == '-' ? mantissa_text + 1 : mantissa_text;
+  std::size_t integral = 0;
+  while (is_digit(digits[integral])) {
+    ++integral;
+  }
+  return integral > 3;
+}
+
 template <typename Mantissa>
 std::size_t write_form(Mantissa value, const char* ndp_spec, char* text, std::size_t capacity) {
   if (!std::isfinite(value)) {
@@ -63,9 +91,12 @@ std::size_t write_form(Mantissa value, const char* ndp_spec, char* text, std::si
     const Mantissa sign = value > 0 ? 1 : -1;
     mantissa = static_cast<Mantissa>(sign * mantissa);
   }
-  const std::int16_t decimals = ndp(&mantissa, ndp_spec);
-  const int mantissa_length =
-      std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals), static_cast<double>(mantissa));
+  int mantissa_length = print_mantissa(mantissa, ndp_spec, text, capacity);
+  if (mantissa_length > 0 && prints_as_thousand(text)) {
+    mantissa = static_cast<Mantissa>(mantissa / 1000);
+    exponent = static_cast<std::int16_t>(exponent + 3);
+    mantissa_length = print_mantissa(mantissa, ndp_spec, text, capacity);
+  }
   if (mantissa_length <= 0 || static_cast<std::size_t>(mantissa_length) >= capacity) {
     return 0;
   }
@@ -92,8 +123,11 @@ std::size_t write_engineering_notation(std::int8_t code, const void* slot, char*
     std::memcpy(&value, slot, sizeof value);
     mantissa_length = write_form(value, "lf", form, sizeof form);
   }
+  if (mantissa_length == 0) {
+    return 0;
+  }
   const std::size_t length = std::strlen(form);
-  if (mantissa_length == 0 || length >= capacity) {
+  if (length >= capacity) {
     return 0;
   }
   std::memcpy(text, form, length + 1);

@@ -124,8 +124,12 @@ bool fits(const Directive& directive, ArgumentKind kind) {
     case ArgumentKind::text:
       return conversion == 's' && flags_within(directive, "-");
     case ArgumentKind::signed_integer:
-      return (conversion == 'd' || conversion == 'i') && flags_within(directive, "-+ 0");
     case ArgumentKind::unsigned_integer:
+      // Any integer conversion for any integer slot, as in C: d and i print
+      // the slot's value, o, u, x and X its bits at the slot's width.
+      if (conversion == 'd' || conversion == 'i') {
+        return flags_within(directive, "-+ 0");
+      }
       if (conversion == 'u') {
         return flags_within(directive, "-0");
       }

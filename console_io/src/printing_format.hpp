@@ -34,7 +34,7 @@ struct PrintingFormat {
 // that bounds every text a directive can produce.
 constexpr int most_count_digits = 2;
 
-// "%", five flags, two digits of width, ".", two digits of precision, "l",
+// "%", five flags, two digits of width, ".", two digits of precision, "ll",
 // the conversion letter and the terminator.
 constexpr std::size_t directive_capacity = 16;
 

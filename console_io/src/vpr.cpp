@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "classic_numbers.hpp"
 #include "digit_grouping.hpp"
@@ -84,38 +85,56 @@ bool printing_format_for(std::int8_t code, const void* slot, const char* spec, P
   return taken && detail::fits(format.directive, kind_of(code));
 }
 
-// Formats the slot's value with the checked directive, each type handed over
-// as the C formatter expects it: char, short and int as int, their unsigned
-// forms as unsigned, the 32-bit types as long with "l", float as double.
-bool format_number(std::int8_t code, const void* slot, const Directive& directive, char (&number)[number_capacity]) {
-  const bool is_long = code == code_long || code == code_unsigned_long;
+// Whether an integer conversion prints a signed number: d and i print the
+// slot's value, o, u, x and X the slot's bits as an unsigned number.
+bool is_signed_conversion(char conversion) { return conversion == 'd' || conversion == 'i'; }
+
+// An integer slot handed to the formatter as long long: its value for a
+// signed conversion, its bits at the slot's width for an unsigned one.
+template <typename Slot>
+int format_integer(const void* slot, const Directive& directive, char (&number)[number_capacity]) {
   char composed[detail::directive_capacity];
-  detail::compose(directive, is_long ? "l" : "", composed);
+  detail::compose(directive, "ll", composed);
+  const Slot value = read_slot<Slot>(slot);
+  if (is_signed_conversion(directive.conversion)) {
+    return detail::format_into(number, sizeof number, composed, static_cast<long long>(value));
+  }
+  using Bits = std::make_unsigned_t<Slot>;
+  return detail::format_into(number, sizeof number, composed,
+                             static_cast<unsigned long long>(static_cast<Bits>(value)));
+}
+
+// Formats the slot's value with the checked directive, each type handed over
+// as the C formatter expects it: a char as int, the integers as long long,
+// a float as double.
+bool format_number(std::int8_t code, const void* slot, const Directive& directive, char (&number)[number_capacity]) {
+  char composed[detail::directive_capacity];
   int length = -1;
   switch (code) {
     case code_char:
+      detail::compose(directive, "", composed);
       length = detail::format_into(number, sizeof number, composed, static_cast<int>(read_slot<signed char>(slot)));
       break;
     case code_short:
     case code_int:
-      length = detail::format_into(number, sizeof number, composed, static_cast<int>(read_slot<std::int16_t>(slot)));
+      length = format_integer<std::int16_t>(slot, directive, number);
       break;
     case code_unsigned_short:
     case code_unsigned:
-      length =
-          detail::format_into(number, sizeof number, composed, static_cast<unsigned>(read_slot<std::uint16_t>(slot)));
+      length = format_integer<std::uint16_t>(slot, directive, number);
       break;
     case code_long:
-      length = detail::format_into(number, sizeof number, composed, static_cast<long>(read_slot<std::int32_t>(slot)));
+      length = format_integer<std::int32_t>(slot, directive, number);
       break;
     case code_unsigned_long:
-      length = detail::format_into(number, sizeof number, composed,
-                                   static_cast<unsigned long>(read_slot<std::uint32_t>(slot)));
+      length = format_integer<std::uint32_t>(slot, directive, number);
       break;
     case code_float:
+      detail::compose(directive, "", composed);
       length = detail::format_into(number, sizeof number, composed, static_cast<double>(read_slot<float>(slot)));
       break;
     default:
+      detail::compose(directive, "", composed);
       length = detail::format_into(number, sizeof number, composed, read_slot<double>(slot));
       break;
   }

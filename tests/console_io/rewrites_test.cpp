@@ -136,6 +136,7 @@ TEST(DigitGrouping, ReachesTheDefaultsThatVinShows) {
   EXPECT_EQ(shown("lf", 1234567.5), "Q [1,234,567.5] ? ");
   EXPECT_EQ(shown("le", 0.0125), "Q [12.5 E-3] ? ");
   EXPECT_EQ(shown("hu", 40000), "Q [40000] ? ");
+  EXPECT_EQ(shown("lf feet", infinity), "Q [inf feet] ? ");
 }
 
 }  // namespace

@@ -98,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"long_width", "", Slot::of(std::int32_t{1234567}), "%8ld", " 1,234,567"}),
     test_name);
 
+// Every integer conversion for every integer type: d and i print the slot's
+// value, o, u, x and X its bits at the slot's width (16 bits for short and
+// int, 32 for long). Only decimal conversions are grouped.
+INSTANTIATE_TEST_SUITE_P(
+    IntegerConversions, Printing,
+    ::testing::Values(
+        PrintCase{"hex_of_minus_one", "", Slot::of(std::int16_t{-1}), "x d", "ffff d"},
+        PrintCase{"hex_of_int", "", Slot::of(std::int16_t{255}), "x d", "ff d"},
+        PrintCase{"upper_hex_of_int", "", Slot::of(std::int16_t{4095}), "%X d", "FFF d"},
+        PrintCase{"octal_of_int", "", Slot::of(std::int16_t{8}), "o d", "10 d"},
+        PrintCase{"unsigned_of_int", "", Slot::of(std::int16_t{-2}), "%u d", "65,534 d"},
+        PrintCase{"hex_of_short", "", Slot::of(std::int16_t{-1}), "%hx hd", "ffff hd"},
+        PrintCase{"hex_of_long", "", Slot::of(std::int32_t{-1}), "%lx ld", "ffffffff ld"},
+        PrintCase{"octal_of_long", "", Slot::of(std::int32_t{-2147483647 - 1}), "%lo ld", "20000000000 ld"},
+        PrintCase{"signed_of_unsigned", "", Slot::of(std::uint16_t{65535}), "%d u", "65,535 u"},
+        PrintCase{"signed_of_unsigned_short", "", Slot::of(std::uint16_t{65535}), "%i hu", "65535 hu"},
+        PrintCase{"signed_of_unsigned_long", "", Slot::of(std::uint32_t{4294967295U}), "%ld lu", "4,294,967,295 lu"},
+        PrintCase{"plus_flag_signed_of_unsigned", "", Slot::of(std::uint16_t{7}), "%+d u", "+7 u"},
+        PrintCase{"alternate_hex_of_long", "", Slot::of(std::int32_t{-1}), "%#lX ld", "0XFFFFFFFF ld"},
+        PrintCase{"alternate_flag_on_unsigned_refused", "", Slot::of(std::int16_t{1}), "%#u d", "vpr ERROR\n"},
+        PrintCase{"plus_flag_on_hex_refused", "", Slot::of(std::uint16_t{1}), "%+x u", "vpr ERROR\n"}),
+    test_name);
+
 // What names no type, or cannot be made to fit the value, is refused.
 INSTANTIATE_TEST_SUITE_P(
     Refusals, Printing,
@@ -114,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"star_precision", "", Slot::of(0.5), "%.*f", "vpr ERROR\n"},
                       PrintCase{"trailing_percent", "", Slot::of(std::int16_t{1}), "%d%", "vpr ERROR\n"},
                       PrintCase{"int_letter_for_float", "", Slot::of(0.5), "%d ft", "vpr ERROR\n"},
-                      PrintCase{"signed_letter_for_unsigned", "", Slot::of(std::uint16_t{1}), "%d u", "vpr ERROR\n"},
                       PrintCase{"pointer", "", Slot::of(std::int16_t{1}), "%p d", "vpr ERROR\n"},
                       PrintCase{"hex_float", "", Slot::of(0.5), "%a f", "vpr ERROR\n"},
                       PrintCase{"integer_before_letter", "", Slot::of(std::int16_t{1}), "\nd", "vpr ERROR\n"},

@@ -80,11 +80,6 @@ void expected_slot(std::int8_t code, const fuzzing::ReferenceLine& line, double 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::quiet_file_descriptors();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 9) {
     return -1;

@@ -62,3 +62,10 @@ void quiet_file_descriptors() {
 }
 
 }  // namespace fuzzing
+
+// Whatever the code under test writes to fd 1 (the screen set-up looks at
+// it) stays away from any terminal the fuzzer runs on.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  fuzzing::quiet_file_descriptors();
+  return 0;
+}

@@ -38,11 +38,6 @@ Answers reference_answers(std::string input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::quiet_file_descriptors();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   int status = -1;
   std::string out;

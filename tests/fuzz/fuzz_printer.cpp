@@ -132,11 +132,6 @@ void check_engineering(Value value, const char* spec) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::quiet_file_descriptors();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   char spec[longest_spec + 1] = {};
   std::size_t spec_length = 0;

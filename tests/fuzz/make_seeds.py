@@ -25,6 +25,11 @@ PRINT_CASES += [(s, struct.pack("<h", v)) for s, v in (("d", 1234), ("d", -1234)
                                                        ("d\n", 0), ("%d %d", 1), ("%n%d", 1), ("%*d", 1), ("\nd", 1))]
 PRINT_CASES += [(s, struct.pack("<i", v)) for s, v in (("ld", -2147483648), ("%8ld", 1234567), ("No.%ld", 1234567),
                                                        ("%ld m.", 1234567), ("lu", -1))]
+PRINT_CASES += [(s, struct.pack("<d", v)) for s, v in (("lf feet", float("inf")), ("le", 1e21), ("le", 999999.9999995),
+                                                       ("le m", -1e24))]
+PRINT_CASES += [(s, struct.pack("<h", v)) for s, v in (("x d", -1), ("%X d", 4095), ("o d", 8), ("%hx hd", -1))]
+PRINT_CASES += [(s, struct.pack("<H", 65535)) for s in ("%d u", "%i hu")]
+PRINT_CASES += [(s, struct.pack("<i", -1)) for s in ("%lx ld", "%ld lu")]
 PRINT_CASES += [("s", b"spring\0"), ("ls", b"abc\0"), ("%.2s", b"abcdef\0"), ("c", b"A"), ("lc", b"B"),
                 ("lf cm", b"a"), ("lf sec", b"x\0"), ("x", b""), ("h", b""), ("l", b"abc\0"), ("%%", b""), ("", b"")]
 
