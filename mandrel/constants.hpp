@@ -26,7 +26,7 @@ inline constexpr int phosphor_bronze = 1;
 // spring's mean diameter falls linearly with the spring index, the spring's
 // mean diameter over its wire diameter: ratio = intercept + slope * index.
 //
-// Music wire: the row as the calculator has always had it.
+// Music wire: 0.980364 - 0.012436 * index, 0.9048 at the defaults' index of 6.075.
 // Phosphor bronze: a least-squares line through a published chart of that
 // ratio against the spring index for phosphor bronze, read at indices 5 to
 // 15. Springback in bending grows with the wire's yield strength over its

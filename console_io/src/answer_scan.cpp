@@ -49,13 +49,15 @@ long exponent_value(const char* text, const char* end) {
   return negative ? -value : value;
 }
 
-// A number that from_chars reports out of range has rounded either to
-// infinity or to zero, and which one follows from its decimal magnitude.
-// Its leading significant digit stands for 10^(k-1), where k is the count
-// of digits before the point (from the first non-zero one), or for a number
-// below 1 minus the count of zeros after the point, plus the exponent. So
-// the number lies in [10^(k-1), 10^k): k > 0 means at least 1, and out of
-// range above 1 is beyond the largest double.
+// A number that from_chars reports out of range lies outside
+// [DBL_TRUE_MIN / 2, DBL_MAX + ulp / 2) and has rounded to infinity or to
+// zero; which one follows from its decimal magnitude alone. With k the
+// place of its leading significant digit (the count of integral digits from
+// the first non-zero one, or minus the count of zeros right after the point
+// when it is below 1) plus the exponent, the number lies in
+// [10^(k-1), 10^k). So k > 0 means at least 1, and a number of at least 1
+// that is out of range lies above DBL_MAX; k <= 0 means below 1, and then
+// out of range is below the smallest subnormal.
 bool overflows(const char* number, const char* mantissa_end, long exponent) {
   const char* digit = number;
   while (*digit == '0') {

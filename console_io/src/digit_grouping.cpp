@@ -13,6 +13,7 @@
 
 #include "characters.hpp"
 
+#include <cassert>
 #include <cstring>
 
 namespace console_io::detail {
@@ -42,6 +43,7 @@ void group_digits(char* text, std::size_t capacity, std::size_t scope) {
   for (std::ptrdiff_t point = first_insertion_point(text, scope); point >= 1; point -= 3) {
     // The caller's text has room for every comma its number can take; one
     // that would not fit is not inserted rather than overrun the text.
+    assert(length + 1 < capacity);
     if (is_digit(text[point - 1]) && length + 1 < capacity) {
       std::memmove(text + point + 1, text + point, length - static_cast<std::size_t>(point) + 1);
       text[point] = ',';

@@ -29,13 +29,13 @@
 #include "engineering_notation.hpp"
 
 #include "characters.hpp"
+#include "decimal_count.hpp"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <console_io/console_io.hpp>
 
 namespace console_io::detail {
 
@@ -44,6 +44,10 @@ namespace {
 // The largest power of ten below the double range.
 constexpr int largest_scale = 308;
 constexpr int first_step = 300;
+
+// From floor(log10|x|) the loop needs at most two turns to reach a multiple
+// of three, and three more when rounding left M just below 1.
+constexpr int most_normalisation_turns = 5;
 
 template <typename Mantissa>
 Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
@@ -57,8 +61,8 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
 
 // The mantissa with the decimals that reproduce it; the length written.
 template <typename Mantissa>
-int print_mantissa(Mantissa mantissa, const char* ndp_spec, char* text, std::size_t capacity) {
-  const std::int16_t decimals = ndp(&mantissa, ndp_spec);
+int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity) {
+  const std::int16_t decimals = decimal_count(mantissa, 'f');
   return std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals), static_cast<double>(mantissa));
 }
 
@@ -74,28 +78,27 @@ bool prints_as_thousand(const char* mantissa_text) {
 }
 
 template <typename Mantissa>
-std::size_t write_form(Mantissa value, const char* ndp_spec, char* text, std::size_t capacity) {
-  if (!std::isfinite(value)) {
-    return 0;
-  }
+std::size_t write_form(Mantissa value, char* text, std::size_t capacity) {
   Mantissa mantissa = 0;
   std::int16_t exponent = 0;
   if (value != 0) {
     const double magnitude = std::fabs(static_cast<double>(value));
     exponent = static_cast<std::int16_t>(std::floor(std::log10(magnitude)));
     mantissa = scaled_to_leading_digit<Mantissa>(magnitude, exponent);
+    [[maybe_unused]] int turns = 0;
     while (!(std::abs(exponent) % 3 == 0 && mantissa >= 1)) {
+      assert(++turns <= most_normalisation_turns);
       mantissa = static_cast<Mantissa>(mantissa * 10);
       --exponent;
     }
     const Mantissa sign = value > 0 ? 1 : -1;
     mantissa = static_cast<Mantissa>(sign * mantissa);
   }
-  int mantissa_length = print_mantissa(mantissa, ndp_spec, text, capacity);
+  int mantissa_length = print_mantissa(mantissa, text, capacity);
   if (mantissa_length > 0 && prints_as_thousand(text)) {
     mantissa = static_cast<Mantissa>(mantissa / 1000);
     exponent = static_cast<std::int16_t>(exponent + 3);
-    mantissa_length = print_mantissa(mantissa, ndp_spec, text, capacity);
+    mantissa_length = print_mantissa(mantissa, text, capacity);
   }
   if (mantissa_length <= 0 || static_cast<std::size_t>(mantissa_length) >= capacity) {
     return 0;
@@ -108,21 +111,14 @@ std::size_t write_form(Mantissa value, const char* ndp_spec, char* text, std::si
   return used;
 }
 
-}  // namespace
-
-std::size_t write_engineering_notation(std::int8_t code, const void* slot, char* text, std::size_t capacity) {
+template <typename Value>
+std::size_t replace_with_form(Value value, char* text, std::size_t capacity) {
+  if (!std::isfinite(value)) {
+    return 0;
+  }
   // The form is built aside and replaces the text only when complete.
   char form[64];
-  std::size_t mantissa_length = 0;
-  if (code == code_float) {
-    float value = 0;
-    std::memcpy(&value, slot, sizeof value);
-    mantissa_length = write_form(value, "f", form, sizeof form);
-  } else {
-    double value = 0;
-    std::memcpy(&value, slot, sizeof value);
-    mantissa_length = write_form(value, "lf", form, sizeof form);
-  }
+  const std::size_t mantissa_length = write_form(value, form, sizeof form);
   if (mantissa_length == 0) {
     return 0;
   }
@@ -132,6 +128,16 @@ std::size_t write_engineering_notation(std::int8_t code, const void* slot, char*
   }
   std::memcpy(text, form, length + 1);
   return mantissa_length;
+}
+
+}  // namespace
+
+std::size_t write_engineering_notation(float value, char* text, std::size_t capacity) {
+  return replace_with_form(value, text, capacity);
+}
+
+std::size_t write_engineering_notation(double value, char* text, std::size_t capacity) {
+  return replace_with_form(value, text, capacity);
 }
 
 }  // namespace console_io::detail

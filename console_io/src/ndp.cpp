@@ -9,6 +9,12 @@
 // A float is compared in single precision on both sides (the read-back
 // double is rounded to float first), so its own representation error never
 // asks for more decimals: the float 0.1 needs 1, not 9.
+//
+// An infinity or a not-a-number value gets 0 without any trial: its text
+// reads back as no number, and a difference that is not a number ends the
+// search at its first count.
+#include "decimal_count.hpp"
+
 #include <console_io/console_io.hpp>
 
 #include <cmath>
@@ -17,10 +23,11 @@
 
 #include "answer_scan.hpp"
 #include "classic_numbers.hpp"
-#include "spec_text.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io {
+
+namespace detail {
 
 namespace {
 
@@ -47,31 +54,24 @@ int print_trial(char (&trial)[trial_capacity], char letter, int count, double va
   }
 }
 
-// Specifications without a type letter ("d") are tried with "f".
-char trial_letter(const char* spec) {
-  const char* letter = detail::type_letter(spec);
-  return letter != nullptr ? *letter : 'f';
+double read_back_difference(float value, double read_back) {
+  return static_cast<double>(value) - static_cast<double>(nearest_float(read_back));
 }
 
+double read_back_difference(double value, double read_back) { return value - read_back; }
+
 template <typename Value>
-std::int16_t decimal_count(Value value, char letter) {
-  // An infinity or not-a-number value reads back as no number: its
-  // difference is not a number, which ends the search at once.
+std::int16_t fewest_decimals(Value value, char letter) {
   if (!std::isfinite(value)) {
     return 0;
   }
-  detail::ClassicNumbers classic_numbers;
+  ClassicNumbers classic_numbers;
   char trial[trial_capacity];
   for (std::int16_t count = 0; count <= most_decimals_tried; ++count) {
     print_trial(trial, letter, count, static_cast<double>(value));
     double read_back = 0;
-    detail::scan_decimal(trial, read_back);
-    double difference = 0;
-    if constexpr (sizeof(Value) == sizeof(float)) {
-      difference = static_cast<double>(value) - static_cast<double>(detail::nearest_float(read_back));
-    } else {
-      difference = value - read_back;
-    }
+    scan_decimal(trial, read_back);
+    const double difference = read_back_difference(value, read_back);
     if (std::isnan(difference) || std::fabs(difference) < tolerance) {
       return count;
     }
@@ -81,17 +81,27 @@ std::int16_t decimal_count(Value value, char letter) {
 
 }  // namespace
 
+std::int16_t decimal_count(float value, char letter) { return fewest_decimals(value, letter); }
+
+std::int16_t decimal_count(double value, char letter) { return fewest_decimals(value, letter); }
+
+char trial_letter(const char* spec) {
+  const char* letter = type_letter(spec);
+  return letter != nullptr ? *letter : 'f';
+}
+
+}  // namespace detail
+
 std::int16_t ndp(const void* slot, const char* spec) {
-  const std::int8_t code = cf(spec);
-  const char letter = trial_letter(spec);
-  if (code == code_float) {
+  const char letter = detail::trial_letter(spec);
+  if (cf(spec) == code_float) {
     float value = 0;
     std::memcpy(&value, slot, sizeof value);
-    return decimal_count(value, letter);
+    return detail::decimal_count(value, letter);
   }
   double value = 0;
   std::memcpy(&value, slot, sizeof value);
-  return decimal_count(value, letter);
+  return detail::decimal_count(value, letter);
 }
 
 }  // namespace console_io

@@ -8,9 +8,11 @@ namespace console_io::detail {
 
 namespace {
 
-bool is_flag(char c) { return c != '\0' && std::strchr("-+ #0", c) != nullptr; }
+bool is_one_of(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
-bool is_length_modifier(char c) { return c != '\0' && std::strchr("hlLqjzt", c) != nullptr; }
+bool is_flag(char c) { return is_one_of(c, every_flag); }
+
+bool is_length_modifier(char c) { return is_one_of(c, "hlLqjzt"); }
 
 void add_flag(Directive& directive, char flag) {
   const std::size_t count = std::strlen(directive.flags);
@@ -120,22 +122,22 @@ bool fits(const Directive& directive, ArgumentKind kind) {
   const char conversion = directive.conversion;
   switch (kind) {
     case ArgumentKind::character:
-      return conversion == 'c' && flags_within(directive, "-") && directive.precision < 0;
+      return conversion == 'c' && flags_within(directive, flags_of_character) && directive.precision < 0;
     case ArgumentKind::text:
-      return conversion == 's' && flags_within(directive, "-");
+      return conversion == 's' && flags_within(directive, flags_of_text);
     case ArgumentKind::signed_integer:
     case ArgumentKind::unsigned_integer:
       // Any integer conversion for any integer slot, as in C: d and i print
       // the slot's value, o, u, x and X its bits at the slot's width.
       if (conversion == 'd' || conversion == 'i') {
-        return flags_within(directive, "-+ 0");
+        return flags_within(directive, flags_of_signed);
       }
       if (conversion == 'u') {
-        return flags_within(directive, "-0");
+        return flags_within(directive, flags_of_unsigned);
       }
-      return (conversion == 'o' || conversion == 'x' || conversion == 'X') && flags_within(directive, "-#0");
+      return is_one_of(conversion, octal_or_hex_conversions) && flags_within(directive, flags_of_octal_or_hex);
     case ArgumentKind::floating:
-      return conversion != '\0' && std::strchr("eEfFgG", conversion) != nullptr && flags_within(directive, "-+ #0");
+      return is_one_of(conversion, float_letters) && flags_within(directive, flags_of_floating);
   }
   return false;
 }

@@ -9,13 +9,28 @@
 // flag or a precision that the conversion leaves undefined) is refused.
 #pragma once
 
+#include <console_io/conversion.hpp>
+
 #include <cstddef>
 #include <cstdio>
 #include <string_view>
 
 namespace console_io::detail {
 
-enum class ArgumentKind { character, text, signed_integer, unsigned_integer, floating };
+// The flags each conversion is defined with in C, as Lua's string.format
+// names them; a flag outside its conversion's set is refused.
+inline constexpr const char* flags_of_character = "-";       // c
+inline constexpr const char* flags_of_text = "-";            // s
+inline constexpr const char* flags_of_signed = "-+ 0";       // d i
+inline constexpr const char* flags_of_unsigned = "-0";       // u
+inline constexpr const char* flags_of_octal_or_hex = "-#0";  // o x X
+inline constexpr const char* flags_of_floating = "-+ #0";    // e E f F g G
+inline constexpr const char* every_flag = "-+ #0";
+
+// The integer conversions that print a slot's bits as an unsigned number,
+// and those of them that are not decimal, which are never grouped.
+inline constexpr const char* unsigned_conversions = "ouxX";
+inline constexpr const char* octal_or_hex_conversions = "oxX";
 
 struct Directive {
   char flags[6] = {};  // each of "-+ #0" at most once, in the order written

@@ -1,103 +1,64 @@
 // The value prompt.
 //
 // "question [default units] ? ", then one answer line. The default is
-// converted to the slot's type once, into the echo copy: vpr shows that copy
-// and an answer that yields no value stores it, so the default shown is
-// exactly the value stored.
+// converted to the slot's type once, into the echo copy: the printer shows
+// that copy and an answer that yields no value stores it, so the default
+// shown is exactly the value stored.
 #include <console_io/console_io.hpp>
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "answer_line.hpp"
 #include "answer_scan.hpp"
+#include "printing.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io {
 
 namespace {
 
-// Bytes of the value slot, by conversion type code (a string has none here).
-constexpr std::size_t slot_width[] = {1, 0, 2, 2, 2, 2, 4, 4, 4, 8};
-
-// Room for a value of any type but string.
-struct EchoCopy {
-  alignas(double) unsigned char bytes[sizeof(double)];
-};
-
 template <typename Value>
 void put(void* slot, Value value) {
   std::memcpy(slot, &value, sizeof value);
 }
 
-// Stores the low bits of an integer at the slot's width.
-void put_integer(std::int8_t code, void* slot, std::uint64_t bits) {
-  switch (code) {
-    case code_char:
-      put(slot, static_cast<signed char>(static_cast<unsigned char>(bits)));
-      break;
-    case code_short:
-    case code_int:
-      put(slot, static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)));
-      break;
-    case code_unsigned_short:
-    case code_unsigned:
-      put(slot, static_cast<std::uint16_t>(bits));
-      break;
-    case code_long:
-      put(slot, static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
-      break;
-    default:
-      put(slot, static_cast<std::uint32_t>(bits));
-      break;
-  }
-}
-
 // Integers are cut toward zero and keep the slot's width of low bits; a
 // float is the nearest float; a double is the default itself.
-void convert_default(std::int8_t code, double default_value, void* copy) {
-  if (code == code_float) {
-    put(copy, detail::nearest_float(default_value));
-  } else if (code == code_double) {
-    put(copy, default_value);
+template <typename Value>
+Value converted_default(double default_value) {
+  if constexpr (std::is_same_v<Value, float>) {
+    return detail::nearest_float(default_value);
+  } else if constexpr (std::is_same_v<Value, double>) {
+    return default_value;
   } else {
-    put_integer(code, copy, detail::low_bits(default_value));
+    using Bits = std::make_unsigned_t<Value>;
+    return static_cast<Value>(static_cast<Bits>(detail::low_bits(default_value)));
   }
 }
 
-// Scans the answer with the conversion of the slot's type, straight into the
-// slot; false when the line yields no value.
-bool scan_answer(std::int8_t code, const char* answer, void* slot) {
-  switch (code) {
-    case code_char: {
-      char character = '\0';
-      if (!detail::scan_character(answer, character)) {
-        return false;
-      }
-      put(slot, static_cast<signed char>(character));
-      return true;
-    }
-    case code_float:
-    case code_double: {
-      double value = 0;
-      if (!detail::scan_decimal(answer, value)) {
-        return false;
-      }
-      if (code == code_float) {
-        put(slot, detail::nearest_float(value));
-      } else {
-        put(slot, value);
-      }
-      return true;
-    }
-    default: {
-      std::uint64_t bits = 0;
-      if (!detail::scan_integer(answer, bits)) {
-        return false;
-      }
-      put_integer(code, slot, bits);
-      return true;
-    }
+// Scans the answer with the conversion of the slot's type; false when the
+// line yields no value.
+template <typename Value>
+bool scan_answer(const char* answer, Value& value) {
+  if constexpr (std::is_same_v<Value, signed char>) {
+    char character = '\0';
+    const bool scanned = detail::scan_character(answer, character);
+    value = static_cast<signed char>(character);
+    return scanned;
+  } else if constexpr (std::is_floating_point_v<Value>) {
+    double decimal = 0;
+    const bool scanned = detail::scan_decimal(answer, decimal);
+    value = converted_default<Value>(decimal);
+    return scanned;
+  } else {
+    std::uint64_t bits = 0;
+    const bool scanned = detail::scan_integer(answer, bits);
+    using Bits = std::make_unsigned_t<Value>;
+    value = static_cast<Value>(static_cast<Bits>(bits));
+    return scanned;
   }
 }
 
@@ -127,28 +88,35 @@ void ask_for_text(char* slot) {
   }
 }
 
+template <typename Value>
+void ask_for_value(void* slot, const char* spec, std::int8_t code, double default_value, const char* units) {
+  const Value echo = converted_default<Value>(default_value);
+  detail::print_classified("", &echo, spec, code);
+  write_prompt_tail(units);
+  char answer[detail::answer_capacity];
+  Value value{};
+  put(slot, read_answer(answer) && scan_answer(answer, value) ? value : echo);
+}
+
 }  // namespace
 
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
   std::fputs(question, stdout);
   std::fputs(" [", stdout);
   const std::int8_t code = cf(spec);
-  if (code < code_char || code > code_double) {
-    std::puts("VIN ERROR");
-    return;
-  }
-  if (code == code_string) {
-    ask_for_text(static_cast<char*>(slot));
-    return;
-  }
-  EchoCopy echo{};
-  convert_default(code, default_value, echo.bytes);
-  vpr("", echo.bytes, spec);
-  write_prompt_tail(units);
-  char answer[detail::answer_capacity];
-  if (!read_answer(answer) || !scan_answer(code, answer, slot)) {
-    std::memcpy(slot, echo.bytes, slot_width[code]);
-  }
+  with_slot_type(
+      code,
+      [&](auto tag) {
+        using Value = typename decltype(tag)::type;
+        if constexpr (std::is_same_v<Value, char*>) {
+          ask_for_text(static_cast<char*>(slot));
+        } else {
+          static_assert(sizeof(Value) <= sizeof(double));
+          assert(slot_type(code)->width == sizeof(Value));
+          ask_for_value<Value>(slot, spec, code, default_value, units);
+        }
+      },
+      [] { std::puts("VIN ERROR"); });
 }
 
 }  // namespace console_io

@@ -6,50 +6,47 @@
 // the value's kind, and composed again with the length modifier that fits
 // the argument handed over. The literal text around the directive is
 // written as data.
+//
+// One call, in order:
+//   1. classify the specification (cf, once; its message for no type);
+//   2. read the value from the slot in the slot's type;
+//   3. take the printing format apart, or rebuild it with ndp's decimals for
+//      a float or double given without "%"; refuse what cannot fit;
+//   4. format the number into the local text;
+//   5. engineering notation, for a float or double whose text holds an "e"
+//      or "E";
+//   6. digit grouping, for the grouped types' decimal conversions;
+//   7. write the label, the literal text and the number, and a newline that
+//      the rebuild dropped.
+#include "printing.hpp"
+
 #include <console_io/console_io.hpp>
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
 
 #include "classic_numbers.hpp"
+#include "decimal_count.hpp"
 #include "digit_grouping.hpp"
 #include "engineering_notation.hpp"
 #include "format_call.hpp"
 #include "printing_format.hpp"
-#include "spec_text.hpp"
 
 namespace console_io {
 
-namespace {
+namespace detail {
 
-using detail::ArgumentKind;
-using detail::Directive;
-using detail::PrintingFormat;
+namespace {
 
 // Widths and precisions of at most 99 bound every number text: "%.99f" of
 // -DBL_MAX has 410 characters, and grouping adds at most 103 commas.
 constexpr std::size_t number_capacity = 1024;
 
-ArgumentKind kind_of(std::int8_t code) {
-  switch (code) {
-    case code_char:
-      return ArgumentKind::character;
-    case code_string:
-      return ArgumentKind::text;
-    case code_short:
-    case code_int:
-    case code_long:
-      return ArgumentKind::signed_integer;
-    case code_unsigned_short:
-    case code_unsigned:
-    case code_unsigned_long:
-      return ArgumentKind::unsigned_integer;
-    default:
-      return ArgumentKind::floating;
-  }
-}
+template <typename Value>
+constexpr bool is_floating = std::is_floating_point_v<Value>;
 
 template <typename Value>
 Value read_slot(const void* slot) {
@@ -63,81 +60,53 @@ void refuse() { std::puts("vpr ERROR"); }
 // A float or double given without "%": the precision is the count that
 // reproduces the value, the conversion is the type letter, and whatever
 // follows the letter stays; what stands before it is dropped.
-void rebuild_for_decimals(const void* slot, const char* spec, PrintingFormat& format) {
-  const char* letter = detail::type_letter(spec);
+template <typename Value>
+void rebuild_for_decimals(Value value, const char* spec, PrintingFormat& format) {
+  const char* letter = type_letter(spec);
   format.before = std::string_view();
   format.directive = Directive{};
-  format.directive.precision = ndp(slot, spec);
+  format.directive.precision = decimal_count(value, *letter);
   format.directive.conversion = *letter;
   format.after = std::string_view(letter + 1);
 }
 
-bool printing_format_for(std::int8_t code, const void* slot, const char* spec, PrintingFormat& format) {
+template <typename Value>
+bool printing_format_for(Value value, const char* spec, const SlotType& row, PrintingFormat& format) {
   bool taken = false;
   if (std::strchr(spec, '%') != nullptr) {
-    taken = detail::take_apart_format(spec, format);
-  } else if (code == code_float || code == code_double) {
-    rebuild_for_decimals(slot, spec, format);
+    taken = take_apart_format(spec, format);
+  } else if constexpr (is_floating<Value>) {
+    rebuild_for_decimals(value, spec, format);
     taken = true;
   } else {
-    taken = detail::take_apart_conversion(spec, format);
+    taken = take_apart_conversion(spec, format);
   }
-  return taken && detail::fits(format.directive, kind_of(code));
+  return taken && fits(format.directive, row.kind);
 }
 
-// Whether an integer conversion prints a signed number: d and i print the
-// slot's value, o, u, x and X the slot's bits as an unsigned number.
-bool is_signed_conversion(char conversion) { return conversion == 'd' || conversion == 'i'; }
-
-// An integer slot handed to the formatter as long long: its value for a
-// signed conversion, its bits at the slot's width for an unsigned one.
-template <typename Slot>
-int format_integer(const void* slot, const Directive& directive, char (&number)[number_capacity]) {
-  char composed[detail::directive_capacity];
-  detail::compose(directive, "ll", composed);
-  const Slot value = read_slot<Slot>(slot);
-  if (is_signed_conversion(directive.conversion)) {
-    return detail::format_into(number, sizeof number, composed, static_cast<long long>(value));
+// The value handed over as the C formatter reads it: a char as int, a float
+// as double; an integer as long long, its value for d and i and its bits at
+// the slot's width for o, u, x and X.
+template <typename Value>
+int format_value(char (&number)[number_capacity], const char* composed, Value value, char conversion) {
+  if constexpr (std::is_same_v<Value, signed char>) {
+    return format_into(number, sizeof number, composed, static_cast<int>(value));
+  } else if constexpr (is_floating<Value>) {
+    return format_into(number, sizeof number, composed, static_cast<double>(value));
+  } else {
+    if (std::strchr(unsigned_conversions, conversion) != nullptr) {
+      using Bits = std::make_unsigned_t<Value>;
+      return format_into(number, sizeof number, composed, static_cast<unsigned long long>(static_cast<Bits>(value)));
+    }
+    return format_into(number, sizeof number, composed, static_cast<long long>(value));
   }
-  using Bits = std::make_unsigned_t<Slot>;
-  return detail::format_into(number, sizeof number, composed,
-                             static_cast<unsigned long long>(static_cast<Bits>(value)));
 }
 
-// Formats the slot's value with the checked directive, each type handed over
-// as the C formatter expects it: a char as int, the integers as long long,
-// a float as double.
-bool format_number(std::int8_t code, const void* slot, const Directive& directive, char (&number)[number_capacity]) {
-  char composed[detail::directive_capacity];
-  int length = -1;
-  switch (code) {
-    case code_char:
-      detail::compose(directive, "", composed);
-      length = detail::format_into(number, sizeof number, composed, static_cast<int>(read_slot<signed char>(slot)));
-      break;
-    case code_short:
-    case code_int:
-      length = format_integer<std::int16_t>(slot, directive, number);
-      break;
-    case code_unsigned_short:
-    case code_unsigned:
-      length = format_integer<std::uint16_t>(slot, directive, number);
-      break;
-    case code_long:
-      length = format_integer<std::int32_t>(slot, directive, number);
-      break;
-    case code_unsigned_long:
-      length = format_integer<std::uint32_t>(slot, directive, number);
-      break;
-    case code_float:
-      detail::compose(directive, "", composed);
-      length = detail::format_into(number, sizeof number, composed, static_cast<double>(read_slot<float>(slot)));
-      break;
-    default:
-      detail::compose(directive, "", composed);
-      length = detail::format_into(number, sizeof number, composed, read_slot<double>(slot));
-      break;
-  }
+template <typename Value>
+bool format_number(Value value, const Directive& directive, const SlotType& row, char (&number)[number_capacity]) {
+  char composed[directive_capacity];
+  compose(directive, row.length_modifier, composed);
+  const int length = format_value(number, composed, value, directive.conversion);
   return length >= 0 && static_cast<std::size_t>(length) < sizeof number;
 }
 
@@ -149,21 +118,22 @@ bool holds_exponent_letter(std::string_view text) { return text.find_first_of("e
 // formatted, holds an "e" or "E" anywhere: in the number, or in the literal
 // text before or after it ("lf feet"). Only the number is replaced.
 // Returns the length of the part that digit grouping may touch.
-std::size_t rewrite_exponent_form(std::int8_t code, const void* slot, const PrintingFormat& format,
-                                  char (&number)[number_capacity]) {
+template <typename Value>
+std::size_t rewrite_exponent_form(Value value, const PrintingFormat& format, char (&number)[number_capacity]) {
   const std::size_t whole = std::strlen(number);
-  if ((code != code_float && code != code_double) ||
-      !(holds_exponent_letter(format.before) || holds_exponent_letter(number) || holds_exponent_letter(format.after))) {
-    return whole;
+  if constexpr (is_floating<Value>) {
+    if (holds_exponent_letter(format.before) || holds_exponent_letter(number) || holds_exponent_letter(format.after)) {
+      const std::size_t mantissa = write_engineering_notation(value, number, sizeof number);
+      return mantissa != 0 ? mantissa : whole;
+    }
   }
-  const std::size_t mantissa = detail::write_engineering_notation(code, slot, number, sizeof number);
-  return mantissa != 0 ? mantissa : whole;
+  return whole;
 }
 
-// Grouping is for decimal numbers of the codes above 3: never char, string,
-// short or unsigned short, and not the octal or hexadecimal forms.
-bool is_grouped(std::int8_t code, const Directive& directive) {
-  return code > code_unsigned_short && std::strchr("oxX", directive.conversion) == nullptr;
+// Grouping is for the decimal forms of the grouped types: not the octal or
+// hexadecimal ones.
+bool is_grouped(const SlotType& row, const Directive& directive) {
+  return row.grouped && std::strchr(octal_or_hex_conversions, directive.conversion) == nullptr;
 }
 
 void write_label(const char* label) {
@@ -181,50 +151,81 @@ void write_newline_if_dropped(const char* spec, bool written_holds_newline) {
   }
 }
 
+void write_value(const char* label, const PrintingFormat& format, const char* text, std::string_view shown,
+                 const char* spec) {
+  write_label(label);
+  write_literal(format.before, stdout);
+  std::fputs(text, stdout);
+  write_literal(format.after, stdout);
+  write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(shown) || holds_newline(format.after));
+}
+
 // A string is not rewritten, so it goes straight to the output, as long as
 // the caller's text is.
-void write_text(const char* label, const PrintingFormat& format, const char* text, const char* spec) {
-  char composed[detail::directive_capacity];
-  detail::compose(format.directive, "", composed);
+void print_text(const char* label, const char* text, const char* spec, const SlotType& row) {
+  PrintingFormat format;
+  const bool taken =
+      std::strchr(spec, '%') != nullptr ? take_apart_format(spec, format) : take_apart_conversion(spec, format);
+  if (!taken || !fits(format.directive, row.kind)) {
+    refuse();
+    return;
+  }
+  char composed[directive_capacity];
+  compose(format.directive, row.length_modifier, composed);
   const std::size_t shown = format.directive.precision >= 0
                                 ? strnlen(text, static_cast<std::size_t>(format.directive.precision))
                                 : std::strlen(text);
   write_label(label);
-  detail::write_literal(format.before, stdout);
-  detail::format_onto(stdout, composed, text);
-  detail::write_literal(format.after, stdout);
+  write_literal(format.before, stdout);
+  format_onto(stdout, composed, text);
+  write_literal(format.after, stdout);
   write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(format.after) ||
                                      holds_newline(std::string_view(text, shown)));
 }
 
+template <typename Value>
+void print_number(const char* label, Value value, const char* spec, const SlotType& row) {
+  ClassicNumbers classic_numbers;
+  PrintingFormat format;
+  char number[number_capacity];
+  if (!printing_format_for(value, spec, row, format) || !format_number(value, format.directive, row, number)) {
+    refuse();
+    return;
+  }
+  const std::size_t grouping_scope = rewrite_exponent_form(value, format, number);
+  if (is_grouped(row, format.directive)) {
+    group_digits(number, sizeof number, grouping_scope);
+  }
+  write_value(label, format, number, number, spec);
+}
+
 }  // namespace
+
+void print_classified(const char* label, const void* slot, const char* spec, std::int8_t code) {
+  const SlotType* row = slot_type(code);
+  assert(row != nullptr);
+  with_slot_type(
+      code,
+      [&](auto tag) {
+        using Value = typename decltype(tag)::type;
+        if constexpr (std::is_same_v<Value, char*>) {
+          print_text(label, static_cast<const char*>(slot), spec, *row);
+        } else {
+          print_number(label, read_slot<Value>(slot), spec, *row);
+        }
+      },
+      [] {});
+}
+
+}  // namespace detail
 
 void vpr(const char* label, const void* slot, const char* spec) {
   const std::int8_t code = cf(spec);
-  PrintingFormat format;
-  if (code < 0 || !printing_format_for(code, slot, spec, format)) {
-    refuse();
+  if (slot_type(code) == nullptr) {
+    detail::refuse();
     return;
   }
-  if (code == code_string) {
-    write_text(label, format, static_cast<const char*>(slot), spec);
-    return;
-  }
-  detail::ClassicNumbers classic_numbers;
-  char number[number_capacity];
-  if (!format_number(code, slot, format.directive, number)) {
-    refuse();
-    return;
-  }
-  const std::size_t grouping_scope = rewrite_exponent_form(code, slot, format, number);
-  if (is_grouped(code, format.directive)) {
-    detail::group_digits(number, sizeof number, grouping_scope);
-  }
-  write_label(label);
-  detail::write_literal(format.before, stdout);
-  std::fputs(number, stdout);
-  detail::write_literal(format.after, stdout);
-  write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(number) || holds_newline(format.after));
+  detail::print_classified(label, slot, spec, code);
 }
 
 }  // namespace console_io

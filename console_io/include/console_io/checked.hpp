@@ -24,36 +24,33 @@ namespace console_io {
 
 namespace detail {
 
-// Whether a variable of this type is the slot of this conversion type code.
+// Whether a variable of this type is the slot of this conversion type code:
+// the type of the code's row, or a plain char for code 0. A string's buffer
+// is never a checked slot.
 template <typename Variable>
 constexpr bool slot_holds(std::int8_t code) noexcept {
-  if constexpr (std::is_same_v<Variable, char> || std::is_same_v<Variable, signed char>) {
+  if constexpr (std::is_same_v<Variable, char>) {
     return code == code_char;
-  } else if constexpr (std::is_same_v<Variable, std::int16_t>) {
-    return code == code_short || code == code_int;
-  } else if constexpr (std::is_same_v<Variable, std::uint16_t>) {
-    return code == code_unsigned_short || code == code_unsigned;
-  } else if constexpr (std::is_same_v<Variable, std::int32_t>) {
-    return code == code_long;
-  } else if constexpr (std::is_same_v<Variable, std::uint32_t>) {
-    return code == code_unsigned_long;
-  } else if constexpr (std::is_same_v<Variable, float>) {
-    return code == code_float;
-  } else if constexpr (std::is_same_v<Variable, double>) {
-    return code == code_double;
   } else {
-    return false;
+    return with_slot_type(
+        code, [](auto tag) { return std::is_same_v<typename decltype(tag)::type, Variable>; }, [] { return false; });
   }
+}
+
+template <typename Variable>
+constexpr bool holds_some_slot() noexcept {
+  for (const SlotType& row : slot_types) {
+    if (slot_holds<Variable>(static_cast<std::int8_t>(&row - slot_types))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The scalar types a checked call takes; never a pointer, never an array,
 // so that a call passing an address keeps reaching the untyped form.
 template <typename Variable>
-concept scalar_slot =
-    !std::is_pointer_v<Variable> && !std::is_array_v<Variable> &&
-    (slot_holds<Variable>(code_char) || slot_holds<Variable>(code_int) || slot_holds<Variable>(code_unsigned) ||
-     slot_holds<Variable>(code_long) || slot_holds<Variable>(code_unsigned_long) || slot_holds<Variable>(code_float) ||
-     slot_holds<Variable>(code_double));
+concept scalar_slot = !std::is_pointer_v<Variable> && !std::is_array_v<Variable> && holds_some_slot<Variable>();
 
 // Not constexpr: reaching one during the compile-time check ends the
 // compilation, and the compiler's message names it.

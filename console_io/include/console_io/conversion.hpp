@@ -1,4 +1,5 @@
-// Conversion specifications and the type codes they name.
+// Conversion specifications, the type codes they name, and the slot type of
+// each code.
 //
 // A conversion specification is a short text in the letters of formatted
 // printing ("lf", "d", "%hu"). It is classified by the letters it holds
@@ -6,22 +7,27 @@
 // and its "f", whatever the "in" was meant to say.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace console_io {
 
-// What cf answers; each code fixes the type of the value slot.
-inline constexpr std::int8_t code_char = 0;            // one signed byte
-inline constexpr std::int8_t code_string = 1;          // char buffer of at least 40 bytes
-inline constexpr std::int8_t code_short = 2;           // std::int16_t
-inline constexpr std::int8_t code_unsigned_short = 3;  // std::uint16_t
-inline constexpr std::int8_t code_int = 4;             // std::int16_t
-inline constexpr std::int8_t code_unsigned = 5;        // std::uint16_t
-inline constexpr std::int8_t code_long = 6;            // std::int32_t
-inline constexpr std::int8_t code_unsigned_long = 7;   // std::uint32_t
-inline constexpr std::int8_t code_float = 8;           // float
-inline constexpr std::int8_t code_double = 9;          // double
+// What cf answers; each code fixes the type of the value slot (slot_types).
+inline constexpr std::int8_t code_char = 0;
+inline constexpr std::int8_t code_string = 1;
+inline constexpr std::int8_t code_short = 2;
+inline constexpr std::int8_t code_unsigned_short = 3;
+inline constexpr std::int8_t code_int = 4;
+inline constexpr std::int8_t code_unsigned = 5;
+inline constexpr std::int8_t code_long = 6;
+inline constexpr std::int8_t code_unsigned_long = 7;
+inline constexpr std::int8_t code_float = 8;
+inline constexpr std::int8_t code_double = 9;
 // Any negative code (-1 or -3) means the specification names no type.
+
+// The conversion letters of the floating-point types; the earliest of them
+// in a specification is its type letter.
+inline constexpr const char* float_letters = "eEfFgG";
 
 namespace detail {
 
@@ -43,11 +49,31 @@ constexpr bool holds_any(const char* text, const char* wanted) noexcept {
   return false;
 }
 
+// The type letter: the earliest character of spec that is one of
+// float_letters; null when there is none.
+constexpr const char* type_letter(const char* spec) noexcept {
+  for (; *spec != '\0'; ++spec) {
+    if (holds(float_letters, *spec)) {
+      return spec;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace detail
 
 // The conversion type code of a specification, without cf's message.
-// "c" anywhere decides char before "s" is looked at, and "s" decides string
-// before anything else; the other letters then build the code step by step.
+//
+// "c" anywhere is char (0) and otherwise "s" anywhere is string (1); for
+// any other specification the code is
+//
+//   base + h + l,  base: -1 none, 4 "d" or "i", 5 "u", 8 any of "eEfFgG"
+//                        (the later one wins: u over d, a float letter over both)
+//                  h:    -2 with an "h"
+//                  l:    with an "l" or "L", +1 when base + h is 8, else +2
+//
+// Some results are surprising but are what the letters say: "l" is 1, a
+// string; "hf" is 6, a long; "h" is -3 and "hl" -1, no type; "hlf" is 8.
 constexpr std::int8_t classify(const char* spec) noexcept {
   if (detail::holds(spec, 'c')) {
     return code_char;
@@ -57,21 +83,89 @@ constexpr std::int8_t classify(const char* spec) noexcept {
   }
   int code = -1;
   if (detail::holds(spec, 'd') || detail::holds(spec, 'i')) {
-    code = code_int;
+    code = 4;
   }
   if (detail::holds(spec, 'u')) {
-    code = code_unsigned;
+    code = 5;
   }
-  if (detail::holds_any(spec, "eEfFgG")) {
-    code = code_float;
+  if (detail::holds_any(spec, float_letters)) {
+    code = 8;
   }
   if (detail::holds(spec, 'h')) {
     code -= 2;
   }
   if (detail::holds(spec, 'l') || detail::holds(spec, 'L')) {
-    code += (code == code_float) ? 1 : 2;
+    code += (code == 8) ? 1 : 2;
   }
   return static_cast<std::int8_t>(code);
+}
+
+// How a slot's value is handed to the C formatter, and so which conversion
+// letters fit it.
+enum class ArgumentKind { character, text, signed_integer, unsigned_integer, floating };
+
+// One row per conversion type code.
+struct SlotType {
+  std::size_t width;            // bytes of the caller's variable; 0 for a string buffer
+  ArgumentKind kind;            // what its value is
+  const char* length_modifier;  // what the formatter is told of the argument handed over
+  bool grouped;                 // whether its decimal forms get digit grouping
+};
+
+// Integers reach the formatter as long long, whatever their width: so one
+// modifier fits every integer slot in every C library, whether its long has
+// 32 bits or 64.
+inline constexpr SlotType slot_types[] = {
+    {1, ArgumentKind::character, "", false},           // 0 char: one signed byte
+    {0, ArgumentKind::text, "", false},                // 1 string: a char buffer of at least 40 bytes
+    {2, ArgumentKind::signed_integer, "ll", false},    // 2 short: std::int16_t
+    {2, ArgumentKind::unsigned_integer, "ll", false},  // 3 unsigned short: std::uint16_t
+    {2, ArgumentKind::signed_integer, "ll", true},     // 4 int: std::int16_t
+    {2, ArgumentKind::unsigned_integer, "ll", true},   // 5 unsigned: std::uint16_t
+    {4, ArgumentKind::signed_integer, "ll", true},     // 6 long: std::int32_t
+    {4, ArgumentKind::unsigned_integer, "ll", true},   // 7 unsigned long: std::uint32_t
+    {4, ArgumentKind::floating, "", true},             // 8 float
+    {8, ArgumentKind::floating, "", true},             // 9 double
+};
+
+// The row of a code, or null for a code that names no type.
+constexpr const SlotType* slot_type(std::int8_t code) noexcept {
+  return code >= 0 && static_cast<std::size_t>(code) < sizeof slot_types / sizeof slot_types[0] ? &slot_types[code]
+                                                                                                : nullptr;
+}
+
+// The C++ type of a code's slot, handed to a visitor as a value of
+// slot_tag<T>; a string is slot_tag<char*>. Every code but a negative one
+// has a type, and a visitor is called only with one.
+template <typename Value>
+struct slot_tag {
+  using type = Value;
+};
+
+template <typename Visitor, typename Otherwise>
+constexpr auto with_slot_type(std::int8_t code, Visitor&& visit, Otherwise&& otherwise) {
+  switch (code) {
+    case code_char:
+      return visit(slot_tag<signed char>{});
+    case code_string:
+      return visit(slot_tag<char*>{});
+    case code_short:
+    case code_int:
+      return visit(slot_tag<std::int16_t>{});
+    case code_unsigned_short:
+    case code_unsigned:
+      return visit(slot_tag<std::uint16_t>{});
+    case code_long:
+      return visit(slot_tag<std::int32_t>{});
+    case code_unsigned_long:
+      return visit(slot_tag<std::uint32_t>{});
+    case code_float:
+      return visit(slot_tag<float>{});
+    case code_double:
+      return visit(slot_tag<double>{});
+    default:
+      return otherwise();
+  }
 }
 
 }  // namespace console_io
