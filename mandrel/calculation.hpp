@@ -1,17 +1,56 @@
+// The mandrel diameter for a spring: the wire types, the ratio line of
+// each, and the calculation.
 #pragma once
+
+#include <cstdint>
 
 namespace mandrel {
 
+enum class WireType : std::int16_t { music_wire = 0, phosphor_bronze = 1 };
+
+// The wire type an answer selects: 1 is phosphor bronze, every other whole
+// number music wire.
+constexpr WireType wire_type_of(std::int16_t answer) {
+  return answer == static_cast<std::int16_t>(WireType::phosphor_bronze) ? WireType::phosphor_bronze
+                                                                        : WireType::music_wire;
+}
+
+// A coiled spring opens up when it comes off the mandrel. The ratio of the
+// mandrel's mean coil diameter (mandrel diameter plus wire diameter) to the
+// spring's mean diameter falls linearly with the spring index, the spring's
+// mean diameter over its wire diameter: ratio = intercept + slope * index.
+struct RatioLine {
+  double intercept;
+  double slope;
+};
+
+// Music wire: 0.980364 - 0.012436 * index, 0.9048 at the defaults' index of
+// 6.075.
+// Phosphor bronze: a least-squares line through a published chart of that
+// ratio against the spring index for phosphor bronze, read at indices 5 to
+// 15. Springback in bending grows with the wire's yield strength over its
+// Young's modulus; that is a little lower for spring-temper phosphor bronze
+// than for music wire, and so is the slope.
+constexpr RatioLine ratio_line(WireType wire_type) {
+  switch (wire_type) {
+    case WireType::phosphor_bronze:
+      return {0.984909, -0.010973};
+    case WireType::music_wire:
+      break;
+  }
+  return {0.980364, -0.012436};
+}
+
 struct Calculation {
   double mean_diameter;
+  double spring_index;
   double diameter_ratio;
   double mandrel_diameter;
 };
 
-// The mandrel diameter for a spring of the given wire type (0 music wire,
-// 1 phosphor bronze), wire diameter and inside diameter, all in inches. Any
-// wire type but 1 is music wire. Nothing is checked: a wire diameter of 0
-// gives a result that is not a finite number.
-Calculation calculate(int wire_type, double wire_diameter, double inside_diameter);
+// The mandrel diameter for a spring of the given wire type, wire diameter
+// and inside diameter, in any one unit of length. Nothing is checked: a
+// wire diameter of 0 gives a result that is not a finite number.
+Calculation calculate(WireType wire_type, double wire_diameter, double inside_diameter);
 
 }  // namespace mandrel

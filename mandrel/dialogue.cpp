@@ -40,24 +40,26 @@ bool output_delivered() {
   return true;
 }
 
+// Asks one question into the variable; the specification is checked
+// against the variable's type at compile time.
+template <const Question& question, typename Variable>
+void ask(Variable& variable) {
+  console_io::vin(question.text, variable, question.spec, question.default_value, question.units);
+}
+
 }  // namespace
 
 int run_dialogue() {
-  std::int16_t wire_type = 0;
+  std::int16_t wire_type_answer = 0;
   double wire_diameter = 0;
   double inside_diameter = 0;
 
   screen::scrset();
   std::puts(banner);
-  console_io::vin(wire_type_question.text, wire_type, wire_type_question.spec, wire_type_question.default_value,
-                  wire_type_question.units);
-  if (wire_type != phosphor_bronze) {
-    wire_type = music_wire;
-  }
-  console_io::vin(wire_diameter_question.text, wire_diameter, wire_diameter_question.spec,
-                  wire_diameter_question.default_value, wire_diameter_question.units);
-  console_io::vin(inside_diameter_question.text, inside_diameter, inside_diameter_question.spec,
-                  inside_diameter_question.default_value, inside_diameter_question.units);
+  ask<wire_type_question>(wire_type_answer);
+  const WireType wire_type = wire_type_of(wire_type_answer);
+  ask<wire_diameter_question>(wire_diameter);
+  ask<inside_diameter_question>(inside_diameter);
 
   const Calculation result = calculate(wire_type, wire_diameter, inside_diameter);
   if (!std::isfinite(result.mandrel_diameter)) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calculation.hpp"
 #include "dialogue.hpp"
 #include "dialogue_text.hpp"
 #include "fuzz_console.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 // The three answers as the reading rules give them.
 struct Answers {
-  int wire_type = 0;
+  mandrel::WireType wire_type = mandrel::WireType::music_wire;
   double wire_diameter = 0.04;
   double inside_diameter = 0.203;
 };
@@ -25,7 +26,7 @@ Answers reference_answers(std::string input) {
   fuzzing::ReferenceLine line = fuzzing::first_line(input);
   std::uint32_t bits = 0;
   if (fuzzing::reference_integer(line.answer, bits)) {
-    answers.wire_type = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)) == 1 ? 1 : 0;
+    answers.wire_type = mandrel::wire_type_of(static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)));
   }
   input.erase(0, line.consumed);
   line = fuzzing::first_line(input);
@@ -49,11 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     err = console.take_errors();
   }
   const Answers a = reference_answers(std::string(reinterpret_cast<const char*>(data), size));
-  const double intercept[2] = {0.980364, 0.984909};
-  const double slope[2] = {-0.012436, -0.010973};
-  const double mean = a.inside_diameter + a.wire_diameter;
-  const double ratio = intercept[a.wire_type] + (slope[a.wire_type] * mean) / a.wire_diameter;
-  const double diameter = ratio * mean - a.wire_diameter;
+  const double diameter = mandrel::calculate(a.wire_type, a.wire_diameter, a.inside_diameter).mandrel_diameter;
 
   std::string expected_out = testing_support::dialogue_questions;
   std::string expected_err;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <cmath>
+#include <cstdint>
 
 #include "calculation.hpp"
 
@@ -10,7 +11,7 @@ namespace {
 
 struct SpringCase {
   const char* name;
-  int wire_type;
+  std::int16_t wire_type_answer;
   double wire_diameter;
   double inside_diameter;
   double diameter_ratio;
@@ -23,7 +24,8 @@ class Calculation : public ::testing::TestWithParam<SpringCase> {};
 
 TEST_P(Calculation, FollowsTheRatioLine) {
   const SpringCase c = GetParam();
-  const mandrel::Calculation result = mandrel::calculate(c.wire_type, c.wire_diameter, c.inside_diameter);
+  const mandrel::Calculation result =
+      mandrel::calculate(mandrel::wire_type_of(c.wire_type_answer), c.wire_diameter, c.inside_diameter);
   EXPECT_DOUBLE_EQ(result.mean_diameter, c.inside_diameter + c.wire_diameter);
   EXPECT_NEAR(result.diameter_ratio, c.diameter_ratio, 1e-9);
   EXPECT_NEAR(result.mandrel_diameter, c.mandrel_diameter, 1e-9);
@@ -44,17 +46,17 @@ INSTANTIATE_TEST_SUITE_P(Springs, Calculation,
 TEST(Calculation, PhosphorBronzeRatioIsAPositiveFactorBelowOne) {
   for (int half_index = 6; half_index <= 32; ++half_index) {
     const double index = half_index / 2.0;
-    const double ratio = mandrel::calculate(1, 1.0, index - 1.0).diameter_ratio;
+    const double ratio = mandrel::calculate(mandrel::WireType::phosphor_bronze, 1.0, index - 1.0).diameter_ratio;
     EXPECT_GT(ratio, 0.8) << index;
     EXPECT_LT(ratio, 1.0) << index;
     // It springs back less than music wire of the same index.
-    EXPECT_GT(ratio, mandrel::calculate(0, 1.0, index - 1.0).diameter_ratio) << index;
+    EXPECT_GT(ratio, mandrel::calculate(mandrel::WireType::music_wire, 1.0, index - 1.0).diameter_ratio) << index;
   }
 }
 
 TEST(Calculation, WireDiameterZeroGivesNoFiniteResult) {
-  EXPECT_FALSE(std::isfinite(mandrel::calculate(0, 0.0, 0.203).mandrel_diameter));
-  EXPECT_FALSE(std::isfinite(mandrel::calculate(1, 0.0, 0.0).mandrel_diameter));
+  EXPECT_FALSE(std::isfinite(mandrel::calculate(mandrel::WireType::music_wire, 0.0, 0.203).mandrel_diameter));
+  EXPECT_FALSE(std::isfinite(mandrel::calculate(mandrel::WireType::phosphor_bronze, 0.0, 0.0).mandrel_diameter));
 }
 
 }  // namespace
