@@ -1,11 +1,11 @@
-// Everything the dialogue says: its texts, and its questions with their
-// defaults and units. The coefficients stand beside the calculation.
+// Everything the dialogue says: its texts, its questions with their
+// defaults and units, and its messages. The coefficients stand beside the
+// calculation.
 #pragma once
 
 namespace mandrel {
 
 inline constexpr const char* banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n";
-inline constexpr const char* result_format = "\nRecommended mandrel diameter = %.3lf in\n";
 
 struct Question {
   const char* text;
@@ -15,7 +15,37 @@ struct Question {
 };
 
 inline constexpr Question wire_type_question = {"Wire type: music wire [0] or phosphorus bronze (1)", "d", 0, ""};
-inline constexpr Question wire_diameter_question = {"Wire diameter", "lf", 0.04, "in"};
-inline constexpr Question inside_diameter_question = {"Spring inside diameter", "lf", 0.203, "in"};
+
+inline constexpr Question wire_diameter_in_inches = {"Wire diameter", "lf", 0.04, "in"};
+inline constexpr Question inside_diameter_in_inches = {"Spring inside diameter", "lf", 0.203, "in"};
+inline constexpr Question wire_diameter_in_millimetres = {"Wire diameter", "lf", 1, "mm"};
+inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diameter", "lf", 5, "mm"};
+
+// The lengths of one run: asked, defaulted and printed in one unit.
+struct Units {
+  const Question& wire_diameter;
+  const Question& inside_diameter;
+  const char* result_format;
+};
+
+inline constexpr Units inches = {wire_diameter_in_inches, inside_diameter_in_inches,
+                                 "\nRecommended mandrel diameter = %.3lf in\n"};
+inline constexpr Units millimetres = {wire_diameter_in_millimetres, inside_diameter_in_millimetres,
+                                      "\nRecommended mandrel diameter = %.3lf mm\n"};
+
+// The spring indices the ratio lines were read from a chart at; outside
+// them the line is an extrapolation, and far outside it turns to nonsense.
+inline constexpr double chart_lowest_index = 5;
+inline constexpr double chart_highest_index = 15;
+
+// Every message is one line of at most 79 columns.
+inline constexpr const char* zero_wire_message = "mandrel: a wire diameter of 0 gives no mandrel diameter\n";
+inline constexpr const char* out_of_range_message =
+    "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
+// The index is written with "%.3g", at most ten characters.
+inline constexpr const char* outside_chart_format =
+    "mandrel: spring index %s is outside the chart's 5 to 15: extrapolated\n";
+inline constexpr const char* not_positive_message =
+    "mandrel: no mandrel winds this spring: the diameter is not positive\n";
 
 }  // namespace mandrel

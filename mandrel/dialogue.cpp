@@ -1,5 +1,7 @@
 // Brenwick's spring winding mandrel diameter calculation: three questions,
 // one answer.
+#include "dialogue.hpp"
+
 #include <console_io/console_io.hpp>
 #include <screen/scrset.hpp>
 
@@ -12,17 +14,32 @@
 
 #include "calculation.hpp"
 #include "constants.hpp"
-#include "dialogue.hpp"
 
 namespace mandrel {
 
 namespace {
 
 void report_no_result(double wire_diameter) {
-  if (wire_diameter == 0) {
-    std::fputs("mandrel: a wire diameter of 0 gives no mandrel diameter\n", stderr);
-  } else {
-    std::fputs("mandrel: the answers are beyond the range of the calculation; no mandrel diameter\n", stderr);
+  std::fputs(wire_diameter == 0 ? zero_wire_message : out_of_range_message, stderr);
+}
+
+// The diameter as the result line shows it, to three decimals.
+double as_printed(double diameter) {
+  char printed[400];
+  std::snprintf(printed, sizeof printed, "%.3f", diameter);
+  return std::strtod(printed, nullptr);
+}
+
+// A word on what the number is worth: off the chart the ratio line is an
+// extrapolation, and a diameter that is not positive winds nothing.
+void warn_about(const Calculation& result) {
+  if (!(result.spring_index >= chart_lowest_index && result.spring_index <= chart_highest_index)) {
+    char index[16];
+    std::snprintf(index, sizeof index, "%.3g", result.spring_index);
+    std::fprintf(stderr, outside_chart_format, index);
+  }
+  if (!(as_printed(result.mandrel_diameter) > 0)) {
+    std::fputs(not_positive_message, stderr);
   }
 }
 
@@ -47,9 +64,8 @@ void ask(Variable& variable) {
   console_io::vin(question.text, variable, question.spec, question.default_value, question.units);
 }
 
-}  // namespace
-
-int run_dialogue() {
+template <const Units& units>
+int run_in() {
   std::int16_t wire_type_answer = 0;
   double wire_diameter = 0;
   double inside_diameter = 0;
@@ -58,8 +74,8 @@ int run_dialogue() {
   std::puts(banner);
   ask<wire_type_question>(wire_type_answer);
   const WireType wire_type = wire_type_of(wire_type_answer);
-  ask<wire_diameter_question>(wire_diameter);
-  ask<inside_diameter_question>(inside_diameter);
+  ask<units.wire_diameter>(wire_diameter);
+  ask<units.inside_diameter>(inside_diameter);
 
   const Calculation result = calculate(wire_type, wire_diameter, inside_diameter);
   if (!std::isfinite(result.mandrel_diameter)) {
@@ -67,8 +83,18 @@ int run_dialogue() {
     output_delivered();
     return EXIT_FAILURE;
   }
-  std::printf(result_format, result.mandrel_diameter);
-  return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE;
+  std::printf(units.result_format, result.mandrel_diameter);
+  if (!output_delivered()) {
+    return EXIT_FAILURE;
+  }
+  warn_about(result);
+  return EXIT_SUCCESS;
 }
+
+}  // namespace
+
+int run_dialogue(const Units& units) { return &units == &millimetres ? run_in<millimetres>() : run_in<inches>(); }
+
+int run_dialogue() { return run_dialogue(inches); }
 
 }  // namespace mandrel

@@ -2,10 +2,16 @@
 
 namespace mandrel {
 
+struct Units;
+
 // The whole run: screen, banner, three questions on stdin and stdout, the
-// result line. Returns the exit status: 0 when the result was written, 1
-// when there is no finite result or standard output could not be written;
-// the reason then goes to standard error.
+// result line in the given units, and on stderr a word when the spring lies
+// outside the chart or no mandrel winds it. Returns the exit status: 0 when
+// the result was written, 1 when there is no finite result or standard
+// output could not be written; the reason then goes to standard error.
+int run_dialogue(const Units& units);
+
+// The same in inches.
 int run_dialogue();
 
 }  // namespace mandrel

@@ -1,12 +1,39 @@
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
+#include "command_line.hpp"
+#include "constants.hpp"
 #include "dialogue.hpp"
 
-int main() {
+namespace {
+
+// What the help and the version wrote must have arrived, as for the dialogue.
+int delivered() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE; }
+
+constexpr int wrong_argument_status = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
 #ifdef SIGPIPE
   // A reader that has gone away makes writes fail like any other lost
   // output: reported, status 1, rather than a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  return mandrel::run_dialogue();
+  const mandrel::CommandLine line = mandrel::read_command_line(argc, argv);
+  switch (line.request) {
+    case mandrel::Request::wrong_argument:
+      mandrel::report_wrong_argument(line.wrong_argument);
+      return wrong_argument_status;
+    case mandrel::Request::help:
+      mandrel::write_usage();
+      return delivered();
+    case mandrel::Request::version:
+      mandrel::write_version();
+      return delivered();
+    case mandrel::Request::dialogue:
+      break;
+  }
+  return mandrel::run_dialogue(line.metric ? mandrel::millimetres : mandrel::inches);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "calculation.hpp"
@@ -50,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     err = console.take_errors();
   }
   const Answers a = reference_answers(std::string(reinterpret_cast<const char*>(data), size));
-  const double diameter = mandrel::calculate(a.wire_type, a.wire_diameter, a.inside_diameter).mandrel_diameter;
+  const mandrel::Calculation result = mandrel::calculate(a.wire_type, a.wire_diameter, a.inside_diameter);
+  const double diameter = result.mandrel_diameter;
 
   std::string expected_out = testing_support::dialogue_questions;
   std::string expected_err;
@@ -59,11 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char line[400];
     std::snprintf(line, sizeof line, "\nRecommended mandrel diameter = %.3f in\n", diameter);
     expected_out += line;
+    if (!(result.spring_index >= 5 && result.spring_index <= 15)) {
+      char index[16];
+      std::snprintf(index, sizeof index, "%.3g", result.spring_index);
+      expected_err += std::string("mandrel: spring index ") + index + " is outside the chart's 5 to 15: extrapolated\n";
+    }
+    if (!(std::strtod(line + std::strlen("\nRecommended mandrel diameter = "), nullptr) > 0)) {
+      expected_err += "mandrel: no mandrel winds this spring: the diameter is not positive\n";
+    }
   } else {
     expected_status = 1;
     expected_err = a.wire_diameter == 0
                        ? "mandrel: a wire diameter of 0 gives no mandrel diameter\n"
-                       : "mandrel: the answers are beyond the range of the calculation; no mandrel diameter\n";
+                       : "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
   }
   if (status != expected_status || out != expected_out || err != expected_err) {
     fuzzing::fail("the run did not end as its answers say",

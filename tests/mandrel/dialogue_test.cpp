@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogue_text.hpp"
 #include "program.hpp"
@@ -39,10 +41,17 @@ TEST(Dialogue, EachQuestionArrivesBeforeItsAnswerIsAwaited) {
   EXPECT_EQ(run.status, 0);
 }
 
+// What mandrel says on standard error of a result that it prints anyway.
+std::string off_chart(const char* index) {
+  return std::string("mandrel: spring index ") + index + " is outside the chart's 5 to 15: extrapolated\n";
+}
+const std::string not_positive = "mandrel: no mandrel winds this spring: the diameter is not positive\n";
+
 struct AnswersCase {
   const char* name;
   const char* answers;
   const char* diameter;
+  std::string err;
 };
 
 void PrintTo(const AnswersCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
@@ -53,26 +62,122 @@ TEST_P(Answers, PrintTheMandrelDiameter) {
   const AnswersCase c = GetParam();
   const Finished run = run_program(mandrel_path, c.answers);
   EXPECT_EQ(run.out, dialogue_questions + result_line(c.diameter));
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, c.err);
   EXPECT_EQ(run.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Springs, Answers,
-                         ::testing::Values(AnswersCase{"music_wire_typed", "0\n\n\n", "0.180"},
-                                           AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180"},
-                                           AnswersCase{"type_7_is_music_wire", "7\n\n\n", "0.180"},
-                                           AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180"},
-                                           AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183"},
-                                           AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180"},
-                                           AnswersCase{"index_11", "0\n0.1\n1\n", "0.828"},
-                                           AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207"},
-                                           AnswersCase{"index_1", "0\n0.04\n0\n", "-0.001"},
-                                           AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208"},
-                                           AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183"},
-                                           AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851"},
-                                           AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851"},
-                                           AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851"}),
-                         [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Springs, Answers,
+    ::testing::Values(AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
+                      AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", ""},
+                      AnswersCase{"type_7_is_music_wire", "7\n\n\n", "0.180", ""},
+                      AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", ""},
+                      AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183", ""},
+                      AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", ""},
+                      AnswersCase{"index_11", "0\n0.1\n1\n", "0.828", ""},
+                      AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207", ""},
+                      AnswersCase{"index_5_is_on_the_chart", "0\n0.1\n0.4\n", "0.359", ""},
+                      AnswersCase{"index_15_is_on_the_chart", "0\n0.1\n1.4\n", "1.091", ""},
+                      AnswersCase{"index_1_off_the_chart_and_negative", "0\n0.04\n0\n", "-0.001",
+                                  off_chart("1") + not_positive},
+                      AnswersCase{"index_51", "0\n0.02\n1\n", "0.333", off_chart("51")},
+                      AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
+                      AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
+                      AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208", off_chart("-4.08")},
+                      AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
+                      AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},
+                      AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851", ""},
+                      AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851", ""}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// The command line, after the GNU conventions: nothing is asked for help,
+// version or a wrong argument.
+struct OptionsCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string out_starts;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class Options : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(Options, AnswerWithoutAskingAnything) {
+  const OptionsCase c = GetParam();
+  const Finished run = run_program(mandrel_path, "1\n0.1\n1\n", testing_support::Input::piped,
+                                   testing_support::Output::piped, c.arguments);
+  EXPECT_EQ(run.out.substr(0, c.out_starts.size()), c.out_starts);
+  EXPECT_EQ(run.out.find("Wire type"), std::string::npos);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.status);
+}
+
+const std::string usage = "Usage: mandrel [OPTION]...\n";
+const std::string wrong = "mandrel: unknown argument '";
+const std::string see_help = "' (see mandrel --help)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Options,
+    ::testing::Values(
+        OptionsCase{"help", {"--help"}, usage, "", 0}, OptionsCase{"h", {"-h"}, usage, "", 0},
+        OptionsCase{"version", {"--version"}, "mandrel 1.0.0\n", "", 0},
+        OptionsCase{"help_with_metric", {"-m", "--help"}, usage, "", 0},
+        OptionsCase{"operands", {"0.1", "1"}, "", wrong + "0.1" + see_help, 2},
+        OptionsCase{"unknown_option", {"--inches"}, "", wrong + "--inches" + see_help, 2},
+        OptionsCase{"wrong_beats_help", {"--help", "-x"}, "", wrong + "-x" + see_help, 2},
+        OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong + "-m" + see_help, 2},
+        OptionsCase{
+            "long_argument_cut", {std::string(200, 'a')}, "", wrong + std::string(27, 'a') + "..." + see_help, 2}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {
+  const Finished run =
+      run_program(mandrel_path, "", testing_support::Input::piped, testing_support::Output::piped, {"--help"});
+  for (const char* part : {"-m, --metric", "-h, --help", "--version", "Exit status", "  2  ", "man mandrel"}) {
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
+  }
+}
+
+TEST(Metric, AsksAndAnswersInMillimetres) {
+  const std::string metric_questions =
+      "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n"
+      "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
+      "Wire diameter [1 mm] ? "
+      "Spring inside diameter [5 mm] ? ";
+  for (const char* option : {"--metric", "-m"}) {
+    const Finished run =
+        run_program(mandrel_path, "\n\n\n", testing_support::Input::piped, testing_support::Output::piped, {option});
+    EXPECT_EQ(run.out, metric_questions + "\nRecommended mandrel diameter = 4.434 mm\n") << option;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+  const Finished bronze =
+      run_program(mandrel_path, "1\n\n\n", testing_support::Input::piped, testing_support::Output::piped, {"-m"});
+  EXPECT_EQ(bronze.out, metric_questions + "\nRecommended mandrel diameter = 4.514 mm\n");
+}
+
+TEST(Messages, EveryLineOnStandardErrorFitsInSeventyNineColumns) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {{"0\n0\n0.203\n", {}},
+                                                                              {"0\n1e308\n1e308\n", {}},
+                                                                              {"0\n1e-300\n-1e300\n", {}},
+                                                                              {"0\n-1e-300\n1\n", {}},
+                                                                              {"", {std::string(500, '-')}}};
+  for (const auto& [input, arguments] : runs) {
+    const Finished run =
+        run_program(mandrel_path, input, testing_support::Input::piped, testing_support::Output::piped, arguments);
+    EXPECT_NE(run.err, "") << input;
+    std::size_t start = 0;
+    for (std::size_t end = run.err.find('\n'); end != std::string::npos; end = run.err.find('\n', start)) {
+      EXPECT_LE(end - start, 79U) << run.err.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+  const Finished full =
+      run_program(mandrel_path, "\n\n\n", testing_support::Input::piped, testing_support::Output::full_device);
+  EXPECT_LE(full.err.size(), 80U);
+}
 
 TEST(Dialogue, WireDiameterZeroIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n0\n0.203\n");
@@ -84,7 +189,7 @@ TEST(Dialogue, WireDiameterZeroIsReportedNotPrinted) {
 TEST(Dialogue, ResultBeyondTheDoubleRangeIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n1e308\n1e308\n");
   EXPECT_EQ(run.out, dialogue_questions);
-  EXPECT_EQ(run.err, "mandrel: the answers are beyond the range of the calculation; no mandrel diameter\n");
+  EXPECT_EQ(run.err, "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n");
   EXPECT_EQ(run.status, 1);
 
   const Finished infinite = run_program(mandrel_path, "0\n0.04\n1e400\n");

@@ -26,8 +26,20 @@ void make_pipe(int (&ends)[2]) {
   }
 }
 
-[[noreturn]] void become_program(const std::string& path, Input input_kind, Output output_kind, int (&in)[2],
-                                 int (&out)[2], int (&err)[2]) {
+// Replaces the child with the program, its arguments after its own name.
+[[noreturn]] void execute(const std::string& path, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& argument : arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
+  _exit(127);
+}
+
+[[noreturn]] void become_program(const std::string& path, const std::vector<std::string>& arguments, Input input_kind,
+                                 Output output_kind, int (&in)[2], int (&out)[2], int (&err)[2]) {
   switch (input_kind) {
     case Input::piped:
       dup2(in[0], STDIN_FILENO);
@@ -69,8 +81,7 @@ void make_pipe(int (&ends)[2]) {
     close(fd);
   }
   signal(SIGPIPE, SIG_DFL);
-  execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-  _exit(127);
+  execute(path, arguments);
 }
 
 // Feeds the input and drains both outputs together, so that neither side
@@ -166,7 +177,8 @@ int wait_for(pid_t child) {
 
 }  // namespace
 
-Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind) {
+Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind,
+                     const std::vector<std::string>& arguments) {
   // A reader that stops early must not end the test run itself.
   signal(SIGPIPE, SIG_IGN);
   keep_standard_descriptors_taken();
@@ -181,7 +193,7 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
     throw std::runtime_error("fork failed");
   }
   if (child == 0) {
-    become_program(path, input_kind, output_kind, in, out, err);
+    become_program(path, arguments, input_kind, output_kind, in, out, err);
   }
   close(in[0]);
   close(out[1]);

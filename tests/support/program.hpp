@@ -19,7 +19,7 @@ enum class Input { piped, closed, directory };
 enum class Output { piped, full_device, closed_pipe, closed };
 
 Finished run_program(const std::string& path, std::string_view input, Input input_kind = Input::piped,
-                     Output output_kind = Output::piped);
+                     Output output_kind = Output::piped, const std::vector<std::string>& arguments = {});
 
 }  // namespace testing_support
 

@@ -1,0 +1,75 @@
+#include "command_line.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+namespace mandrel {
+
+namespace {
+
+bool is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
+
+// "mandrel: unknown argument '' (see mandrel --help)" leaves this much of
+// a 79-column line for the argument itself.
+constexpr int longest_argument_shown = 30;
+
+}  // namespace
+
+CommandLine read_command_line(int argc, const char* const* argv) {
+  CommandLine line;
+  bool options_end = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    if (!options_end && is(argument, "--")) {
+      options_end = true;
+    } else if (!options_end && (is(argument, "-h") || is(argument, "--help"))) {
+      line.request = line.request == Request::dialogue ? Request::help : line.request;
+    } else if (!options_end && is(argument, "--version")) {
+      line.request = line.request == Request::dialogue ? Request::version : line.request;
+    } else if (!options_end && (is(argument, "-m") || is(argument, "--metric"))) {
+      line.metric = true;
+    } else {
+      line.request = Request::wrong_argument;
+      line.wrong_argument = argument;
+      return line;
+    }
+  }
+  return line;
+}
+
+void write_usage() {
+  std::fputs(
+      "Usage: mandrel [OPTION]...\n"
+      "Asks for a spring's wire type, wire diameter and inside diameter and\n"
+      "prints the diameter of the mandrel to wind it on.\n"
+      "\n"
+      "  -m, --metric   lengths in millimetres instead of inches\n"
+      "  -h, --help     show this help and exit\n"
+      "      --version  show the version and exit\n"
+      "\n"
+      "An empty or unreadable answer takes the default shown in brackets.\n"
+      "A warning goes to standard error when the spring index lies outside the\n"
+      "chart's 5 to 15, or when no mandrel winds the spring.\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the mandrel diameter was printed\n"
+      "  1  there is no diameter (a wire diameter of 0), or output was lost\n"
+      "  2  an argument was not understood\n"
+      "\n"
+      "The manual: man mandrel\n",
+      stdout);
+}
+
+void write_version() {
+  std::fputs("mandrel " MANDREL_VERSION "\n", stdout);
+  std::fputs("console_io " MANDREL_VERSION "\n", stdout);
+}
+
+void report_wrong_argument(const char* argument) {
+  const int length = static_cast<int>(std::strlen(argument));
+  const bool cut = length > longest_argument_shown;
+  std::fprintf(stderr, "mandrel: unknown argument '%.*s%s' (see mandrel --help)\n",
+               cut ? longest_argument_shown - 3 : length, argument, cut ? "..." : "");
+}
+
+}  // namespace mandrel
