@@ -25,13 +25,19 @@ done
 # Every example of the page, run: its answers give the result it shows.
 check_example() {
   local answers=$1 result=$2
+  shift 2
   grep -qF -- "$result" <<<"$rendered" || { echo "the page lacks: $result" >&2; exit 1; }
-  actual=$(printf "$answers" | "$mandrel" | tail -n 1)
+  actual=$(printf "$answers" | "$mandrel" "$@" | tail -n 1)
   [[ "$actual" == "$result" ]] || { echo "'$answers' gives '$actual', the page says '$result'" >&2; exit 1; }
 }
 check_example '\n\n\n' "Recommended mandrel diameter = 0.180 in"
 check_example '0\n0.1\n1\n' "Recommended mandrel diameter = 0.828 in"
 check_example '1\n0.1\n1\n' "Recommended mandrel diameter = 0.851 in"
+check_example '\n\n\n' "Recommended mandrel diameter = 4.434 mm" --metric
+# Every option of the usage has its entry on the page.
+for option in --metric --help --version NO_COLOR TERM "EXIT STATUS" "SEE ALSO"; do
+  grep -qF -- "$option" <<<"$rendered" || { echo "the page lacks: $option" >&2; exit 1; }
+done
 message=$(printf '0\n0\n0.203\n' | "$mandrel" 2>&1 >/dev/null || true)
 grep -qF -- "$message" <<<"$rendered" || { echo "the page lacks: $message" >&2; exit 1; }
 echo "mandrel(1) renders cleanly and agrees with the program"
