@@ -3,7 +3,10 @@
 # one of the three ways a C++ project takes a library: find_package of an
 # install, pkg-config of an install, or add_subdirectory of the source tree.
 #
-#   package_test.sh find_package|pkg_config|add_subdirectory SOURCE_DIR BUILD_DIR CXX "CXXFLAGS"
+#   package_test.sh find_package|pkg_config|add_subdirectory SOURCE_DIR BUILD_DIR CXX "CXXFLAGS" [17]
+#
+# With 17 the consumer is a C++17 project (find_package and add_subdirectory),
+# whose main.cpp fails to compile when the library raises it to C++20.
 set -euo pipefail
 
 way=$1
@@ -11,7 +14,7 @@ source_dir=$2
 build_dir=$3
 cxx=$4
 cxx_flags=${5:-}
-consumer="$source_dir/tests/package/consumer"
+consumer="$source_dir/tests/package/consumer${6:-}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -53,4 +56,4 @@ if [[ "$actual" != "$expected" ]]; then
   printf 'the consumer wrote:\n%s\n' "$actual" >&2
   exit 1
 fi
-echo "$way: the consumer builds and runs"
+echo "$way: the consumer${6:+ (C++$6)} builds and runs"

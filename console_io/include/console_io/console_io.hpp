@@ -39,7 +39,8 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
 
 }  // namespace console_io
 
-// The checked forms need C++20; the untyped interface above needs C++17.
-#if __cplusplus >= 202002L
+// The checked forms need consteval and concepts (C++20); the untyped
+// interface above needs C++17.
+#if defined(__cpp_consteval) && defined(__cpp_concepts) && __cpp_concepts >= 201907L
 #include <console_io/checked.hpp>
 #endif
