@@ -11,8 +11,9 @@ echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
 
 cmake --preset default >/dev/null
-# The compile-failure cases are meant not to compile.
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/')
+# The compile-failure cases are meant not to compile; the package consumers
+# are built by their own projects, against an install.
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/package/')
 echo "clang-tidy: ${#units[@]} translation units"
 # Each file alone, in parallel; clang-tidy's count of the warnings it hid in
 # system headers is dropped, its findings are not.

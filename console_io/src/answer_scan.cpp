@@ -2,6 +2,7 @@
 
 #include "characters.hpp"
 
+#include <cassert>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -74,6 +75,157 @@ bool overflows(const char* number, const char* mantissa_end, long exponent) {
   return place + exponent > 0;
 }
 
+// The integral digits of a number, with its digit groups: a first group of
+// one to three digits followed by groups of a comma and exactly three
+// digits reads as the number without its commas ("150,000"). A comma that
+// begins no such group ends the number ("1,5" is 1, "1234,567" is 1234).
+// Calls digit for each digit; returns where the digits end.
+template <typename Digit>
+const char* for_each_integral_digit(const char* text, Digit&& digit) {
+  const char* end = text;
+  for (; is_digit(*end); ++end) {
+    digit(*end);
+  }
+  const auto first_group = end - text;
+  if (first_group < 1 || first_group > 3) {
+    return end;
+  }
+  while (end[0] == ',' && is_digit(end[1]) && is_digit(end[2]) && is_digit(end[3]) && !is_digit(end[4])) {
+    digit(end[1]);
+    digit(end[2]);
+    digit(end[3]);
+    end += 4;
+  }
+  return end;
+}
+
+// A number's characters without its digit groups, for from_chars. Answers
+// have at most 39 characters, and the read-back texts of the library's own
+// formatting at most 400, so this always has room.
+struct PlainNumber {
+  char text[512] = {};
+  std::size_t length = 0;
+
+  void append(char c) {
+    assert(length + 1 < sizeof text);
+    if (length + 1 < sizeof text) {
+      text[length++] = c;
+    }
+  }
+};
+
+// The value of a run of decimal digits; beyond the double range, infinity.
+double digits_value(const char* begin, const char* end) {
+  double value = 0;
+  if (std::from_chars(begin, end, value).ec == std::errc::result_out_of_range) {
+    value = std::numeric_limits<double>::infinity();
+  }
+  return value;
+}
+
+// A run of digits that ends at a "/" followed by a denominator that is not
+// zero: N/D. Sets numerator and denominator and moves text past the
+// fraction.
+bool take_fraction(const char*& text, double& numerator, double& denominator) {
+  const char* numerator_end = skip_digits(text);
+  if (numerator_end == text || *numerator_end != '/' || !is_digit(numerator_end[1])) {
+    return false;
+  }
+  const char* denominator_end = skip_digits(numerator_end + 1);
+  denominator = digits_value(numerator_end + 1, denominator_end);
+  if (denominator == 0) {
+    return false;
+  }
+  numerator = digits_value(text, numerator_end);
+  text = denominator_end;
+  return true;
+}
+
+// Inch fractions, as the trade writes sizes: N/D, W N/D (blanks or tabs
+// between W and N) and W-N/D, with W, N and D runs of decimal digits, D not
+// zero and nothing between the digits and the "/". The value is W + N/D in
+// double precision. Anything else is no fraction ("1.5/2", "1/0", "1 / 4").
+bool read_fraction(const char* text, double& magnitude) {
+  double numerator = 0;
+  double denominator = 1;
+  const char* fraction = text;
+  if (take_fraction(fraction, numerator, denominator)) {
+    magnitude = numerator / denominator;
+    return true;
+  }
+  const char* whole_end = skip_digits(text);
+  if (whole_end == text) {
+    return false;
+  }
+  fraction = whole_end;
+  if (*fraction == '-') {
+    ++fraction;
+  } else {
+    while (*fraction == ' ' || *fraction == '\t') {
+      ++fraction;
+    }
+  }
+  if (fraction == whole_end || !take_fraction(fraction, numerator, denominator)) {
+    return false;
+  }
+  magnitude = digits_value(text, whole_end) + numerator / denominator;
+  return true;
+}
+
+// Where an exponent's sign and digits begin: after an "e" or "E" that ends
+// the mantissa, or after the engineering form's blank and capital "E"
+// ("12.5 E-3", as vpr writes it; no "+" there). Null when there is none.
+const char* exponent_start(const char* mantissa_end) {
+  const char* start = nullptr;
+  if (*mantissa_end == 'e' || *mantissa_end == 'E') {
+    start = mantissa_end + 1;
+    const char* digits = (*start == '+' || *start == '-') ? start + 1 : start;
+    return is_digit(*digits) ? start : nullptr;
+  }
+  if (mantissa_end[0] == ' ' && mantissa_end[1] == 'E') {
+    start = mantissa_end + 2;
+    const char* digits = *start == '-' ? start + 1 : start;
+    return is_digit(*digits) ? start : nullptr;
+  }
+  return nullptr;
+}
+
+// Digits with at most one decimal point (at least one digit in all), the
+// integral ones perhaps in groups, then perhaps an exponent.
+bool read_decimal(const char* text, double& magnitude) {
+  PlainNumber plain;
+  const char* end = for_each_integral_digit(text, [&](char digit) { plain.append(digit); });
+  bool has_digit = end != text;
+  if (*end == '.') {
+    plain.append('.');
+    const char* fraction_end = skip_digits(end + 1);
+    has_digit = has_digit || fraction_end != end + 1;
+    for (const char* digit = end + 1; digit != fraction_end; ++digit) {
+      plain.append(*digit);
+    }
+    end = fraction_end;
+  }
+  if (!has_digit) {
+    return false;
+  }
+  const std::size_t mantissa_length = plain.length;
+  long exponent = 0;
+  if (const char* start = exponent_start(end)) {
+    const char* exponent_end = skip_digits(*start == '+' || *start == '-' ? start + 1 : start);
+    plain.append('e');
+    for (const char* c = start; c != exponent_end; ++c) {
+      plain.append(*c);
+    }
+    exponent = exponent_value(start, exponent_end);
+  }
+  const auto result = std::from_chars(plain.text, plain.text + plain.length, magnitude, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    magnitude =
+        overflows(plain.text, plain.text + mantissa_length, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool scan_character(const char* line, char& character) {
@@ -91,9 +243,8 @@ bool scan_integer(const char* line, std::uint64_t& bits) {
     return false;
   }
   std::uint64_t magnitude = 0;
-  for (; is_digit(*text); ++text) {
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(*text - '0');
-  }
+  for_each_integral_digit(text,
+                          [&](char digit) { magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0'); });
   bits = negative ? 0 - magnitude : magnitude;
   return true;
 }
@@ -101,34 +252,9 @@ bool scan_integer(const char* line, std::uint64_t& bits) {
 bool scan_decimal(const char* line, double& value) {
   const char* text = skip_white_space(line);
   const bool negative = take_sign(text);
-  const char* number = text;
-  const char* integral_end = skip_digits(number);
-  const char* mantissa_end = integral_end;
-  bool has_digit = integral_end != number;
-  if (*mantissa_end == '.') {
-    const char* fraction_end = skip_digits(mantissa_end + 1);
-    has_digit = has_digit || fraction_end != mantissa_end + 1;
-    mantissa_end = fraction_end;
-  }
-  if (!has_digit) {
-    return false;
-  }
-  const char* number_end = mantissa_end;
-  long exponent = 0;
-  if (*mantissa_end == 'e' || *mantissa_end == 'E') {
-    const char* exponent_digits = mantissa_end + 1;
-    if (*exponent_digits == '+' || *exponent_digits == '-') {
-      ++exponent_digits;
-    }
-    if (is_digit(*exponent_digits)) {
-      number_end = skip_digits(exponent_digits);
-      exponent = exponent_value(mantissa_end + 1, number_end);
-    }
-  }
   double magnitude = 0;
-  const auto result = std::from_chars(number, number_end, magnitude, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    magnitude = overflows(number, mantissa_end, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+  if (!read_fraction(text, magnitude) && !read_decimal(text, magnitude)) {
+    return false;
   }
   value = negative ? -magnitude : magnitude;
   return true;

@@ -11,7 +11,8 @@ ANSWER_SPECS = ["c", "s", "hd", "hu", "d", "u", "ld", "lu", "f", "lf", "%.3lf", 
 ANSWER_LINES = [b"", b"\n", b"   \n", b"abc\n", b"12abc\n", b"1e3\n", b" 42\n", b"-7\n", b"3.9\n", b".5\n",
                 b"0x1A\n", b"inf\n", b"nan\n", b"65536\n", b"70000\n", b"-5\n", b"40000\n",
                 b"99999999999999999999\n", b"1e\n", b"1e+\n", b"1e39\n", b"1e400\n", b"1e-400\n", b"12\r\n",
-                b"ab\0cd\n", b"x" * 60 + b"\n", b"last", b"0.1\n2\n"]
+                b"ab\0cd\n", b"x" * 60 + b"\n", b"last", b"0.1\n2\n", b"1/4\n", b"-1 1/4\n", b"2-3/64in\n",
+                b"150,000\n", b"1,234.5\n", b"1,2345\n", b"12.5 E-3\n", b"5 Elephants\n"]
 DEFAULTS = [0.0, 3.9, -3.9, -1.0, 300.0, 40000.0, 0.1, 0.04, 0.203, 1e39, float("nan"), float("inf"), 2.0**64 + 4096]
 
 PRINT_CASES = [("lf", struct.pack("<d", v)) for v in (0.0, 0.04, 0.203, -0.04, 2.0000000004, 3.14159265358979,

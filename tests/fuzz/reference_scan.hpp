@@ -41,61 +41,147 @@ inline ReferenceLine first_line(const std::string& input) {
 inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 inline bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
-inline bool reference_integer(const std::string& answer, std::uint32_t& low_bits) {
+// The digits at i, with digit groups ("1,234,567"), without their commas;
+// moves i past them.
+inline std::string reference_integral_digits(const std::string& answer, std::size_t& i) {
+  std::string digits;
+  while (i < answer.size() && is_decimal_digit(answer[i])) {
+    digits += answer[i++];
+  }
+  if (digits.empty() || digits.size() > 3) {
+    return digits;
+  }
+  const auto digit_at = [&](std::size_t k) { return k < answer.size() && is_decimal_digit(answer[k]); };
+  while (i < answer.size() && answer[i] == ',' && digit_at(i + 1) && digit_at(i + 2) && digit_at(i + 3) &&
+         !digit_at(i + 4)) {
+    digits += answer.substr(i + 1, 3);
+    i += 4;
+  }
+  return digits;
+}
+
+inline std::size_t reference_skip_space(const std::string& answer) {
   std::size_t i = 0;
   while (i < answer.size() && is_space(answer[i])) {
     ++i;
   }
+  return i;
+}
+
+inline bool reference_integer(const std::string& answer, std::uint32_t& low_bits) {
+  std::size_t i = reference_skip_space(answer);
   bool negative = false;
   if (i < answer.size() && (answer[i] == '-' || answer[i] == '+')) {
     negative = answer[i] == '-';
     ++i;
   }
-  if (i == answer.size() || !is_decimal_digit(answer[i])) {
+  const std::string digits = reference_integral_digits(answer, i);
+  if (digits.empty()) {
     return false;
   }
   std::uint32_t value = 0;
-  for (; i < answer.size() && is_decimal_digit(answer[i]); ++i) {
-    value = value * 10U + static_cast<std::uint32_t>(answer[i] - '0');
+  for (const char digit : digits) {
+    value = value * 10U + static_cast<std::uint32_t>(digit - '0');
   }
   low_bits = negative ? 0U - value : value;
   return true;
 }
 
+// N/D, W N/D and W-N/D after the sign: W + N/D, D not zero.
+inline bool reference_fraction(const std::string& answer, std::size_t i, double& magnitude) {
+  const auto run_end = [&](std::size_t k) {
+    while (k < answer.size() && is_decimal_digit(answer[k])) {
+      ++k;
+    }
+    return k;
+  };
+  const auto fraction_at = [&](std::size_t k, double& value) {
+    const std::size_t n_end = run_end(k);
+    if (n_end == k || n_end >= answer.size() || answer[n_end] != '/') {
+      return false;
+    }
+    const std::size_t d_end = run_end(n_end + 1);
+    if (d_end == n_end + 1) {
+      return false;
+    }
+    const double d = std::strtod(answer.substr(n_end + 1, d_end - n_end - 1).c_str(), nullptr);
+    if (d == 0) {
+      return false;
+    }
+    value = std::strtod(answer.substr(k, n_end - k).c_str(), nullptr) / d;
+    return true;
+  };
+  if (fraction_at(i, magnitude)) {
+    return true;
+  }
+  const std::size_t w_end = run_end(i);
+  if (w_end == i) {
+    return false;
+  }
+  std::size_t k = w_end;
+  if (k < answer.size() && answer[k] == '-') {
+    ++k;
+  } else {
+    while (k < answer.size() && (answer[k] == ' ' || answer[k] == '\t')) {
+      ++k;
+    }
+  }
+  double part = 0;
+  if (k == w_end || !fraction_at(k, part)) {
+    return false;
+  }
+  magnitude = std::strtod(answer.substr(i, w_end - i).c_str(), nullptr) + part;
+  return true;
+}
+
 inline bool reference_decimal(const std::string& answer, double& value) {
-  std::size_t i = 0;
-  while (i < answer.size() && is_space(answer[i])) {
-    ++i;
-  }
-  const std::size_t start = i;
+  std::size_t i = reference_skip_space(answer);
+  bool negative = false;
   if (i < answer.size() && (answer[i] == '-' || answer[i] == '+')) {
+    negative = answer[i] == '-';
     ++i;
   }
-  std::size_t digits = 0;
-  for (; i < answer.size() && is_decimal_digit(answer[i]); ++i) {
-    ++digits;
+  double magnitude = 0;
+  if (reference_fraction(answer, i, magnitude)) {
+    value = negative ? -magnitude : magnitude;
+    return true;
   }
+  std::string number = reference_integral_digits(answer, i);
+  std::size_t digits = number.size();
   if (i < answer.size() && answer[i] == '.') {
+    number += '.';
     for (++i; i < answer.size() && is_decimal_digit(answer[i]); ++i) {
+      number += answer[i];
       ++digits;
     }
   }
   if (digits == 0) {
     return false;
   }
+  // An exponent: e or E with an optional sign, or the engineering form's
+  // blank and capital E with an optional minus; digits must follow.
+  std::size_t j = std::string::npos;
   if (i < answer.size() && (answer[i] == 'e' || answer[i] == 'E')) {
-    std::size_t j = i + 1;
+    j = i + 1;
     if (j < answer.size() && (answer[j] == '-' || answer[j] == '+')) {
       ++j;
     }
-    if (j < answer.size() && is_decimal_digit(answer[j])) {
-      while (j < answer.size() && is_decimal_digit(answer[j])) {
-        ++j;
-      }
-      i = j;
+  } else if (answer.compare(i, 2, " E") == 0) {
+    j = i + 2;
+    if (j < answer.size() && answer[j] == '-') {
+      ++j;
     }
   }
-  value = std::strtod(answer.substr(start, i - start).c_str(), nullptr);
+  if (j != std::string::npos && j < answer.size() && is_decimal_digit(answer[j])) {
+    const std::size_t sign = answer[j - 1] == '-' || answer[j - 1] == '+' ? j - 1 : j;
+    number += 'e';
+    number += answer.substr(sign, j - sign);
+    while (j < answer.size() && is_decimal_digit(answer[j])) {
+      number += answer[j++];
+    }
+  }
+  magnitude = std::strtod(number.c_str(), nullptr);
+  value = negative ? -magnitude : magnitude;
   return true;
 }
 

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
                       AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
                       AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208", off_chart("-4.08")},
+                      AnswersCase{"inch_fractions", "\n1/16\n3/8\n", "0.328", ""},
                       AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
                       AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},
                       AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851", ""},

@@ -39,8 +39,9 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
 
 }  // namespace console_io
 
-// The checked forms need consteval and concepts (C++20); the untyped
-// interface above needs C++17.
-#if defined(__cpp_consteval) && defined(__cpp_concepts) && __cpp_concepts >= 201907L
+// The checked forms need C++20 (consteval and concepts; clang 14 has both
+// but does not announce consteval); the untyped interface above needs
+// C++17. MSVC names its language version in _MSVC_LANG.
+#if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
 #include <console_io/checked.hpp>
 #endif

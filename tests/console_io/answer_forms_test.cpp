@@ -1,0 +1,78 @@
+// Answers as people write them: inch fractions for the floating-point
+// types, digit groups for every numeric type, and the engineering form that
+// vpr writes, read back as the number it denotes.
+#include <console_io/console_io.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "console.hpp"
+
+namespace {
+
+template <typename Value>
+Value answered(const char* spec, const std::string& answer, double default_value = -99) {
+  Value value{};
+  testing_support::on_console(answer + "\n", [&] { console_io::vin("Q", &value, spec, default_value, ""); });
+  return value;
+}
+
+struct DecimalCase {
+  const char* name;
+  const char* answer;
+  double value;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class DecimalAnswers : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalAnswers, ReadAsTheNumberTheyDenote) {
+  const DecimalCase c = GetParam();
+  EXPECT_EQ(answered<double>("lf", c.answer), c.value);
+  EXPECT_EQ(answered<float>("f", c.answer), static_cast<float>(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DecimalAnswers,
+    ::testing::Values(
+        DecimalCase{"quarter", "1/4", 0.25}, DecimalCase{"negative_fraction", "-3/8", -0.375},
+        DecimalCase{"whole_and_fraction", "1 1/4", 1.25}, DecimalCase{"tab_between", "1\t1/4", 1.25},
+        DecimalCase{"hyphen_between", "1-1/4", 1.25}, DecimalCase{"negative_whole_and_fraction", "-1 1/4", -1.25},
+        DecimalCase{"sixty_fourths", "2 3/64", 2.046875}, DecimalCase{"units_after", "5/16in", 0.3125},
+        DecimalCase{"third", "1/3", 1.0 / 3}, DecimalCase{"decimal_over", "1.5/2", 1.5},
+        DecimalCase{"zero_denominator", "1/0", 1}, DecimalCase{"no_denominator", "1/", 1},
+        DecimalCase{"blanks_around_slash", "1 / 4", 1}, DecimalCase{"whole_blank_slash", "1 1 /4", 1},
+        DecimalCase{"grouped", "150,000", 150000}, DecimalCase{"grouped_decimals", "1,234.5", 1234.5},
+        DecimalCase{"grouped_millions", "-1,234,567.891", -1234567.891}, DecimalCase{"comma_decimal_stops", "1,5", 1},
+        DecimalCase{"group_too_long", "1,2345", 1}, DecimalCase{"first_group_too_long", "1234,567", 1234},
+        DecimalCase{"group_too_short", "12,34", 12}, DecimalCase{"engineering_milli", "12.5 E-3", 0.0125},
+        DecimalCase{"engineering_kilo", "123.456 E3", 123456}, DecimalCase{"engineering_grouped", "1,000 E3", 1e6},
+        DecimalCase{"engineering_no_digits", "5 E", 5}, DecimalCase{"engineering_word", "5 Elephants", 5},
+        DecimalCase{"engineering_small_e", "5 e3", 5}, DecimalCase{"engineering_plus", "5 E+3", 5},
+        DecimalCase{"engineering_two_blanks", "5  E3", 5}),
+    [](const ::testing::TestParamInfo<DecimalCase>& param) { return std::string(param.param.name); });
+
+TEST(IntegerAnswers, ReadDigitGroupsButNoFractions) {
+  EXPECT_EQ(answered<std::int32_t>("ld", "150,000"), 150000);
+  EXPECT_EQ(answered<std::int32_t>("ld", "-2,147,483,648"), INT32_MIN);
+  EXPECT_EQ(answered<std::uint32_t>("lu", "4,294,967,295"), 4294967295U);
+  EXPECT_EQ(answered<std::int16_t>("d", "1/4"), 1);
+  EXPECT_EQ(answered<std::int16_t>("d", "1,2345"), 1);
+  EXPECT_EQ(answered<std::int16_t>("d", "12,34"), 12);
+  EXPECT_EQ(answered<std::int16_t>("d", "1234,567"), 1234);
+  EXPECT_EQ(answered<std::int32_t>("ld", "70,000 E3"), 70000);
+}
+
+// What vin shows as a default, typed back as shown, stores that default.
+TEST(AnswerForms, TheShownDefaultTypedBackIsTheDefault) {
+  EXPECT_EQ(answered<std::int32_t>("ld", "100,000"), 100000);
+  EXPECT_EQ(answered<double>("le", "12.5 E-3"), 0.0125);
+  EXPECT_EQ(answered<double>("lf", "1,234,567.891"), 1234567.891);
+  EXPECT_EQ(answered<double>("le", "-1 E24"), -1e24);
+}
+
+}  // namespace
