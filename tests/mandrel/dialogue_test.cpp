@@ -45,7 +45,7 @@ TEST(Dialogue, EachQuestionArrivesBeforeItsAnswerIsAwaited) {
 std::string off_chart(const char* index) {
   return std::string("mandrel: spring index ") + index + " is outside the chart's 5 to 15: extrapolated\n";
 }
-const std::string not_positive = "mandrel: no mandrel winds this spring: the diameter is not positive\n";
+constexpr const char* not_positive = "mandrel: no mandrel winds this spring: the diameter is not positive\n";
 
 struct AnswersCase {
   const char* name;
@@ -115,22 +115,23 @@ TEST_P(Options, AnswerWithoutAskingAnything) {
   EXPECT_EQ(run.status, c.status);
 }
 
-const std::string usage = "Usage: mandrel [OPTION]...\n";
-const std::string wrong = "mandrel: unknown argument '";
-const std::string see_help = "' (see mandrel --help)\n";
+constexpr const char* usage = "Usage: mandrel [OPTION]...\n";
+
+std::string wrong(const std::string& argument) {
+  return "mandrel: unknown argument '" + argument + "' (see mandrel --help)\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, Options,
-    ::testing::Values(
-        OptionsCase{"help", {"--help"}, usage, "", 0}, OptionsCase{"h", {"-h"}, usage, "", 0},
-        OptionsCase{"version", {"--version"}, "mandrel 1.0.0\n", "", 0},
-        OptionsCase{"help_with_metric", {"-m", "--help"}, usage, "", 0},
-        OptionsCase{"operands", {"0.1", "1"}, "", wrong + "0.1" + see_help, 2},
-        OptionsCase{"unknown_option", {"--inches"}, "", wrong + "--inches" + see_help, 2},
-        OptionsCase{"wrong_beats_help", {"--help", "-x"}, "", wrong + "-x" + see_help, 2},
-        OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong + "-m" + see_help, 2},
-        OptionsCase{
-            "long_argument_cut", {std::string(200, 'a')}, "", wrong + std::string(27, 'a') + "..." + see_help, 2}),
+    ::testing::Values(OptionsCase{"help", {"--help"}, usage, "", 0}, OptionsCase{"h", {"-h"}, usage, "", 0},
+                      OptionsCase{"version", {"--version"}, "mandrel 1.0.0\n", "", 0},
+                      OptionsCase{"help_with_metric", {"-m", "--help"}, usage, "", 0},
+                      OptionsCase{"operands", {"0.1", "1"}, "", wrong("0.1"), 2},
+                      OptionsCase{"unknown_option", {"--inches"}, "", wrong("--inches"), 2},
+                      OptionsCase{"wrong_beats_help", {"--help", "-x"}, "", wrong("-x"), 2},
+                      OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong("-m"), 2},
+                      OptionsCase{
+                          "long_argument_cut", {std::string(200, 'a')}, "", wrong(std::string(27, 'a') + "..."), 2}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {

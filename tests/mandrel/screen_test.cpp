@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace {
 
 const char* const mandrel_path = MANDREL_PATH;
 
-const std::string banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\n";
-const std::string result = "Recommended mandrel diameter = 0.180 in\r\n";
+constexpr const char* banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\n";
+constexpr const char* result = "Recommended mandrel diameter = 0.180 in\r\n";
 
 // Sets an environment variable for the runs of one test; puts it back after.
 class ScopedEnvironment {
@@ -48,9 +49,9 @@ TEST(Screen, IsSetUpBeforeTheBannerAndGivesTheColoursBackAtTheEnd) {
   // 80x25, green background, bright yellow text, then a clear that fills
   // every cell in those colours, and the cursor home; then the dialogue.
   const std::string set_up = "\x1b[8;25;80t\x1b[42m\x1b[93m\x1b[2J\x1b[H";
-  EXPECT_EQ(run.out.substr(0, set_up.size() + banner.size()), set_up + banner);
+  EXPECT_EQ(run.out.substr(0, set_up.size() + std::strlen(banner)), set_up + banner);
   // After the result, the terminal's own colours and nothing else.
-  const std::string end = result + "\x1b[0m";
+  const std::string end = std::string(result) + "\x1b[0m";
   ASSERT_GE(run.out.size(), end.size());
   EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
   EXPECT_EQ(run.out.find('\x1b', set_up.size()), run.out.size() - 4);
@@ -69,7 +70,7 @@ TEST(Screen, WithNoColorIsSizedAndClearedOnly) {
   const ScopedEnvironment no_color("NO_COLOR", "1");
   const testing_support::Finished run = testing_support::run_in_terminal(mandrel_path, {"", "", ""});
   const std::string set_up = "\x1b[8;25;80t\x1b[2J\x1b[H";
-  EXPECT_EQ(run.out.substr(0, set_up.size() + banner.size()), set_up + banner);
+  EXPECT_EQ(run.out.substr(0, set_up.size() + std::strlen(banner)), set_up + banner);
   EXPECT_EQ(run.out.find('\x1b', set_up.size()), std::string::npos);
   EXPECT_EQ(run.status, 0);
 }
