@@ -25,13 +25,14 @@ inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diame
 struct Units {
   const Question& wire_diameter;
   const Question& inside_diameter;
-  const char* result_format;
+  const char* symbol;
 };
 
-inline constexpr Units inches = {wire_diameter_in_inches, inside_diameter_in_inches,
-                                 "\nRecommended mandrel diameter = %.3lf in\n"};
-inline constexpr Units millimetres = {wire_diameter_in_millimetres, inside_diameter_in_millimetres,
-                                      "\nRecommended mandrel diameter = %.3lf mm\n"};
+inline constexpr Units inches = {wire_diameter_in_inches, inside_diameter_in_inches, "in"};
+inline constexpr Units millimetres = {wire_diameter_in_millimetres, inside_diameter_in_millimetres, "mm"};
+
+// The diameter and the symbol of its unit.
+inline constexpr const char* result_format = "\nRecommended mandrel diameter = %.3lf %s\n";
 
 // The spring indices the ratio lines were read from a chart at; outside
 // them the line is an extrapolation, and far outside it turns to nonsense.

@@ -83,7 +83,7 @@ int run_in() {
     output_delivered();
     return EXIT_FAILURE;
   }
-  std::printf(units.result_format, result.mandrel_diameter);
+  std::printf(result_format, result.mandrel_diameter, units.symbol);
   if (!output_delivered()) {
     return EXIT_FAILURE;
   }

@@ -25,17 +25,18 @@ void put(void* slot, Value value) {
   std::memcpy(slot, &value, sizeof value);
 }
 
-// Integers are cut toward zero and keep the slot's width of low bits; a
-// float is the nearest float; a double is the default itself.
+// A double (the default, or a decimal answer) in the slot's type: integers
+// are cut toward zero and keep the slot's width of low bits; a float is the
+// nearest float; a double is the value itself.
 template <typename Value>
-Value converted_default(double default_value) {
+Value in_slot_type(double value) {
   if constexpr (std::is_same_v<Value, float>) {
-    return detail::nearest_float(default_value);
+    return detail::nearest_float(value);
   } else if constexpr (std::is_same_v<Value, double>) {
-    return default_value;
+    return value;
   } else {
     using Bits = std::make_unsigned_t<Value>;
-    return static_cast<Value>(static_cast<Bits>(detail::low_bits(default_value)));
+    return static_cast<Value>(static_cast<Bits>(detail::low_bits(value)));
   }
 }
 
@@ -51,7 +52,7 @@ bool scan_answer(const char* answer, Value& value) {
   } else if constexpr (std::is_floating_point_v<Value>) {
     double decimal = 0;
     const bool scanned = detail::scan_decimal(answer, decimal);
-    value = converted_default<Value>(decimal);
+    value = in_slot_type<Value>(decimal);
     return scanned;
   } else {
     std::uint64_t bits = 0;
@@ -90,7 +91,7 @@ void ask_for_text(char* slot) {
 
 template <typename Value>
 void ask_for_value(void* slot, const char* spec, std::int8_t code, double default_value, const char* units) {
-  const Value echo = converted_default<Value>(default_value);
+  const Value echo = in_slot_type<Value>(default_value);
   detail::print_classified("", &echo, spec, code);
   write_prompt_tail(units);
   char answer[detail::answer_capacity];

@@ -151,11 +151,15 @@ void write_newline_if_dropped(const char* spec, bool written_holds_newline) {
   }
 }
 
-void write_value(const char* label, const PrintingFormat& format, const char* text, std::string_view shown,
-                 const char* spec) {
+// The label, the literal text around the value, the value itself (written
+// by write), and the newline the rebuild dropped. shown is the part of the
+// value's text that reaches the output.
+template <typename Write>
+void write_printed(const char* label, const PrintingFormat& format, std::string_view shown, const char* spec,
+                   Write&& write) {
   write_label(label);
   write_literal(format.before, stdout);
-  std::fputs(text, stdout);
+  write();
   write_literal(format.after, stdout);
   write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(shown) || holds_newline(format.after));
 }
@@ -164,9 +168,7 @@ void write_value(const char* label, const PrintingFormat& format, const char* te
 // the caller's text is.
 void print_text(const char* label, const char* text, const char* spec, const SlotType& row) {
   PrintingFormat format;
-  const bool taken =
-      std::strchr(spec, '%') != nullptr ? take_apart_format(spec, format) : take_apart_conversion(spec, format);
-  if (!taken || !fits(format.directive, row.kind)) {
+  if (!printing_format_for(text, spec, row, format)) {
     refuse();
     return;
   }
@@ -175,12 +177,7 @@ void print_text(const char* label, const char* text, const char* spec, const Slo
   const std::size_t shown = format.directive.precision >= 0
                                 ? strnlen(text, static_cast<std::size_t>(format.directive.precision))
                                 : std::strlen(text);
-  write_label(label);
-  write_literal(format.before, stdout);
-  format_onto(stdout, composed, text);
-  write_literal(format.after, stdout);
-  write_newline_if_dropped(spec, holds_newline(format.before) || holds_newline(format.after) ||
-                                     holds_newline(std::string_view(text, shown)));
+  write_printed(label, format, std::string_view(text, shown), spec, [&] { format_onto(stdout, composed, text); });
 }
 
 template <typename Value>
@@ -196,7 +193,7 @@ void print_number(const char* label, Value value, const char* spec, const SlotTy
   if (is_grouped(row, format.directive)) {
     group_digits(number, sizeof number, grouping_scope);
   }
-  write_value(label, format, number, number, spec);
+  write_printed(label, format, number, spec, [&] { std::fputs(number, stdout); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.hpp"
 #include "console.hpp"
 
 namespace {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"engineering_no_digits", "5 E", 5}, DecimalCase{"engineering_word", "5 Elephants", 5},
         DecimalCase{"engineering_small_e", "5 e3", 5}, DecimalCase{"engineering_plus", "5 E+3", 5},
         DecimalCase{"engineering_two_blanks", "5  E3", 5}),
-    [](const ::testing::TestParamInfo<DecimalCase>& param) { return std::string(param.param.name); });
+    testing_support::case_name);
 
 TEST(IntegerAnswers, ReadDigitGroupsButNoFractions) {
   EXPECT_EQ(answered<std::int32_t>("ld", "150,000"), 150000);

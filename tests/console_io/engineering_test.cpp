@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.hpp"
 #include "console.hpp"
 #include "engineering_reference.hpp"
 
@@ -143,19 +144,19 @@ TEST_P(EngineeringNotationRoundingUp, MovesToTheNextExponent) {
   EXPECT_EQ(written, c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EngineeringNotationRoundingUp,
-    ::testing::Values(NearThousandCase{"power_21", 1e21, "le", "1 E21"},
-                      NearThousandCase{"below_power_21", 999999999999999868928.0, "le", "1 E21"},
-                      NearThousandCase{"rounds_to_mega", 999999.9999995, "le", "1 E6"},
-                      NearThousandCase{"rounds_to_kilo", 999.9999999995, "le", "1 E3"},
-                      NearThousandCase{"rounds_to_one", 0.9999999999995, "le", "1 E0"},
-                      NearThousandCase{"rounds_to_milli", 0.0009999999999995, "le", "1 E-3"},
-                      NearThousandCase{"negative_with_units", -1e24, "le m", "-1 E24 m"},
-                      NearThousandCase{"general_form", 1e21, "lg", "1 E21"},
-                      NearThousandCase{"just_not_rounding", 999999.999998, "le", "999.999999998 E3"},
-                      NearThousandCase{"format_given", 1e21, "%le", "1 E21"}),
-    [](const ::testing::TestParamInfo<NearThousandCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EngineeringNotationRoundingUp,
+                         ::testing::Values(NearThousandCase{"power_21", 1e21, "le", "1 E21"},
+                                           NearThousandCase{"below_power_21", 999999999999999868928.0, "le", "1 E21"},
+                                           NearThousandCase{"rounds_to_mega", 999999.9999995, "le", "1 E6"},
+                                           NearThousandCase{"rounds_to_kilo", 999.9999999995, "le", "1 E3"},
+                                           NearThousandCase{"rounds_to_one", 0.9999999999995, "le", "1 E0"},
+                                           NearThousandCase{"rounds_to_milli", 0.0009999999999995, "le", "1 E-3"},
+                                           NearThousandCase{"negative_with_units", -1e24, "le m", "-1 E24 m"},
+                                           NearThousandCase{"general_form", 1e21, "lg", "1 E21"},
+                                           NearThousandCase{"just_not_rounding", 999999.999998, "le",
+                                                            "999.999999998 E3"},
+                                           NearThousandCase{"format_given", 1e21, "%le", "1 E21"}),
+                         testing_support::case_name);
 
 TEST(EngineeringNotationRoundingUp, FloatsToo) {
   const float kilo = 999.99999F;  // the float 1000

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "case_name.hpp"
 #include "console.hpp"
 #include "slot.hpp"
 
@@ -65,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalsCase{"not_a_number", Slot::of(not_a_number), "lf", 0},
         DecimalsCase{"infinity", Slot::of(infinity), "lf", 0},
         DecimalsCase{"float_infinity", Slot::of(std::numeric_limits<float>::infinity()), "f", 0}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+    testing_support::case_name);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.hpp"
 #include "console.hpp"
 #include "slot.hpp"
 
@@ -36,8 +37,6 @@ TEST_P(Rewrites, WriteExactlyTheseBytes) {
   const RewriteCase c = GetParam();
   EXPECT_EQ(printed(c.slot, c.spec), c.written);
 }
-
-std::string case_name(const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"format_literal_after", Slot::of(0.0125), "%.2le in", "12.5 E-3 in"},
                       RewriteCase{"format_precision_unused", Slot::of(0.0125), "%+12.1le", "12.5 E-3"},
                       RewriteCase{"format_trigger_before", Slot::of(12.5), "Speed %lf", "Speed 12.5 E0"}),
-    case_name);
+    testing_support::case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     DigitGrouping, Rewrites,
@@ -116,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"string", Slot::text("1234567"), "s", "1234567"},
                       RewriteCase{"hexadecimal", Slot::of(std::uint16_t{0x1234}), "%x u", "1234 u"},
                       RewriteCase{"no_digit", Slot::of(infinity), "lf", "inf"}),
-    case_name);
+    testing_support::case_name);
 
 TEST(DigitGrouping, HasNoLengthLimit) {
   const std::string grouped = printed(Slot::of(1e300), "lf");

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "case_name.hpp"
 #include "console.hpp"
 #include "slot.hpp"
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"not_a_number_word", "nan", 'n', 999, 9.5, "nan"}, AnswerCase{"sign_alone", "-", '-', 999, 9.5, "-"},
         AnswerCase{"point_alone", ".", '.', 999, 9.5, "."}, AnswerCase{"sign_point", "-.e5", '-', 999, 9.5, "-.e5"},
         AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+    testing_support::case_name);
 
 // Integers wrap to the slot's low 16 or 32 bits and are still one item.
 struct WrapCase {
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"not_a_number", "d", std::numeric_limits<double>::quiet_NaN(), "0"},
         DefaultCase{"infinity", "lu", infinity, "0"}, DefaultCase{"minus_infinity_char", "c", -infinity, ""},
         DefaultCase{"float_beyond_range", "f", 1e39, "inf"}, DefaultCase{"float_below_range", "f", -1e39, "-inf"}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+    testing_support::case_name);
 
 TEST(Prompt, LaysOutQuestionDefaultAndUnits) {
   const Asked with_units = ask("\n", "lf", 0.04, Slot{}, "in");

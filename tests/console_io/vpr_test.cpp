@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "case_name.hpp"
 #include "console.hpp"
 #include "slot.hpp"
 
@@ -37,8 +38,6 @@ TEST_P(Printing, WritesExactlyTheseBytes) {
   EXPECT_EQ(printed(c.label, c.slot, c.spec), c.written);
 }
 
-std::string test_name(const ::testing::TestParamInfo<PrintCase>& info) { return info.param.name; }
-
 // Floats and doubles without "%": the fewest decimals that reproduce them,
 // the type letter, and the text after it.
 INSTANTIATE_TEST_SUITE_P(Decimals, Printing,
@@ -59,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Decimals, Printing,
                                            PrintCase{"newline_before", "", Slot::of(0.203), "\nlf", "0.203\n"},
                                            PrintCase{"upper_fixed", "", Slot::of(0.25), "lF", "0.25"},
                                            PrintCase{"general", "", Slot::of(1234567.0), "lg", "1,234,567"}),
-                         test_name);
+                         testing_support::case_name);
 
 // With "%" the specification is the whole printing format.
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"string_precision", "", Slot::text("abcdef"), "%.2s", "ab"},
                       PrintCase{"string_width", "", Slot::text("ab"), "%-4s|", "ab  |"},
                       PrintCase{"char_width", "", Slot::of('A'), "%3c", "  A"}),
-    test_name);
+    testing_support::case_name);
 
 // Each type read at its own width and handed over as the formatter expects.
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"long", "", Slot::of(std::int32_t{-2147483647 - 1}), "ld", "-2,147,483,648"},
                       PrintCase{"unsigned_long", "", Slot::of(std::uint32_t{4294967295U}), "lu", "4,294,967,295"},
                       PrintCase{"long_width", "", Slot::of(std::int32_t{1234567}), "%8ld", " 1,234,567"}),
-    test_name);
+    testing_support::case_name);
 
 // Every integer conversion for every integer type: d and i print the slot's
 // value, o, u, x and X its bits at the slot's width (16 bits for short and
@@ -119,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"alternate_hex_of_long", "", Slot::of(std::int32_t{-1}), "%#lX ld", "0XFFFFFFFF ld"},
         PrintCase{"alternate_flag_on_unsigned_refused", "", Slot::of(std::int16_t{1}), "%#u d", "vpr ERROR\n"},
         PrintCase{"plus_flag_on_hex_refused", "", Slot::of(std::uint16_t{1}), "%+x u", "vpr ERROR\n"}),
-    test_name);
+    testing_support::case_name);
 
 // What names no type, or cannot be made to fit the value, is refused.
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"int_alternate_form", "", Slot::of(std::int16_t{1}), "%#d", "vpr ERROR\n"},
                       PrintCase{"width_three_digits", "", Slot::of(std::int16_t{1}), "%100d", "vpr ERROR\n"},
                       PrintCase{"precision_three_digits", "", Slot::of(0.5), "%.100f", "vpr ERROR\n"}),
-    test_name);
+    testing_support::case_name);
 
 // Every value prints whole: no text of a fixed size cuts it, and every
 // integral digit is grouped.

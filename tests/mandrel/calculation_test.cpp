@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calculation.hpp"
+#include "case_name.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Springs, Calculation,
                                                       0.1798701179},
                                            SpringCase{"bronze_defaults", 1, 0.04, 0.203, 0.918248025, 0.183134270},
                                            SpringCase{"bronze_index_11", 1, 0.1, 1.0, 0.864206, 0.8506266}),
-                         [](const auto& case_info) { return std::string(case_info.param.name); });
+                         testing_support::case_name);
 
 TEST(Calculation, PhosphorBronzeRatioIsAPositiveFactorBelowOne) {
   for (int half_index = 6; half_index <= 32; ++half_index) {

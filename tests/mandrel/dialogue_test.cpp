@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.hpp"
 #include "dialogue_text.hpp"
 #include "program.hpp"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},
                       AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851", ""},
                       AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851", ""}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+    testing_support::case_name);
 
 // The command line, after the GNU conventions: nothing is asked for help,
 // version or a wrong argument.
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong("-m"), 2},
                       OptionsCase{
                           "long_argument_cut", {std::string(200, 'a')}, "", wrong(std::string(27, 'a') + "..."), 2}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+    testing_support::case_name);
 
 TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {
   const Finished run =

@@ -6,7 +6,7 @@
 #   package_test.sh find_package|pkg_config|add_subdirectory SOURCE_DIR BUILD_DIR CXX "CXXFLAGS" [17]
 #
 # With 17 the consumer is a C++17 project (find_package and add_subdirectory),
-# whose main.cpp fails to compile when the library raises it to C++20.
+# whose main17.cpp fails to compile when the library raises it to C++20.
 set -euo pipefail
 
 way=$1
@@ -14,7 +14,8 @@ source_dir=$2
 build_dir=$3
 cxx=$4
 cxx_flags=${5:-}
-consumer="$source_dir/tests/package/consumer${6:-}"
+standard=${6:-20}
+consumer="$source_dir/tests/package/consumer"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,7 +24,8 @@ install_into_prefix() {
 }
 
 configure_consumer() {
-  cmake -S "$consumer" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" "$@" \
+  cmake -S "$consumer" -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxx_flags" \
+    -DCONSUMER_STANDARD="$standard" "$@" \
     >/dev/null
   cmake --build "$work/build" --target consumer >/dev/null
   program="$work/build/consumer"
@@ -56,4 +58,4 @@ if [[ "$actual" != "$expected" ]]; then
   printf 'the consumer wrote:\n%s\n' "$actual" >&2
   exit 1
 fi
-echo "$way: the consumer${6:+ (C++$6)} builds and runs"
+echo "$way: the C++$standard consumer builds and runs"

@@ -216,8 +216,7 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
     throw std::runtime_error("forkpty failed");
   }
   if (child == 0) {
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    execute(path, {});
   }
   Finished finished;
   converse(child, terminal, terminal, answers, prompt_end, finished);
@@ -244,8 +243,7 @@ Finished run_through_pipes(const std::string& path, const std::vector<std::strin
     for (int fd : {in[0], in[1], out[0], out[1]}) {
       close(fd);
     }
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    execute(path, {});
   }
   close(in[0]);
   close(out[1]);

@@ -39,8 +39,8 @@ constexpr bool slot_holds(std::int8_t code) noexcept {
 
 template <typename Variable>
 constexpr bool holds_some_slot() noexcept {
-  for (const SlotType& row : slot_types) {
-    if (slot_holds<Variable>(static_cast<std::int8_t>(&row - slot_types))) {
+  for (std::int8_t code = 0; slot_type(code) != nullptr; ++code) {
+    if (slot_holds<Variable>(code)) {
       return true;
     }
   }
