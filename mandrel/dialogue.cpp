@@ -43,20 +43,6 @@ void warn_about(const Calculation& result) {
   }
 }
 
-// Everything written must have reached standard output; a run whose output
-// was lost is no success.
-bool output_delivered() {
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(errno));
-    return false;
-  }
-  if (std::ferror(stdout) != 0) {
-    std::fputs("mandrel: cannot write standard output\n", stderr);
-    return false;
-  }
-  return true;
-}
-
 // Asks one question into the variable; the specification is checked
 // against the variable's type at compile time.
 template <const Question& question, typename Variable>
@@ -92,6 +78,18 @@ int run_in() {
 }
 
 }  // namespace
+
+bool output_delivered() {
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(errno));
+    return false;
+  }
+  if (std::ferror(stdout) != 0) {
+    std::fputs("mandrel: cannot write standard output\n", stderr);
+    return false;
+  }
+  return true;
+}
 
 int run_dialogue(const Units& units) { return &units == &millimetres ? run_in<millimetres>() : run_in<inches>(); }
 

@@ -14,4 +14,8 @@ int run_dialogue(const Units& units);
 // The same in inches.
 int run_dialogue();
 
+// Whether everything written has reached standard output; when it has not,
+// says so on standard error. A run whose output was lost is no success.
+bool output_delivered();
+
 }  // namespace mandrel

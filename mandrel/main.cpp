@@ -9,7 +9,7 @@
 namespace {
 
 // What the help and the version wrote must have arrived, as for the dialogue.
-int delivered() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE; }
+int delivered() { return mandrel::output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
 
 constexpr int wrong_argument_status = 2;
 

@@ -143,6 +143,15 @@ TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {
   }
 }
 
+TEST(Options, LostHelpIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    const Finished run =
+        run_program(mandrel_path, "", testing_support::Input::piped, testing_support::Output::full_device, {option});
+    EXPECT_EQ(run.err, "mandrel: cannot write standard output: No space left on device\n") << option;
+    EXPECT_EQ(run.status, 1) << option;
+  }
+}
+
 TEST(Metric, AsksAndAnswersInMillimetres) {
   const std::string metric_questions =
       "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n"
