@@ -4,7 +4,6 @@
 
 #include <ostream>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -79,82 +78,101 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
     testing_support::case_name);
 
-// Integers wrap to the slot's low 16 or 32 bits and are still one item.
-struct WrapCase {
-  const char* line;
-  const char* spec;
-  std::int64_t stored;
+// What one answer stores: the bytes of the slot's own width, and nothing
+// written beyond them.
+struct Stored {
+  Slot slot;
+  std::size_t width;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << '"' << c.spec << '"'; }
-
-class IntegerWidths : public ::testing::TestWithParam<WrapCase> {};
-
-TEST_P(IntegerWidths, KeepTheLowBits) {
-  const WrapCase c = GetParam();
-  const Slot slot = ask(c.line, c.spec, 1).slot;
-  switch (console_io::classify(c.spec)) {
-    case console_io::code_short:
-    case console_io::code_int:
-      EXPECT_EQ(slot.as<std::int16_t>(), c.stored);
-      break;
-    case console_io::code_unsigned_short:
-    case console_io::code_unsigned:
-      EXPECT_EQ(slot.as<std::uint16_t>(), c.stored);
-      break;
-    case console_io::code_long:
-      EXPECT_EQ(slot.as<std::int32_t>(), c.stored);
-      break;
-    default:
-      EXPECT_EQ(slot.as<std::uint32_t>(), c.stored);
-      break;
-  }
-  // Nothing beyond the slot's width is written.
-  const Slot guarded = ask(c.line, c.spec, 1, Slot::text("\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f")).slot;
-  const std::size_t width = console_io::classify(c.spec) <= console_io::code_unsigned ? 2 : 4;
-  EXPECT_EQ(guarded.bytes[width], 0x7f);
+template <typename Value>
+Stored stored(Value value) {
+  return Stored{Slot::of(value), sizeof value};
 }
 
+struct StoreCase {
+  const char* name;
+  const char* input;
+  const char* spec;
+  double default_value;
+  Stored expected;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class Storing : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(Storing, WritesTheSlotsWidthAndNoMore) {
+  const StoreCase c = GetParam();
+  constexpr unsigned char guard = 0x7f;
+  Slot guarded;
+  std::memset(guarded.bytes, guard, sizeof guarded.bytes);
+  const Slot slot = ask(c.input, c.spec, c.default_value, guarded).slot;
+  EXPECT_EQ(std::memcmp(slot.bytes, c.expected.slot.bytes, c.expected.width), 0);
+  EXPECT_EQ(slot.bytes[c.expected.width], guard);
+}
+
+// Integers wrap to the slot's low 16 or 32 bits and are still one item.
 INSTANTIATE_TEST_SUITE_P(
-    Lines, IntegerWidths,
-    ::testing::Values(WrapCase{"65536", "hu", 0}, WrapCase{"70000", "d", 4464}, WrapCase{"40000", "hd", -25536},
-                      WrapCase{"-5", "u", 65531}, WrapCase{"-5", "lu", 4294967291}, WrapCase{"-32768", "d", -32768},
-                      WrapCase{"4294967296", "lu", 0}, WrapCase{"2147483648", "ld", -2147483647 - 1},
-                      WrapCase{"99999999999999999999", "d", -1}, WrapCase{"-99999999999999999999", "u", 1},
-                      WrapCase{"99999999999999999999", "lu", 1661992959}));
+    IntegerWidths, Storing,
+    ::testing::Values(StoreCase{"unsigned_short_wraps", "65536\n", "hu", 1, stored(std::uint16_t{0})},
+                      StoreCase{"int_wraps", "70000\n", "d", 1, stored(std::int16_t{4464})},
+                      StoreCase{"short_wraps", "40000\n", "hd", 1, stored(std::int16_t{-25536})},
+                      StoreCase{"unsigned_of_negative", "-5\n", "u", 1, stored(std::uint16_t{65531})},
+                      StoreCase{"unsigned_long_of_negative", "-5\n", "lu", 1, stored(std::uint32_t{4294967291U})},
+                      StoreCase{"int_least", "-32768\n", "d", 1, stored(std::int16_t{-32768})},
+                      StoreCase{"unsigned_long_wraps", "4294967296\n", "lu", 1, stored(std::uint32_t{0})},
+                      StoreCase{"long_wraps", "2147483648\n", "ld", 1, stored(std::int32_t{-2147483647 - 1})},
+                      StoreCase{"beyond_64_bits", "99999999999999999999\n", "d", 1, stored(std::int16_t{-1})},
+                      StoreCase{"beyond_64_bits_negative", "-99999999999999999999\n", "u", 1, stored(std::uint16_t{1})},
+                      StoreCase{"beyond_64_bits_long", "99999999999999999999\n", "lu", 1,
+                                stored(std::uint32_t{1661992959})},
+                      StoreCase{"char_is_the_first_byte", "\xe9t\xe9\n", "c", 1, stored('\xe9')}),
+    testing_support::case_name);
 
-TEST(FloatingAnswers, ReadToDoubleThenRoundToFloat) {
-  EXPECT_EQ(ask("0.1\n", "f", 0).slot.as<float>(), 0.1F);
-  EXPECT_EQ(ask("0.1\n", "lf", 0).slot.as<double>(), 0.1);
-  // Every type letter reads by the same rules.
-  for (const char* spec : {"le", "lE", "lf", "lF", "lg", "lG", "%.3lf"}) {
-    EXPECT_EQ(ask("1.5e3\n", spec, 0).slot.as<double>(), 1500.0) << spec;
-  }
-  // An e with no digits after it adds nothing.
-  EXPECT_EQ(ask("1e\n", "lf", 0).slot.as<double>(), 1.0);
-  EXPECT_EQ(ask("1e+\n", "lf", 0).slot.as<double>(), 1.0);
-  EXPECT_EQ(ask("5.\n", "lf", 0).slot.as<double>(), 5.0);
-  EXPECT_EQ(ask("-0\n", "lf", 1).slot.as<double>(), 0.0);
-  EXPECT_TRUE(std::signbit(ask("-0\n", "lf", 1).slot.as<double>()));
-  // Correctly rounded: the nearest double to a long decimal.
-  EXPECT_EQ(ask("2.2250738585072011e-308\n", "lf", 0).slot.as<double>(), 2.2250738585072011e-308);
-}
+constexpr float float_infinity = std::numeric_limits<float>::infinity();
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
-TEST(FloatingAnswers, BeyondTheRangeStoreTheInfinityOfTheirSign) {
-  constexpr float float_infinity = std::numeric_limits<float>::infinity();
-  constexpr double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(ask("1e39\n", "f", 0).slot.as<float>(), float_infinity);
-  EXPECT_EQ(ask("-1e39\n", "f", 0).slot.as<float>(), -float_infinity);
-  EXPECT_EQ(ask("3.4028235e38\n", "f", 0).slot.as<float>(), std::numeric_limits<float>::max());
-  EXPECT_EQ(ask("1e400\n", "lf", 0).slot.as<double>(), infinity);
-  EXPECT_EQ(ask("-1e99999999999999999999\n", "lf", 0).slot.as<double>(), -infinity);
-  // Below the range: the zero of the sign; subnormals are kept.
-  EXPECT_EQ(ask("1e-400\n", "lf", 1).slot.as<double>(), 0.0);
-  EXPECT_TRUE(std::signbit(ask("-1e-400\n", "lf", 1).slot.as<double>()));
-  EXPECT_EQ(ask("0.000001e-400\n", "lf", 1).slot.as<double>(), 0.0);
-  EXPECT_EQ(ask("1e-310\n", "lf", 0).slot.as<double>(), 1e-310);
-  EXPECT_EQ(ask("1e-50\n", "f", 1).slot.as<float>(), 0.0F);
-}
+// Read to a double, correctly rounded, then rounded once more to a float.
+INSTANTIATE_TEST_SUITE_P(
+    FloatingAnswers, Storing,
+    ::testing::Values(StoreCase{"float_tenth", "0.1\n", "f", 0, stored(0.1F)},
+                      StoreCase{"double_tenth", "0.1\n", "lf", 0, stored(0.1)},
+                      StoreCase{"exponent_e", "1.5e3\n", "le", 0, stored(1500.0)},
+                      StoreCase{"exponent_upper_e", "1.5e3\n", "lE", 0, stored(1500.0)},
+                      StoreCase{"exponent_upper_f", "1.5e3\n", "lF", 0, stored(1500.0)},
+                      StoreCase{"exponent_g", "1.5e3\n", "lg", 0, stored(1500.0)},
+                      StoreCase{"exponent_upper_g", "1.5e3\n", "lG", 0, stored(1500.0)},
+                      StoreCase{"exponent_through_a_format", "1.5e3\n", "%.3lf", 0, stored(1500.0)},
+                      // An e with no digits after it adds nothing.
+                      StoreCase{"e_alone", "1e\n", "lf", 0, stored(1.0)},
+                      StoreCase{"e_and_sign", "1e+\n", "lf", 0, stored(1.0)},
+                      StoreCase{"point_last", "5.\n", "lf", 0, stored(5.0)},
+                      StoreCase{"negative_zero", "-0\n", "lf", 1, stored(-0.0)},
+                      StoreCase{"nearest_to_a_long_decimal", "2.2250738585072011e-308\n", "lf", 0,
+                                stored(2.2250738585072011e-308)},
+                      // Beyond the range: the infinity of the sign.
+                      StoreCase{"float_beyond", "1e39\n", "f", 0, stored(float_infinity)},
+                      StoreCase{"float_beyond_negative", "-1e39\n", "f", 0, stored(-float_infinity)},
+                      StoreCase{"float_largest", "3.4028235e38\n", "f", 0, stored(std::numeric_limits<float>::max())},
+                      StoreCase{"double_beyond", "1e400\n", "lf", 0, stored(infinity)},
+                      StoreCase{"huge_exponent_negative", "-1e99999999999999999999\n", "lf", 0, stored(-infinity)},
+                      // Below the range: the zero of the sign; subnormals are kept.
+                      StoreCase{"double_below", "1e-400\n", "lf", 1, stored(0.0)},
+                      StoreCase{"double_below_negative", "-1e-400\n", "lf", 1, stored(-0.0)},
+                      StoreCase{"far_below", "0.000001e-400\n", "lf", 1, stored(0.0)},
+                      StoreCase{"subnormal_kept", "1e-310\n", "lf", 0, stored(1e-310)},
+                      StoreCase{"float_below", "1e-50\n", "f", 1, stored(0.0F)}),
+    testing_support::case_name);
+
+// With no answer to be had, the default.
+INSTANTIATE_TEST_SUITE_P(NoInput, Storing,
+                         ::testing::Values(StoreCase{"int_default", "", "d", 7, stored(std::int16_t{7})},
+                                           StoreCase{"double_default", "", "lf", 0.04, stored(0.04)},
+                                           StoreCase{"last_line_without_newline", "42", "d", 7,
+                                                     stored(std::int16_t{42})},
+                                           StoreCase{"empty_crlf_line", "\r\n", "c", 65, stored('A')}),
+                         testing_support::case_name);
 
 // The default is shown exactly as it is stored.
 struct DefaultCase {
@@ -177,8 +195,6 @@ TEST_P(Defaults, AreShownAsTheEmptyAnswerStoresThem) {
       testing_support::capturing_stdout([&] { console_io::vpr("", empty.slot.address(), c.spec); });
   EXPECT_EQ(reprinted, c.shown);
 }
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Defaults,
@@ -265,13 +281,6 @@ TEST(AnswerLines, EachQuestionReadsItsOwnLine) {
   EXPECT_STREQ(texts[7].c_str(), "last");    // no final newline needed
   EXPECT_STREQ(texts[8].c_str(), "before");  // after the end: unchanged
   EXPECT_EQ(number.as<std::int16_t>(), 31);  // after the end: the default
-}
-
-TEST(AnswerLines, NoInputAtAllStoresTheDefaults) {
-  EXPECT_EQ(ask("", "d", 7).slot.as<std::int16_t>(), 7);
-  EXPECT_EQ(ask("", "lf", 0.04).slot.as<double>(), 0.04);
-  EXPECT_EQ(ask("42", "d", 7).slot.as<std::int16_t>(), 42);
-  EXPECT_EQ(ask("\r\n", "c", 65).slot.as<char>(), 'A');
 }
 
 TEST(AnswerLines, StringSlotNeverTakesMoreThan39Characters) {

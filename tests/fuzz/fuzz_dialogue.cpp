@@ -10,7 +10,7 @@
 
 #include "calculation.hpp"
 #include "dialogue.hpp"
-#include "dialogue_text.hpp"
+#include "mandrel_texts.hpp"
 #include "fuzz_console.hpp"
 #include "reference_scan.hpp"
 

@@ -8,30 +8,19 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "dialogue_text.hpp"
+#include "mandrel_texts.hpp"
 #include "program.hpp"
 
 namespace {
 
 using testing_support::dialogue_questions;
 using testing_support::Finished;
+using testing_support::mandrel_path;
 using testing_support::result_line;
 using testing_support::run_program;
-
-const char* const mandrel_path = MANDREL_PATH;
-
-TEST(Dialogue, ThreeEmptyAnswersGiveTheDefaultsResult) {
-  const Finished run = run_program(mandrel_path, "\n\n\n");
-  EXPECT_EQ(run.out, dialogue_questions + result_line("0.180"));
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
-}
-
-TEST(Dialogue, InputThatEndsAtOnceRunsOnTheDefaults) {
-  const Finished run = run_program(mandrel_path, "");
-  EXPECT_EQ(run.out, dialogue_questions + result_line("0.180"));
-  EXPECT_EQ(run.status, 0);
-}
+using testing_support::errors::off_chart;
+using testing_support::errors::wrong_argument;
+constexpr const char* not_positive = testing_support::errors::not_positive;
 
 // A program that drives mandrel through pipes answers each question only
 // once it has arrived: every question must be flushed before its read.
@@ -41,12 +30,6 @@ TEST(Dialogue, EachQuestionArrivesBeforeItsAnswerIsAwaited) {
   EXPECT_EQ(run.out, dialogue_questions + result_line("0.851"));
   EXPECT_EQ(run.status, 0);
 }
-
-// What mandrel says on standard error of a result that it prints anyway.
-std::string off_chart(const char* index) {
-  return std::string("mandrel: spring index ") + index + " is outside the chart's 5 to 15: extrapolated\n";
-}
-constexpr const char* not_positive = "mandrel: no mandrel winds this spring: the diameter is not positive\n";
 
 struct AnswersCase {
   const char* name;
@@ -69,9 +52,11 @@ TEST_P(Answers, PrintTheMandrelDiameter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Springs, Answers,
-    ::testing::Values(AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
+    ::testing::Values(AnswersCase{"three_empty_answers", "\n\n\n", "0.180", ""},
+                      AnswersCase{"input_that_ends_at_once", "", "0.180", ""},
+                      AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
                       AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", ""},
-                      AnswersCase{"type_7_is_music_wire", "7\n\n\n", "0.180", ""},
+                      AnswersCase{"type_minus_65535_wraps_to_phosphor_bronze", "-65535\n\n\n", "0.183", ""},
                       AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", ""},
                       AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183", ""},
                       AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", ""},
@@ -118,21 +103,17 @@ TEST_P(Options, AnswerWithoutAskingAnything) {
 
 constexpr const char* usage = "Usage: mandrel [OPTION]...\n";
 
-std::string wrong(const std::string& argument) {
-  return "mandrel: unknown argument '" + argument + "' (see mandrel --help)\n";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, Options,
-    ::testing::Values(OptionsCase{"help", {"--help"}, usage, "", 0}, OptionsCase{"h", {"-h"}, usage, "", 0},
-                      OptionsCase{"version", {"--version"}, "mandrel 1.0.0\n", "", 0},
-                      OptionsCase{"help_with_metric", {"-m", "--help"}, usage, "", 0},
-                      OptionsCase{"operands", {"0.1", "1"}, "", wrong("0.1"), 2},
-                      OptionsCase{"unknown_option", {"--inches"}, "", wrong("--inches"), 2},
-                      OptionsCase{"wrong_beats_help", {"--help", "-x"}, "", wrong("-x"), 2},
-                      OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong("-m"), 2},
-                      OptionsCase{
-                          "long_argument_cut", {std::string(200, 'a')}, "", wrong(std::string(27, 'a') + "..."), 2}),
+    ::testing::Values(
+        OptionsCase{"help", {"--help"}, usage, "", 0}, OptionsCase{"h", {"-h"}, usage, "", 0},
+        OptionsCase{"version", {"--version"}, "mandrel 1.0.0\n", "", 0},
+        OptionsCase{"help_with_metric", {"-m", "--help"}, usage, "", 0},
+        OptionsCase{"operands", {"0.1", "1"}, "", wrong_argument("0.1"), 2},
+        OptionsCase{"unknown_option", {"--inches"}, "", wrong_argument("--inches"), 2},
+        OptionsCase{"wrong_beats_help", {"--help", "-x"}, "", wrong_argument("-x"), 2},
+        OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong_argument("-m"), 2},
+        OptionsCase{"long_argument_cut", {std::string(200, 'a')}, "", wrong_argument(std::string(27, 'a') + "..."), 2}),
     testing_support::case_name);
 
 TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {
@@ -140,15 +121,6 @@ TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {
       run_program(mandrel_path, "", testing_support::Input::piped, testing_support::Output::piped, {"--help"});
   for (const char* part : {"-m, --metric", "-h, --help", "--version", "Exit status", "  2  ", "man mandrel"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
-  }
-}
-
-TEST(Options, LostHelpIsAFailure) {
-  for (const char* option : {"--help", "--version"}) {
-    const Finished run =
-        run_program(mandrel_path, "", testing_support::Input::piped, testing_support::Output::full_device, {option});
-    EXPECT_EQ(run.err, "mandrel: cannot write standard output: No space left on device\n") << option;
-    EXPECT_EQ(run.status, 1) << option;
   }
 }
 
@@ -194,26 +166,19 @@ TEST(Messages, EveryLineOnStandardErrorFitsInSeventyNineColumns) {
 TEST(Dialogue, WireDiameterZeroIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n0\n0.203\n");
   EXPECT_EQ(run.out, dialogue_questions);
-  EXPECT_EQ(run.err, "mandrel: a wire diameter of 0 gives no mandrel diameter\n");
+  EXPECT_EQ(run.err, testing_support::errors::zero_wire);
   EXPECT_EQ(run.status, 1);
 }
 
 TEST(Dialogue, ResultBeyondTheDoubleRangeIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n1e308\n1e308\n");
   EXPECT_EQ(run.out, dialogue_questions);
-  EXPECT_EQ(run.err, "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n");
+  EXPECT_EQ(run.err, testing_support::errors::beyond_range);
   EXPECT_EQ(run.status, 1);
 
   const Finished infinite = run_program(mandrel_path, "0\n0.04\n1e400\n");
   EXPECT_EQ(infinite.out, dialogue_questions);
   EXPECT_EQ(infinite.status, 1);
-}
-
-TEST(Dialogue, LostOutputIsAFailure) {
-  const Finished run =
-      run_program(mandrel_path, "\n\n\n", testing_support::Input::piped, testing_support::Output::full_device);
-  EXPECT_EQ(run.err, "mandrel: cannot write standard output: No space left on device\n");
-  EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dialogue_text.hpp"
+#include "mandrel_texts.hpp"
 #include "program.hpp"
 
 namespace {
@@ -11,24 +11,19 @@ namespace {
 using testing_support::dialogue_with;
 using testing_support::Finished;
 using testing_support::Input;
+using testing_support::mandrel_path;
 using testing_support::Output;
 using testing_support::run_program;
-
-const char* const mandrel_path = MANDREL_PATH;
+namespace errors = testing_support::errors;
 
 // No input to be had is no error: every question takes its default.
-TEST(Faults, ClosedStandardInputRunsOnTheDefaults) {
-  const Finished run = run_program(mandrel_path, "", Input::closed);
-  EXPECT_EQ(run.out, dialogue_with("0.180"));
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
-}
-
-TEST(Faults, UnreadableStandardInputRunsOnTheDefaults) {
-  const Finished run = run_program(mandrel_path, "", Input::directory);
-  EXPECT_EQ(run.out, dialogue_with("0.180"));
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 0);
+TEST(Faults, StandardInputWithNothingToReadRunsOnTheDefaults) {
+  for (const Input input : {Input::closed, Input::directory}) {
+    const Finished run = run_program(mandrel_path, "", input);
+    EXPECT_EQ(run.out, dialogue_with("0.180"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
 }
 
 // A line of a mebibyte: its first 39 characters are the answer, the rest
@@ -53,24 +48,24 @@ TEST(Faults, BinaryAnswersAreNoNumbersOrEndAtTheirNul) {
   EXPECT_EQ(run.status, 0);
 }
 
-TEST(Faults, CrLfLinesReadAsLfLines) {
-  EXPECT_EQ(run_program(mandrel_path, "1\r\n0.1\r\n1\r\n").out, dialogue_with("0.851"));
-  // A CR alone is no line end.
-  EXPECT_EQ(run_program(mandrel_path, "1\r0.1\r1\r\n").out, dialogue_with("0.183"));
-}
+// A CR alone is no line end: the first line is the whole of "1\r0.1\r1".
+TEST(Faults, OnlyCrLfEndsALine) { EXPECT_EQ(run_program(mandrel_path, "1\r0.1\r1\r\n").out, dialogue_with("0.183")); }
 
-// Output that cannot be delivered is no success, however it is lost.
+// Output that cannot be delivered is no success, however it is lost, and
+// whatever was asked: the dialogue, the help or the version.
 TEST(Faults, LostOutputIsReportedWithStatus1) {
   struct Loss {
     Output output;
-    const char* message;
+    const char* cause;
   };
-  for (const Loss loss : {Loss{Output::full_device, "mandrel: cannot write standard output: No space left on device\n"},
-                          Loss{Output::closed_pipe, "mandrel: cannot write standard output: Broken pipe\n"},
-                          Loss{Output::closed, "mandrel: cannot write standard output: Bad file descriptor\n"}}) {
-    const Finished run = run_program(mandrel_path, "\n\n\n", Input::piped, loss.output);
-    EXPECT_EQ(run.err, loss.message);
-    EXPECT_EQ(run.status, 1);
+  for (const Loss loss : {Loss{Output::full_device, "No space left on device"},
+                          Loss{Output::closed_pipe, "Broken pipe"}, Loss{Output::closed, "Bad file descriptor"}}) {
+    for (const char* option : {"", "--help", "--version"}) {
+      const Finished run = run_program(mandrel_path, "\n\n\n", Input::piped, loss.output,
+                                       *option == '\0' ? std::vector<std::string>{} : std::vector<std::string>{option});
+      EXPECT_EQ(run.err, errors::cannot_write(loss.cause)) << option;
+      EXPECT_EQ(run.status, 1) << option;
+    }
   }
 }
 

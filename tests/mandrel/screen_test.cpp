@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "mandrel_texts.hpp"
 #include "program.hpp"
 
 namespace {
 
-const char* const mandrel_path = MANDREL_PATH;
+using testing_support::mandrel_path;
 
 constexpr const char* banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\n";
 constexpr const char* result = "Recommended mandrel diameter = 0.180 in\r\n";

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 #include <string>
@@ -15,6 +17,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 namespace testing_support {
 
@@ -26,23 +29,42 @@ void make_pipe(int (&ends)[2]) {
   }
 }
 
-// Replaces the child with the program, its arguments after its own name.
-[[noreturn]] void execute(const std::string& path, const std::vector<std::string>& arguments) {
+// Starts the program in a child: `arrange` sets up the child's standard
+// descriptors, then the program replaces it, its arguments after its own
+// name. The test process ignores SIGPIPE, so that a program that stops
+// reading cannot end the test run; the program gets the default back.
+pid_t start(const std::string& path, const std::vector<std::string>& arguments, const std::function<void()>& arrange) {
+  signal(SIGPIPE, SIG_IGN);
+  keep_standard_descriptors_taken();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& argument : arguments) {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
   argv.push_back(nullptr);
-  execv(path.c_str(), argv.data());
-  _exit(127);
+  const pid_t child = fork();
+  if (child < 0) {
+    throw std::runtime_error("fork failed");
+  }
+  if (child == 0) {
+    arrange();
+    signal(SIGPIPE, SIG_DFL);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+  return child;
 }
 
-[[noreturn]] void become_program(const std::string& path, const std::vector<std::string>& arguments, Input input_kind,
-                                 Output output_kind, int (&in)[2], int (&out)[2], int (&err)[2]) {
+void close_all(std::initializer_list<int> descriptors) {
+  for (const int fd : descriptors) {
+    close(fd);
+  }
+}
+
+void arrange_input(Input input_kind, int piped) {
   switch (input_kind) {
     case Input::piped:
-      dup2(in[0], STDIN_FILENO);
+      dup2(piped, STDIN_FILENO);
       break;
     case Input::closed:
       close(STDIN_FILENO);
@@ -54,9 +76,12 @@ void make_pipe(int (&ends)[2]) {
       break;
     }
   }
+}
+
+void arrange_output(Output output_kind, int piped) {
   switch (output_kind) {
     case Output::piped:
-      dup2(out[1], STDOUT_FILENO);
+      dup2(piped, STDOUT_FILENO);
       break;
     case Output::full_device: {
       const int full = open("/dev/full", O_WRONLY);
@@ -76,12 +101,6 @@ void make_pipe(int (&ends)[2]) {
       close(STDOUT_FILENO);
       break;
   }
-  dup2(err[1], STDERR_FILENO);
-  for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-    close(fd);
-  }
-  signal(SIGPIPE, SIG_DFL);
-  execute(path, arguments);
 }
 
 // Feeds the input and drains both outputs together, so that neither side
@@ -179,25 +198,19 @@ int wait_for(pid_t child) {
 
 Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind,
                      const std::vector<std::string>& arguments) {
-  // A reader that stops early must not end the test run itself.
-  signal(SIGPIPE, SIG_IGN);
-  keep_standard_descriptors_taken();
   int in[2];
   int out[2];
   int err[2];
   make_pipe(in);
   make_pipe(out);
   make_pipe(err);
-  const pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error("fork failed");
-  }
-  if (child == 0) {
-    become_program(path, arguments, input_kind, output_kind, in, out, err);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
+  const pid_t child = start(path, arguments, [&] {
+    arrange_input(input_kind, in[0]);
+    arrange_output(output_kind, out[1]);
+    dup2(err[1], STDERR_FILENO);
+    close_all({in[0], in[1], out[0], out[1], err[0], err[1]});
+  });
+  close_all({in[0], out[1], err[1]});
   Finished finished;
   exchange(in[1], input, out[0], err[0], finished);
   finished.status = wait_for(child);
@@ -206,18 +219,21 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
 
 Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
                          std::string_view prompt_end) {
-  keep_standard_descriptors_taken();
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
   int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
-  if (child < 0) {
-    throw std::runtime_error("forkpty failed");
+  int device = -1;
+  if (openpty(&terminal, &device, nullptr, nullptr, &size) != 0) {
+    throw std::runtime_error("openpty failed");
   }
-  if (child == 0) {
-    execute(path, {});
-  }
+  const pid_t child = start(path, {}, [&] {
+    close(terminal);
+    if (login_tty(device) != 0) {
+      _exit(126);
+    }
+  });
+  close(device);
   Finished finished;
   converse(child, terminal, terminal, answers, prompt_end, finished);
   close(terminal);
@@ -227,30 +243,19 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
 
 Finished run_through_pipes(const std::string& path, const std::vector<std::string>& answers,
                            std::string_view prompt_end) {
-  signal(SIGPIPE, SIG_IGN);
-  keep_standard_descriptors_taken();
   int in[2];
   int out[2];
   make_pipe(in);
   make_pipe(out);
-  const pid_t child = fork();
-  if (child < 0) {
-    throw std::runtime_error("fork failed");
-  }
-  if (child == 0) {
+  const pid_t child = start(path, {}, [&] {
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
-    for (int fd : {in[0], in[1], out[0], out[1]}) {
-      close(fd);
-    }
-    execute(path, {});
-  }
-  close(in[0]);
-  close(out[1]);
+    close_all({in[0], in[1], out[0], out[1]});
+  });
+  close_all({in[0], out[1]});
   Finished finished;
   converse(child, out[0], in[1], answers, prompt_end, finished);
-  close(in[1]);
-  close(out[0]);
+  close_all({in[1], out[0]});
   finished.status = wait_for(child);
   return finished;
 }

@@ -1,0 +1,54 @@
+// The mandrel program as its tests see it: where the built program is and
+// the bytes it writes, written out here once for every test that runs it.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+#ifdef MANDREL_PATH
+inline constexpr const char* mandrel_path = MANDREL_PATH;
+#endif
+
+// The banner and the three questions with their defaults, as they stand
+// when every answer comes from a pipe (no echo, each on the same line).
+constexpr const char* dialogue_questions =
+    "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n"
+    "\n"
+    "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
+    "Wire diameter [0.04 in] ? "
+    "Spring inside diameter [0.203 in] ? ";
+
+inline std::string result_line(const char* diameter) {
+  return std::string("\nRecommended mandrel diameter = ") + diameter + " in\n";
+}
+
+// The whole output of a run that ends with this diameter.
+inline std::string dialogue_with(const char* diameter) { return dialogue_questions + result_line(diameter); }
+
+// What mandrel says on standard error.
+namespace errors {
+
+// Of a result it prints anyway.
+inline std::string off_chart(const char* index) {
+  return std::string("mandrel: spring index ") + index + " is outside the chart's 5 to 15: extrapolated\n";
+}
+constexpr const char* not_positive = "mandrel: no mandrel winds this spring: the diameter is not positive\n";
+
+// Of answers that give no result.
+constexpr const char* zero_wire = "mandrel: a wire diameter of 0 gives no mandrel diameter\n";
+constexpr const char* beyond_range = "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
+
+// Of output that was lost, with the C library's text for the cause.
+inline std::string cannot_write(const char* cause) {
+  return std::string("mandrel: cannot write standard output: ") + cause + "\n";
+}
+
+// Of a command line it does not take.
+inline std::string wrong_argument(const std::string& argument) {
+  return "mandrel: unknown argument '" + argument + "' (see mandrel --help)\n";
+}
+
+}  // namespace errors
+
+}  // namespace testing_support
