@@ -1,32 +1,134 @@
 #include "answer_line.hpp"
 
+#include <console_io/console_io.hpp>
+
 #include <cstdio>
 #include <cstring>
 
 namespace console_io::detail {
 
-bool read_answer_line(char (&answer)[answer_capacity]) {
-  // One character beyond the answer is kept, so that a CR just before the
-  // newline of a full-length answer can be recognised and dropped.
-  char kept[answer_capacity + 1];
+namespace {
+
+// Collects the bytes of a line and hands them on in chunks, so that a line
+// of any length costs one call of the sink per chunk.
+class ChunkedLine {
+ public:
+  ChunkedLine(line_sink keep, void* context) : keep_(keep), context_(context) {}
+
+  void put(char byte) {
+    if (length_ == sizeof chunk_) {
+      flush();
+    }
+    chunk_[length_++] = byte;
+  }
+
+  void flush() {
+    if (length_ > 0) {
+      keep_(context_, chunk_, length_);
+      length_ = 0;
+    }
+  }
+
+ private:
+  line_sink keep_;
+  void* context_;
+  char chunk_[256] = {};
+  std::size_t length_ = 0;
+};
+
+bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
+
+// The length of the UTF-8 sequence that this byte begins, or 0 when it
+// begins none (a continuation byte, or a byte UTF-8 never uses).
+std::size_t sequence_length(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if ((b & 0xE0U) == 0xC0U) {
+    return 2;
+  }
+  if ((b & 0xF0U) == 0xE0U) {
+    return 3;
+  }
+  if ((b & 0xF8U) == 0xF0U) {
+    return 4;
+  }
+  return 0;
+}
+
+// Where to cut text[0, length) so that no UTF-8 character is split: when the
+// byte after the cut continues a sequence whose lead byte stands before it,
+// the cut moves back to that lead byte. Bytes that are not UTF-8 have no
+// sequence to keep whole and are cut where they stand.
+std::size_t whole_character_cut(const char* text, std::size_t length, char next) {
+  if (!is_continuation(next)) {
+    return length;
+  }
+  std::size_t lead = length;
+  while (lead > 0 && length - lead < 3 && is_continuation(text[lead - 1])) {
+    --lead;
+  }
+  if (lead == 0) {
+    return length;
+  }
+  --lead;
+  const std::size_t needed = sequence_length(text[lead]);
+  return needed > length - lead ? lead : length;
+}
+
+// The first bytes of a line, one more than an answer keeps so that the cut
+// can see whether it splits a character, and the line's whole length.
+struct AnswerStart {
+  char kept[answer_capacity] = {};
   std::size_t length = 0;
-  int last = EOF;
+};
+
+void keep_answer_start(void* context, const char* bytes, std::size_t count) {
+  auto& start = *static_cast<AnswerStart*>(context);
+  if (start.length < sizeof start.kept) {
+    const std::size_t room = sizeof start.kept - start.length;
+    std::memcpy(start.kept + start.length, bytes, count < room ? count : room);
+  }
+  start.length += count;
+}
+
+}  // namespace
+
+bool read_line(line_sink keep, void* context) {
+  ChunkedLine line(keep, context);
+  // A CR is held back until the next byte shows whether it stands just
+  // before the newline, where it is dropped.
+  bool held_cr = false;
+  bool any = false;
   int c = EOF;
   while ((c = std::getc(stdin)) != EOF && c != '\n') {
-    if (length < sizeof kept) {
-      kept[length] = static_cast<char>(c);
+    any = true;
+    if (held_cr) {
+      line.put('\r');
     }
-    ++length;
-    last = c;
+    held_cr = c == '\r';
+    if (!held_cr) {
+      line.put(static_cast<char>(c));
+    }
   }
-  if (std::ferror(stdin) != 0 || (c == EOF && length == 0)) {
+  if (std::ferror(stdin) != 0 || (c == EOF && !any)) {
     return false;
   }
-  if (c == '\n' && last == '\r') {
-    --length;
+  if (held_cr && c != '\n') {
+    line.put('\r');
   }
-  const std::size_t answer_length = length < answer_capacity - 1 ? length : answer_capacity - 1;
-  std::memcpy(answer, kept, answer_length);
+  line.flush();
+  return true;
+}
+
+bool read_answer_line(char (&answer)[answer_capacity]) {
+  AnswerStart start;
+  if (!read_line(keep_answer_start, &start)) {
+    return false;
+  }
+  std::size_t answer_length = start.length;
+  if (start.length > answer_capacity - 1) {
+    answer_length = whole_character_cut(start.kept, answer_capacity - 1, start.kept[answer_capacity - 1]);
+  }
+  std::memcpy(answer, start.kept, answer_length);
   answer[answer_length] = '\0';
   return true;
 }

@@ -1,13 +1,22 @@
 // Reading the operator's answer line from stdin.
 #pragma once
 
+#include <console_io/console_io.hpp>
+
 #include <cstddef>
 
 namespace console_io::detail {
 
-// An answer has at most 39 characters; the rest of a longer line is read and
-// dropped, so that the next question reads the next line.
+// An answer has at most 39 bytes; the rest of a longer line is read and
+// dropped, so that the next question reads the next line. A UTF-8 character
+// that the cut would split is dropped whole.
 constexpr std::size_t answer_capacity = 40;
+
+// Reads one line from stdin, handing its bytes to keep, in chunks and in
+// order, without its newline; a line that ends in CR LF reads as if it ended
+// in LF. False when there is no line: end of input before its first
+// character, or a read error.
+bool read_line(line_sink keep, void* context);
 
 // Reads one line from stdin into answer, without its newline; a line that
 // ends in CR LF reads as if it ended in LF, and a NUL byte ends the answer

@@ -120,4 +120,13 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
       [] { std::puts("VIN ERROR"); });
 }
 
+bool detail::ask_for_line(const char* question, const char* shown, line_sink keep, void* context) {
+  std::fputs(question, stdout);
+  std::fputs(" [", stdout);
+  std::fputs(shown, stdout);
+  std::fputs("] ? ", stdout);
+  std::fflush(stdout);
+  return read_line(keep, context);
+}
+
 }  // namespace console_io

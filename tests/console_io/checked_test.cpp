@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -26,6 +27,13 @@ static_assert(!console_io::detail::scalar_slot<double*>);
 static_assert(!console_io::detail::scalar_slot<char[40]>);
 static_assert(console_io::detail::scalar_slot<double>);
 static_assert(checked_vin_compiles<double>);
+
+template <typename Buffer>
+concept text_vin_compiles = requires(Buffer& buffer) {
+  console_io::vin("Q", buffer, "s", 0.0, "");
+};
+static_assert(text_vin_compiles<char[40]>);
+static_assert(text_vin_compiles<char[64]>);
 
 TEST(CheckedForms, AskLikeTheUntypedForm) {
   double checked = 0;
@@ -80,6 +88,64 @@ TEST(CheckedForms, PrintLikeTheUntypedForm) {
   // A string buffer decays to its address and takes the untyped form.
   char text[40] = "spring";
   EXPECT_EQ(capturing_stdout([&] { console_io::vpr("", text, "s"); }), "spring");
+}
+
+// A std::string takes the whole line, however long, and shows and keeps
+// its current text when the answer is empty or missing.
+TEST(CheckedTexts, StdStringTakesTheWholeLine) {
+  using namespace std::string_literals;
+  const std::string long_line(5000, 'w');
+  std::string e_acute_25;
+  for (int i = 0; i < 25; ++i) {
+    e_acute_25 += "\xc3\xa9";
+  }
+  struct Case {
+    std::string input;
+    std::string before;
+    std::string after;
+  };
+  for (const Case& c :
+       {Case{long_line + "\nnext\n", "old", long_line},
+        Case{e_acute_25 + "\r\n", "old", e_acute_25},  // nothing cut, CR LF a line end
+        Case{"\n", "kept %d", "kept %d"}, Case{"", "kept", "kept"}, Case{"  spaced  \n", "", "  spaced  "},
+        Case{"ab\0cd\n"s, "old", "ab"},  // a NUL ends the answer
+        Case{"a\rb\r\n", "old", "a\rb"}}) {
+    std::string text = c.before;
+    const std::string written = on_console(c.input, [&] { console_io::vin("Maker", text, "in"); });
+    EXPECT_EQ(written, "Maker [" + c.before + "] ? ");
+    EXPECT_EQ(text, c.after) << c.input.substr(0, 20);
+  }
+}
+
+TEST(CheckedTexts, StdStringReadsOneLineACall) {
+  std::string first = "a";
+  std::string second = "b";
+  double number = 0;
+  on_console(std::string(300, 'x') + "\nsecond\n2.5\n", [&] {
+    console_io::vin("F", first, "");
+    console_io::vin("S", second, "");
+    console_io::vin("N", number, "lf", 0, "");
+  });
+  EXPECT_EQ(first, std::string(300, 'x'));
+  EXPECT_EQ(second, "second");
+  EXPECT_EQ(number, 2.5);
+}
+
+TEST(CheckedTexts, StdStringPrintsLikeACharBuffer) {
+  const std::string maker = "Brenwick %d";
+  EXPECT_EQ(capturing_stdout([&] { console_io::vpr("Maker", maker, "s"); }), "Maker = Brenwick %d");
+  EXPECT_EQ(capturing_stdout([&] { console_io::vpr("", maker, "%-12s|"); }), "Brenwick %d |");
+}
+
+// A char buffer of 40 bytes or more takes the checked form, which asks as
+// the untyped form does.
+TEST(CheckedTexts, CharBufferAsksAsTheUntypedForm) {
+  char big[64] = "before";
+  std::memset(big + 40, 'Z', sizeof big - 41);
+  const std::string written = on_console(std::string(100, 'q') + "\n", [&] { console_io::vin("Q", big, "s", 0, ""); });
+  EXPECT_EQ(written, "Q [before] ? ");
+  EXPECT_EQ(std::string(big), std::string(39, 'q'));
+  EXPECT_EQ(big[40], 'Z');
 }
 
 }  // namespace

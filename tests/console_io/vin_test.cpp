@@ -5,9 +5,11 @@
 #include <ostream>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "case_name.hpp"
 #include "console.hpp"
@@ -295,3 +297,57 @@ TEST(AnswerLines, StringSlotNeverTakesMoreThan39Characters) {
 }
 
 }  // namespace
+
+// The cut at 39 bytes never splits a UTF-8 character: one that would be split
+// is dropped whole. Bytes that are not UTF-8 are cut where they stand.
+TEST(AnswerLines, CutKeepsWholeUtf8Characters) {
+  struct Cut {
+    std::string line;
+    std::string kept;
+  };
+  std::string e_acute_25;
+  for (int i = 0; i < 25; ++i) {
+    e_acute_25 += "\xc3\xa9";
+  }
+  const std::string a36(36, 'a');
+  const std::string a37(37, 'a');
+  const std::string a38(38, 'a');
+  for (const Cut& cut : {
+           Cut{e_acute_25, e_acute_25.substr(0, 38)},              // 19 of the 25
+           Cut{a37 + "\xe2\x82\xac", a37},                         // a euro sign split after 2 of its 3 bytes
+           Cut{a38 + "\xe2\x82\xac", a38},                         // ... after 1
+           Cut{a36 + "\xe2\x82\xac" + "z", a36 + "\xe2\x82\xac"},  // ending at the cut, it stays
+           Cut{a36 + "\xf0\x9f\x98\x80", a36},                     // four bytes, split after 3
+           Cut{a38 + "\xff\xa9", a38 + "\xff"},                    // no UTF-8 lead byte
+           Cut{a37 + "\x80\x80\x80\x80", a37 + "\x80\x80"},        // continuations with no lead
+           Cut{a38 + "\xc3" + "x", a38 + "\xc3"},                  // a lead byte that nothing continues
+           Cut{a36 + "\xc3\xa9\xa9\xa9", a36 + "\xc3\xa9\xa9"},    // a sequence longer than its lead says
+       }) {
+    Slot text = Slot::text("before");
+    on_console(cut.line + "\n", [&] { console_io::vin("Q", text.address(), "s", 0, ""); });
+    EXPECT_EQ(std::string(text.c_str()), cut.kept) << cut.line;
+  }
+}
+
+// How a caller tells an answer from the end of input: C's end-of-file flag.
+TEST(AnswerLines, EndOfInputIsSeenInTheEndOfFileFlag) {
+  struct Ask {
+    std::int16_t stored;
+    bool at_end;
+  };
+  std::vector<Ask> asked;
+  on_console("1\n2", [&] {
+    for (int i = 0; i < 3; ++i) {
+      std::int16_t value = 0;
+      console_io::vin("Q", &value, "d", 9, "");
+      asked.push_back(Ask{value, std::feof(stdin) != 0});
+    }
+  });
+  ASSERT_EQ(asked.size(), 3U);
+  EXPECT_EQ(asked[0].stored, 1);
+  EXPECT_FALSE(asked[0].at_end);
+  EXPECT_EQ(asked[1].stored, 2);  // the last line, without its newline
+  EXPECT_TRUE(asked[1].at_end);
+  EXPECT_EQ(asked[2].stored, 9);  // no answer at all: the default
+  EXPECT_TRUE(asked[2].at_end);
+}

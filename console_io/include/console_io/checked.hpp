@@ -11,14 +11,26 @@
 // the_specification_names_another_type_than_the_variable<Variable>, or
 // the_specification_names_no_type. The specification must be a constant;
 // one known only at run time goes through the untyped form with the
-// variable's address, as do strings (char buffers), which decay to one.
+// variable's address.
+//
+// Texts: a std::string takes a whole answer line of any length, and a char
+// buffer must have the 40 bytes a string slot is written with, or the call
+// does not compile:
+//
+//   std::string maker = "Brenwick";
+//   console_io::vin("Spring maker", maker, "");  // the line, however long
+//   char name[8];
+//   console_io::vin("Name", name, "s", 0, "");   // does not compile
 #pragma once
 
 #include <console_io/console_io.hpp>
 #include <console_io/conversion.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 namespace console_io {
 
@@ -31,6 +43,8 @@ template <typename Variable>
 constexpr bool slot_holds(std::int8_t code) noexcept {
   if constexpr (std::is_same_v<Variable, char>) {
     return code == code_char;
+  } else if constexpr (std::is_same_v<Variable, std::string>) {
+    return code == code_string;
   } else {
     return with_slot_type(
         code, [](auto tag) { return std::is_same_v<typename decltype(tag)::type, Variable>; }, [] { return false; });
@@ -59,6 +73,27 @@ inline void the_specification_names_no_type() {}
 template <typename Variable>
 void the_specification_names_another_type_than_the_variable() {}
 
+// Appends what the line reader hands over, up to a NUL, which ends an answer
+// as it ends any C text.
+struct TextAnswer {
+  std::string text;
+  bool ended = false;
+};
+
+inline void append_answer(void* context, const char* bytes, std::size_t count) {
+  auto& answer = *static_cast<TextAnswer*>(context);
+  if (answer.ended) {
+    return;
+  }
+  const char* nul = std::char_traits<char>::find(bytes, count, '\0');
+  const std::size_t length = nul == nullptr ? count : static_cast<std::size_t>(nul - bytes);
+  answer.text.append(bytes, length);
+  answer.ended = length < count;
+}
+
+// A string slot is written with up to 40 bytes: the answer's 39 and its NUL.
+inline constexpr std::size_t string_slot_size = 40;
+
 }  // namespace detail
 
 // A conversion specification checked against the type of the variable.
@@ -85,6 +120,29 @@ template <detail::scalar_slot Variable>
 void vin(const char* question, Variable& variable, std::type_identity_t<checked_spec<Variable>> spec,
          double default_value, const char* units) {
   vin(question, static_cast<void*>(&variable), spec.text(), default_value, units);
+}
+
+// "question [text] ? ", then the whole answer line into text; an empty or
+// missing answer keeps text as it was. A text is shown without units, as
+// every string is; units is taken for the likeness with the other forms.
+inline void vin(const char* question, std::string& text, [[maybe_unused]] const char* units) {
+  detail::TextAnswer answer;
+  if (detail::ask_for_line(question, text.c_str(), detail::append_answer, &answer) && !answer.text.empty()) {
+    text = std::move(answer.text);
+  }
+}
+
+inline void vpr(const char* label, const std::string& text, std::type_identity_t<checked_spec<std::string>> spec) {
+  vpr(label, static_cast<const void*>(text.c_str()), spec.text());
+}
+
+// A char buffer: vin writes up to 40 bytes into a string slot, so a smaller
+// buffer is refused at compile time whatever the specification. This form
+// is chosen over the untyped one for every char array, and calls it.
+template <std::size_t Size>
+void vin(const char* question, char (&buffer)[Size], const char* spec, double default_value, const char* units) {
+  static_assert(Size >= detail::string_slot_size, "a char buffer for vin needs at least 40 bytes");
+  vin(question, static_cast<void*>(buffer), spec, default_value, units);
 }
 
 template <detail::scalar_slot Variable>

@@ -13,6 +13,7 @@
 
 #include <console_io/conversion.hpp>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace console_io {
@@ -36,6 +37,19 @@ void vpr(const char* label, const void* slot, const char* spec);
 // the value it holds in slot; an empty, unreadable or missing answer stores
 // default_value converted to the slot's type, exactly as it was shown.
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units);
+
+namespace detail {
+
+// Takes the bytes of an answer line as they are read.
+using line_sink = void (*)(void* context, const char* bytes, std::size_t count);
+
+// The prompt of a text of any length, for the checked header's std::string
+// form: writes "question [shown] ? " as vin does for a string slot, then
+// reads one whole answer line, handing its bytes to keep; no byte limit.
+// False when there is no line to be had.
+bool ask_for_line(const char* question, const char* shown, line_sink keep, void* context);
+
+}  // namespace detail
 
 }  // namespace console_io
 
