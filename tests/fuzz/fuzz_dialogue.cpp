@@ -10,8 +10,8 @@
 
 #include "calculation.hpp"
 #include "dialogue.hpp"
-#include "mandrel_texts.hpp"
 #include "fuzz_console.hpp"
+#include "mandrel_texts.hpp"
 #include "reference_scan.hpp"
 
 namespace {
