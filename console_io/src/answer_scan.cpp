@@ -3,9 +3,9 @@
 #include "characters.hpp"
 
 #include <cassert>
-#include <charconv>
-#include <limits>
-#include <system_error>
+#include <cstdlib>
+
+#include "classic_numbers.hpp"
 
 namespace console_io::detail {
 
@@ -37,44 +37,6 @@ bool take_sign(const char*& text) {
   return false;
 }
 
-// Far beyond any exponent a double can reach, and far from overflowing.
-constexpr long exponent_ceiling = 100000;
-
-// The exponent's value, held at the ceiling once it is larger.
-long exponent_value(const char* text, const char* end) {
-  const bool negative = take_sign(text);
-  long value = 0;
-  for (; text != end && value < exponent_ceiling; ++text) {
-    value = value * 10 + (*text - '0');
-  }
-  return negative ? -value : value;
-}
-
-// A number that from_chars reports out of range lies outside
-// [DBL_TRUE_MIN / 2, DBL_MAX + ulp / 2) and has rounded to infinity or to
-// zero; which one follows from its decimal magnitude alone. With k the
-// place of its leading significant digit (the count of integral digits from
-// the first non-zero one, or minus the count of zeros right after the point
-// when it is below 1) plus the exponent, the number lies in
-// [10^(k-1), 10^k). So k > 0 means at least 1, and a number of at least 1
-// that is out of range lies above DBL_MAX; k <= 0 means below 1, and then
-// out of range is below the smallest subnormal.
-bool overflows(const char* number, const char* mantissa_end, long exponent) {
-  const char* digit = number;
-  while (*digit == '0') {
-    ++digit;
-  }
-  long place = 0;
-  if (is_digit(*digit)) {
-    place = static_cast<long>(skip_digits(digit) - digit);
-  } else if (*digit == '.') {
-    for (++digit; digit != mantissa_end && *digit == '0'; ++digit) {
-      --place;
-    }
-  }
-  return place + exponent > 0;
-}
-
 // The integral digits of a number, with its digit groups: a first group of
 // one to three digits followed by groups of a comma and exactly three
 // digits reads as the number without its commas ("150,000"). A comma that
@@ -99,28 +61,41 @@ const char* for_each_integral_digit(const char* text, Digit&& digit) {
   return end;
 }
 
-// A number's characters without its digit groups, for from_chars. Answers
+// A number's characters without its digit groups, for strtod. Answers
 // have at most 39 characters, and the read-back texts of the library's own
 // formatting at most 400, so this always has room.
 struct PlainNumber {
-  char text[512] = {};
+  char text[512];
   std::size_t length = 0;
+
+  PlainNumber() noexcept : text{'\0'} {}
 
   void append(char c) {
     assert(length + 1 < sizeof text);
     if (length + 1 < sizeof text) {
       text[length++] = c;
+      text[length] = '\0';
     }
   }
 };
 
+// The correctly rounded double of a plain number (digits, an optional point
+// and fraction, an optional exponent), which the scanner has already taken
+// apart: strtod sees nothing else, in the classic numeric conventions.
+// Beyond the double range it gives infinity, below it zero or the
+// subnormal nearest, as rounding to nearest does.
+double plain_value(const PlainNumber& plain) {
+  const ClassicNumbers classic_numbers;
+  return std::strtod(plain.text, nullptr);
+}
+
 // The value of a run of decimal digits; beyond the double range, infinity.
 double digits_value(const char* begin, const char* end) {
-  double value = 0;
-  if (std::from_chars(begin, end, value).ec == std::errc::result_out_of_range) {
-    value = std::numeric_limits<double>::infinity();
+  PlainNumber plain;
+  for (const char* digit = begin; digit != end; ++digit) {
+    plain.append(*digit);
   }
-  return value;
+  return plain_value(plain);
 }
 
 // A run of digits that ends at a "/" followed by a denominator that is not
@@ -208,21 +183,14 @@ bool read_decimal(const char* text, double& magnitude) {
   if (!has_digit) {
     return false;
   }
-  const std::size_t mantissa_length = plain.length;
-  long exponent = 0;
   if (const char* start = exponent_start(end)) {
     const char* exponent_end = skip_digits(*start == '+' || *start == '-' ? start + 1 : start);
     plain.append('e');
     for (const char* c = start; c != exponent_end; ++c) {
       plain.append(*c);
     }
-    exponent = exponent_value(start, exponent_end);
   }
-  const auto result = std::from_chars(plain.text, plain.text + plain.length, magnitude, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    magnitude =
-        overflows(plain.text, plain.text + mantissa_length, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  magnitude = plain_value(plain);
   return true;
 }
 

@@ -1,7 +1,9 @@
 // Engineering notation: x = M * 10^E with E a multiple of three and M at
 // least 1 and below 1000.
 //
-// E starts as floor(log10|x|), the exponent of x's leading digit, which
+// E starts as floor(log10|x|), the exponent of x's leading digit (from the
+// tables of decimal_tables.hpp, which hold what the C library's log10 and
+// pow give), which
 // makes M = |x| * 10^-E lie in [1, 10). Each turn of the normalisation loop
 // moves one factor of ten from 10^E into M (M * 10, E - 1), which keeps
 // M * 10^E equal to |x| up to rounding; it stops at the first E that is a
@@ -30,9 +32,11 @@
 
 #include "characters.hpp"
 #include "decimal_count.hpp"
+#include "decimal_tables.hpp"
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,14 +53,30 @@ constexpr int first_step = 300;
 // of three, and three more when rounding left M just below 1.
 constexpr int most_normalisation_turns = 5;
 
+// The exponent e of a finite x > 0 written as m * 2^e with m in [1, 2).
+int binary_exponent(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased != 0) {
+    return biased - 1023;
+  }
+  // A subnormal: 2^-1074 times its fraction bits.
+  int exponent = -1075;
+  for (std::uint64_t fraction = bits; fraction != 0; fraction >>= 1) {
+    ++exponent;
+  }
+  return exponent;
+}
+
 template <typename Mantissa>
 Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
   int shift = -exponent;
   if (shift > largest_scale) {
-    magnitude *= std::pow(10.0, first_step);
+    magnitude *= power_of_ten(first_step);
     shift -= first_step;
   }
-  return static_cast<Mantissa>(magnitude * std::pow(10.0, static_cast<double>(shift)));
+  return static_cast<Mantissa>(magnitude * power_of_ten(shift));
 }
 
 // The mantissa with the decimals that reproduce it; the length written.
@@ -83,7 +103,7 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity) {
   std::int16_t exponent = 0;
   if (value != 0) {
     const double magnitude = std::fabs(static_cast<double>(value));
-    exponent = static_cast<std::int16_t>(std::floor(std::log10(magnitude)));
+    exponent = static_cast<std::int16_t>(decade(magnitude, binary_exponent(magnitude)));
     mantissa = scaled_to_leading_digit<Mantissa>(magnitude, exponent);
     [[maybe_unused]] int turns = 0;
     while (!(std::abs(exponent) % 3 == 0 && mantissa >= 1)) {

@@ -1,6 +1,8 @@
 #include "value_conversion.hpp"
 
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace console_io::detail {
@@ -9,16 +11,25 @@ std::uint64_t low_bits(double value) {
   if (!std::isfinite(value)) {
     return 0;
   }
-  const double whole = std::trunc(value);
   constexpr double two_to_63 = 9223372036854775808.0;
-  if (std::fabs(whole) < two_to_63) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(whole));
+  if (std::fabs(value) < two_to_63) {
+    // The conversion cuts toward zero, as the whole number is defined.
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
   }
-  // A double this large is a multiple of 2^11, so the remainder is exact and
-  // below 2^64; negating it in unsigned arithmetic is two's complement.
-  constexpr double two_to_64 = 18446744073709551616.0;
-  const auto magnitude = static_cast<std::uint64_t>(std::fmod(std::fabs(whole), two_to_64));
-  return whole < 0 ? 0 - magnitude : magnitude;
+  // |value| = significand * 2^shift with a 53-bit significand and, at 2^63
+  // or more, shift >= 11: a whole number whose low 64 bits are the
+  // significand shifted, nothing once shift reaches 64. Negating in
+  // unsigned arithmetic is two's complement.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  constexpr int fraction_bits = 52;
+  constexpr int exponent_bias = 1023;
+  const int shift = static_cast<int>((bits >> fraction_bits) & 0x7FFU) - exponent_bias - fraction_bits;
+  const std::uint64_t significand =
+      (bits & ((std::uint64_t{1} << fraction_bits) - 1)) | (std::uint64_t{1} << fraction_bits);
+  assert(shift >= 11);
+  const std::uint64_t magnitude = shift < 64 ? significand << shift : 0;
+  return value < 0 ? 0 - magnitude : magnitude;
 }
 
 float nearest_float(double value) {
