@@ -31,8 +31,10 @@ struct Units {
 inline constexpr Units inches = {wire_diameter_in_inches, inside_diameter_in_inches, "in"};
 inline constexpr Units millimetres = {wire_diameter_in_millimetres, inside_diameter_in_millimetres, "mm"};
 
-// The diameter and the symbol of its unit.
-inline constexpr const char* result_format = "\nRecommended mandrel diameter = %.3lf %s\n";
+// The result line: this text, the diameter with three decimals, a blank and
+// the symbol of its unit, then the end of the line.
+inline constexpr const char* result_text = "\nRecommended mandrel diameter = ";
+inline constexpr const char* diameter_format = "%.3f";
 
 // The spring indices the ratio lines were read from a chart at; outside
 // them the line is an extrapolation, and far outside it turns to nonsense.

@@ -24,21 +24,31 @@ void report_no_result(double wire_diameter) {
 }
 
 // The diameter as the result line shows it, to three decimals.
-double as_printed(double diameter) {
-  char printed[400];
-  std::snprintf(printed, sizeof printed, "%.3f", diameter);
-  return std::strtod(printed, nullptr);
+struct PrintedDiameter {
+  char text[400];  // "%.3f" of -DBL_MAX has 313 characters
+};
+
+PrintedDiameter printed(double diameter) {
+  PrintedDiameter shown{};
+  std::snprintf(shown.text, sizeof shown.text, diameter_format, diameter);
+  return shown;
+}
+
+// Whether the text shows a diameter above zero: no sign, and a digit that
+// is not 0 ("-0.000" and "0.000" are not).
+bool shows_positive(const PrintedDiameter& shown) {
+  return shown.text[0] != '-' && std::strpbrk(shown.text, "123456789") != nullptr;
 }
 
 // A word on what the number is worth: off the chart the ratio line is an
 // extrapolation, and a diameter that is not positive winds nothing.
-void warn_about(const Calculation& result) {
+void warn_about(const Calculation& result, const PrintedDiameter& shown) {
   if (!(result.spring_index >= chart_lowest_index && result.spring_index <= chart_highest_index)) {
     char index[16];
     std::snprintf(index, sizeof index, "%.3g", result.spring_index);
     std::fprintf(stderr, outside_chart_format, index);
   }
-  if (!(as_printed(result.mandrel_diameter) > 0)) {
+  if (!shows_positive(shown)) {
     std::fputs(not_positive_message, stderr);
   }
 }
@@ -69,11 +79,17 @@ int run_in() {
     output_delivered();
     return EXIT_FAILURE;
   }
-  std::printf(result_format, result.mandrel_diameter, units.symbol);
+  const PrintedDiameter shown = printed(result.mandrel_diameter);
+  // Written piece by piece: the unit's symbol is data, not a format.
+  std::fputs(result_text, stdout);
+  std::fputs(shown.text, stdout);
+  std::fputc(' ', stdout);
+  std::fputs(units.symbol, stdout);
+  std::fputc('\n', stdout);
   if (!output_delivered()) {
     return EXIT_FAILURE;
   }
-  warn_about(result);
+  warn_about(result, shown);
   return EXIT_SUCCESS;
 }
 

@@ -33,6 +33,7 @@
 #include "characters.hpp"
 #include "decimal_count.hpp"
 #include "decimal_tables.hpp"
+#include "fixed_decimals.hpp"
 
 #include <cassert>
 #include <cmath>
@@ -83,7 +84,34 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
 template <typename Mantissa>
 int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity) {
   const std::int16_t decimals = decimal_count(mantissa, 'f');
-  return std::snprintf(text, capacity, "%.*f", static_cast<int>(decimals), static_cast<double>(mantissa));
+  return static_cast<int>(write_fixed(static_cast<double>(mantissa), decimals, text, capacity));
+}
+
+// " E" and the exponent, as "%-d" writes it; the length, 0 when it does not
+// fit.
+std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capacity) {
+  char digits[8];
+  std::size_t count = 0;
+  auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  const std::size_t length = 2 + (exponent < 0 ? 1 : 0) + count;
+  if (length >= capacity) {
+    return 0;
+  }
+  char* out = text;
+  *out++ = ' ';
+  *out++ = 'E';
+  if (exponent < 0) {
+    *out++ = '-';
+  }
+  while (count > 0) {
+    *out++ = digits[--count];
+  }
+  *out = '\0';
+  return length;
 }
 
 // Whether a printed mantissa has four integral digits, which from a
@@ -123,9 +151,8 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity) {
   if (mantissa_length <= 0 || static_cast<std::size_t>(mantissa_length) >= capacity) {
     return 0;
   }
-  const std::size_t used = static_cast<std::size_t>(mantissa_length);
-  const int exponent_length = std::snprintf(text + used, capacity - used, " E%-d", static_cast<int>(exponent));
-  if (exponent_length <= 0 || static_cast<std::size_t>(exponent_length) >= capacity - used) {
+  const auto used = static_cast<std::size_t>(mantissa_length);
+  if (write_exponent(exponent, text + used, capacity - used) == 0) {
     return 0;
   }
   return used;

@@ -2,6 +2,9 @@
 //
 // For count = 0, 1, ..., 9 the value is printed with that precision and the
 // conversion of the specification's type letter, and the text is read back.
+// For the fixed-point letters f and F this is worked out in integer
+// arithmetic, without any text (fixed_decimals.cpp); the exponent forms e,
+// E, g and G are printed and read back.
 // The first count whose read-back value lies strictly within 1e-9 of the
 // value is the answer; 10 when none does.
 //
@@ -23,6 +26,7 @@
 
 #include "answer_scan.hpp"
 #include "classic_numbers.hpp"
+#include "fixed_decimals.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io {
@@ -64,6 +68,9 @@ template <typename Value>
 std::int16_t fewest_decimals(Value value, char letter) {
   if (!std::isfinite(value)) {
     return 0;
+  }
+  if (letter == 'f' || letter == 'F') {
+    return fixed_decimal_count(value);
   }
   ClassicNumbers classic_numbers;
   char trial[trial_capacity];

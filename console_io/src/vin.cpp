@@ -89,11 +89,46 @@ void ask_for_text(char* slot) {
   }
 }
 
+// The prompt of a number, "question [default units] ? ", composed in a
+// local text and written at once: each write to a stream costs more than
+// the copying. What does not fit is written piece by piece, the same bytes.
 template <typename Value>
-void ask_for_value(void* slot, const char* spec, std::int8_t code, double default_value, const char* units) {
-  const Value echo = in_slot_type<Value>(default_value);
+void write_prompt(const char* question, const Value& echo, const char* spec, std::int8_t code, const char* units) {
+  char prompt[256];
+  const std::size_t question_length = std::strlen(question);
+  const std::size_t units_length = std::strlen(units);
+  constexpr std::size_t brackets = 2 + 1 + 4;  // " [", " ", "] ? "
+  if (question_length + units_length + brackets < sizeof prompt) {
+    std::size_t used = question_length;
+    std::memcpy(prompt, question, used);
+    std::memcpy(prompt + used, " [", 2);
+    used += 2;
+    const std::size_t room = sizeof prompt - used - units_length - (brackets - 2);
+    const std::size_t shown = detail::show_classified_into(prompt + used, room, &echo, spec, code);
+    if (shown != 0) {
+      used += shown;
+      if (units_length != 0) {
+        prompt[used++] = ' ';
+        std::memcpy(prompt + used, units, units_length);
+        used += units_length;
+      }
+      std::memcpy(prompt + used, "] ? ", 4);
+      used += 4;
+      std::fwrite(prompt, 1, used, stdout);
+      return;
+    }
+  }
+  std::fputs(question, stdout);
+  std::fputs(" [", stdout);
   detail::print_classified("", &echo, spec, code);
   write_prompt_tail(units);
+}
+
+template <typename Value>
+void ask_for_value(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
+                   const char* units) {
+  const Value echo = in_slot_type<Value>(default_value);
+  write_prompt(question, echo, spec, code, units);
   char answer[detail::answer_capacity];
   Value value{};
   put(slot, read_answer(answer) && scan_answer(answer, value) ? value : echo);
@@ -102,22 +137,28 @@ void ask_for_value(void* slot, const char* spec, std::int8_t code, double defaul
 }  // namespace
 
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
-  std::fputs(question, stdout);
-  std::fputs(" [", stdout);
-  const std::int8_t code = cf(spec);
+  const std::int8_t code = classify(spec);
   with_slot_type(
       code,
       [&](auto tag) {
         using Value = typename decltype(tag)::type;
         if constexpr (std::is_same_v<Value, char*>) {
+          std::fputs(question, stdout);
+          std::fputs(" [", stdout);
           ask_for_text(static_cast<char*>(slot));
         } else {
           static_assert(sizeof(Value) <= sizeof(double));
           assert(slot_type(code)->width == sizeof(Value));
-          ask_for_value<Value>(slot, spec, code, default_value, units);
+          ask_for_value<Value>(question, slot, spec, code, default_value, units);
         }
       },
-      [] { std::puts("VIN ERROR"); });
+      [&] {
+        // cf names what is wrong with the specification, after the question.
+        std::fputs(question, stdout);
+        std::fputs(" [", stdout);
+        cf(spec);
+        std::puts("VIN ERROR");
+      });
 }
 
 bool detail::ask_for_line(const char* question, const char* shown, line_sink keep, void* context) {

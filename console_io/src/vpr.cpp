@@ -23,6 +23,7 @@
 #include <console_io/console_io.hpp>
 
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -32,6 +33,7 @@
 #include "decimal_count.hpp"
 #include "digit_grouping.hpp"
 #include "engineering_notation.hpp"
+#include "fixed_decimals.hpp"
 #include "format_call.hpp"
 #include "printing_format.hpp"
 
@@ -65,7 +67,11 @@ void rebuild_for_decimals(Value value, const char* spec, PrintingFormat& format)
   const char* letter = type_letter(spec);
   format.before = std::string_view();
   format.directive = Directive{};
-  format.directive.precision = decimal_count(value, *letter);
+  // A finite value in an exponent form is written in engineering notation,
+  // which finds its own decimals: no count is needed for a text that is
+  // replaced anyway.
+  const bool replaced = (*letter == 'e' || *letter == 'E') && std::isfinite(value);
+  format.directive.precision = replaced ? 0 : decimal_count(value, *letter);
   format.directive.conversion = *letter;
   format.after = std::string_view(letter + 1);
 }
@@ -102,8 +108,72 @@ int format_value(char (&number)[number_capacity], const char* composed, Value va
   }
 }
 
+// A plain fixed-point directive ("%.3f", and every float or double given
+// without "%") is written from the value's digits in integer arithmetic,
+// with the very text the C formatter would give.
+template <typename Value>
+bool format_fixed_directly(Value value, const Directive& directive, char (&number)[number_capacity]) {
+  if constexpr (is_floating<Value>) {
+    constexpr int default_precision = 6;
+    const bool plain = (directive.conversion == 'f' || directive.conversion == 'F') && directive.flags[0] == '\0' &&
+                       directive.width < 0;
+    return plain &&
+           write_fixed(static_cast<double>(value), directive.precision < 0 ? default_precision : directive.precision,
+                       number, sizeof number) != 0;
+  } else {
+    return false;
+  }
+}
+
+// The digits of a magnitude, most significant first; the length.
+std::size_t write_decimal(unsigned long long magnitude, bool negative, char (&number)[number_capacity]) {
+  char reversed[24];
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::size_t length = 0;
+  if (negative) {
+    number[length++] = '-';
+  }
+  while (count > 0) {
+    number[length++] = reversed[--count];
+  }
+  number[length] = '\0';
+  return length;
+}
+
+// A plain decimal directive for an integer ("d", "%u") is written from the
+// value's digits, as the C formatter would write them.
+template <typename Value>
+bool format_integer_directly(Value value, const Directive& directive, char (&number)[number_capacity]) {
+  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
+    const bool plain = std::strchr("diu", directive.conversion) != nullptr && directive.flags[0] == '\0' &&
+                       directive.width < 0 && directive.precision < 0;
+    if (!plain) {
+      return false;
+    }
+    if (directive.conversion == 'u') {
+      using Bits = std::make_unsigned_t<Value>;
+      write_decimal(static_cast<Bits>(value), false, number);
+    } else {
+      const auto wide = static_cast<long long>(value);
+      write_decimal(wide < 0 ? 0ULL - static_cast<unsigned long long>(wide) : static_cast<unsigned long long>(wide),
+                    wide < 0, number);
+    }
+    return true;
+  } else {
+    return false;
+  }
+}
+
 template <typename Value>
 bool format_number(Value value, const Directive& directive, const SlotType& row, char (&number)[number_capacity]) {
+  if (format_fixed_directly(value, directive, number) || format_integer_directly(value, directive, number)) {
+    return true;
+  }
+  const ClassicNumbers classic_numbers;
   char composed[directive_capacity];
   compose(directive, row.length_modifier, composed);
   const int length = format_value(number, composed, value, directive.conversion);
@@ -180,20 +250,87 @@ void print_text(const char* label, const char* text, const char* spec, const Slo
   write_printed(label, format, std::string_view(text, shown), spec, [&] { format_onto(stdout, composed, text); });
 }
 
+// Steps 2 to 6: the number's text, in the local text, and the format around
+// it; false when the format is refused.
 template <typename Value>
-void print_number(const char* label, Value value, const char* spec, const SlotType& row) {
-  ClassicNumbers classic_numbers;
-  PrintingFormat format;
-  char number[number_capacity];
+bool compose_number(Value value, const char* spec, const SlotType& row, PrintingFormat& format,
+                    char (&number)[number_capacity]) {
   if (!printing_format_for(value, spec, row, format) || !format_number(value, format.directive, row, number)) {
-    refuse();
-    return;
+    return false;
   }
   const std::size_t grouping_scope = rewrite_exponent_form(value, format, number);
   if (is_grouped(row, format.directive)) {
     group_digits(number, sizeof number, grouping_scope);
   }
+  return true;
+}
+
+template <typename Value>
+void print_number(const char* label, Value value, const char* spec, const SlotType& row) {
+  PrintingFormat format;
+  char number[number_capacity];
+  if (!compose_number(value, spec, row, format, number)) {
+    refuse();
+    return;
+  }
   write_printed(label, format, number, spec, [&] { std::fputs(number, stdout); });
+}
+
+// Appends to a caller's text, keeping count of what did not fit.
+class TextBuilder {
+ public:
+  TextBuilder(char* text, std::size_t capacity) : text_(text), capacity_(capacity) {}
+
+  void append(std::string_view piece) {
+    if (piece.size() < capacity_ - length_) {
+      std::memcpy(text_ + length_, piece.data(), piece.size());
+      length_ += piece.size();
+    } else {
+      overflowed_ = true;
+    }
+  }
+
+  // Literal format text, "%%" as one "%".
+  void append_literal(std::string_view literal) {
+    for (std::size_t percent = literal.find("%%"); percent != std::string_view::npos; percent = literal.find("%%")) {
+      append(literal.substr(0, percent + 1));
+      literal.remove_prefix(percent + 2);
+    }
+    append(literal);
+  }
+
+  // The length written with its terminator, or 0 when something did not fit.
+  std::size_t finish() {
+    if (overflowed_) {
+      return 0;
+    }
+    text_[length_] = '\0';
+    return length_;
+  }
+
+ private:
+  char* text_;
+  std::size_t capacity_;
+  std::size_t length_ = 0;
+  bool overflowed_ = false;
+};
+
+template <typename Value>
+std::size_t show_number_into(char* text, std::size_t capacity, Value value, const char* spec, const SlotType& row) {
+  PrintingFormat format;
+  char number[number_capacity];
+  if (!compose_number(value, spec, row, format, number)) {
+    return 0;
+  }
+  TextBuilder shown(text, capacity);
+  shown.append_literal(format.before);
+  shown.append(number);
+  shown.append_literal(format.after);
+  if (std::strchr(spec, '\n') != nullptr && !holds_newline(format.before) && !holds_newline(number) &&
+      !holds_newline(format.after)) {
+    shown.append("\n");
+  }
+  return shown.finish();
 }
 
 }  // namespace
@@ -212,6 +349,23 @@ void print_classified(const char* label, const void* slot, const char* spec, std
         }
       },
       [] {});
+}
+
+std::size_t show_classified_into(char* text, std::size_t capacity, const void* slot, const char* spec,
+                                 std::int8_t code) {
+  const SlotType* row = slot_type(code);
+  assert(row != nullptr && capacity > 0);
+  std::size_t length = 0;
+  with_slot_type(
+      code,
+      [&](auto tag) {
+        using Value = typename decltype(tag)::type;
+        if constexpr (!std::is_same_v<Value, char*>) {
+          length = show_number_into(text, capacity, read_slot<Value>(slot), spec, *row);
+        }
+      },
+      [] {});
+  return length;
 }
 
 }  // namespace detail

@@ -75,26 +75,59 @@ constexpr const char* type_letter(const char* spec) noexcept {
 // Some results are surprising but are what the letters say: "l" is 1, a
 // string; "hf" is 6, a long; "h" is -3 and "hl" -1, no type; "hlf" is 8.
 constexpr std::int8_t classify(const char* spec) noexcept {
-  if (detail::holds(spec, 'c')) {
+  // One pass notes which letters stand anywhere in spec.
+  bool character = false;
+  bool text = false;
+  bool signed_integer = false;
+  bool unsigned_integer = false;
+  bool floating = false;
+  bool short_modifier = false;
+  bool long_modifier = false;
+  for (; *spec != '\0'; ++spec) {
+    switch (*spec) {
+      case 'c':
+        character = true;
+        break;
+      case 's':
+        text = true;
+        break;
+      case 'd':
+      case 'i':
+        signed_integer = true;
+        break;
+      case 'u':
+        unsigned_integer = true;
+        break;
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+        floating = true;
+        break;
+      case 'h':
+        short_modifier = true;
+        break;
+      case 'l':
+      case 'L':
+        long_modifier = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (character) {
     return code_char;
   }
-  if (detail::holds(spec, 's')) {
+  if (text) {
     return code_string;
   }
-  int code = -1;
-  if (detail::holds(spec, 'd') || detail::holds(spec, 'i')) {
-    code = 4;
-  }
-  if (detail::holds(spec, 'u')) {
-    code = 5;
-  }
-  if (detail::holds_any(spec, float_letters)) {
-    code = 8;
-  }
-  if (detail::holds(spec, 'h')) {
+  int code = floating ? 8 : unsigned_integer ? 5 : signed_integer ? 4 : -1;
+  if (short_modifier) {
     code -= 2;
   }
-  if (detail::holds(spec, 'l') || detail::holds(spec, 'L')) {
+  if (long_modifier) {
     code += (code == 8) ? 1 : 2;
   }
   return static_cast<std::int8_t>(code);

@@ -1,0 +1,26 @@
+// Fixed-point decimals of a double in integer arithmetic: what "%.*f"
+// prints, and the fewest decimals that read back within 1e-9, without
+// printing or reading any text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace console_io::detail {
+
+// The most decimals write_fixed takes; more go through the C formatter.
+inline constexpr int most_fixed_decimals = 18;
+
+// The fewest decimals, 0 to 9, with which "%.*f" of the value, read back
+// (and, for a float, rounded to float), comes strictly within 1e-9 of it;
+// 10 when none does. The value must be finite.
+std::int16_t fixed_decimal_count(double value);
+std::int16_t fixed_decimal_count(float value);
+
+// Writes the value as "%.*f" with this many decimals writes it in the
+// classic locale, NUL-terminated; returns the length, or 0 when the value
+// is not finite, |value| >= 2^63, decimals is above most_fixed_decimals or
+// the text does not fit, and the caller formats it otherwise.
+std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity);
+
+}  // namespace console_io::detail
