@@ -3,6 +3,7 @@
 #include "characters.hpp"
 
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 
 #include "classic_numbers.hpp"
@@ -68,7 +69,8 @@ struct PlainNumber {
   char text[512];
   std::size_t length = 0;
 
-  PlainNumber() noexcept : text{'\0'} {}
+  // Only the terminator is set: the text is written as it grows.
+  PlainNumber() noexcept { text[0] = '\0'; }  // NOLINT(cppcoreguidelines-pro-type-member-init)
 
   void append(char c) {
     assert(length + 1 < sizeof text);
@@ -165,11 +167,66 @@ const char* exponent_start(const char* mantissa_end) {
   return nullptr;
 }
 
+// A decimal as an integer and a power of ten, while it is small enough for
+// the exact case: up to 19 digits, and an exponent the table below holds.
+struct ShortDecimal {
+  std::uint64_t digits = 0;
+  int digit_count = 0;
+  long exponent = 0;
+
+  void add_digit(char digit, bool after_point) {
+    if (digit_count < 19) {
+      digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    ++digit_count;
+    if (after_point) {
+      --exponent;
+    }
+  }
+};
+
+// The exact powers of ten of a double: 10^22 is the last below 2^53 * 2^22.
+constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Clinger's fast case: when the digits are below 2^53 and the power of ten
+// is at most 10^22, both are exact doubles, and one multiplication or
+// division, correctly rounded, is the correctly rounded value. False when
+// the decimal needs the general conversion.
+bool exact_short_value(const ShortDecimal& decimal, double& value) {
+  constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
+  constexpr long largest_exact_power = 22;
+  if (decimal.digit_count > 19 || decimal.digits > two_to_53 || decimal.exponent > largest_exact_power ||
+      decimal.exponent < -largest_exact_power) {
+    return false;
+  }
+  const auto digits = static_cast<double>(decimal.digits);
+  value = decimal.exponent >= 0 ? digits * exact_powers_of_ten[decimal.exponent]
+                                : digits / exact_powers_of_ten[-decimal.exponent];
+  return true;
+}
+
+// An exponent's value, held at a ceiling far beyond any double's once it
+// is larger.
+long exponent_value(const char* start, const char* end) {
+  constexpr long ceiling = 100000;
+  const bool negative = *start == '-';
+  long value = 0;
+  for (const char* c = (*start == '+' || *start == '-') ? start + 1 : start; c != end && value < ceiling; ++c) {
+    value = value * 10 + (*c - '0');
+  }
+  return negative ? -value : value;
+}
+
 // Digits with at most one decimal point (at least one digit in all), the
 // integral ones perhaps in groups, then perhaps an exponent.
 bool read_decimal(const char* text, double& magnitude) {
   PlainNumber plain;
-  const char* end = for_each_integral_digit(text, [&](char digit) { plain.append(digit); });
+  ShortDecimal decimal;
+  const char* end = for_each_integral_digit(text, [&](char digit) {
+    plain.append(digit);
+    decimal.add_digit(digit, false);
+  });
   bool has_digit = end != text;
   if (*end == '.') {
     plain.append('.');
@@ -177,6 +234,7 @@ bool read_decimal(const char* text, double& magnitude) {
     has_digit = has_digit || fraction_end != end + 1;
     for (const char* digit = end + 1; digit != fraction_end; ++digit) {
       plain.append(*digit);
+      decimal.add_digit(*digit, true);
     }
     end = fraction_end;
   }
@@ -189,8 +247,11 @@ bool read_decimal(const char* text, double& magnitude) {
     for (const char* c = start; c != exponent_end; ++c) {
       plain.append(*c);
     }
+    decimal.exponent += exponent_value(start, exponent_end);
   }
-  magnitude = plain_value(plain);
+  if (!exact_short_value(decimal, magnitude)) {
+    magnitude = plain_value(plain);
+  }
   return true;
 }
 

@@ -62,17 +62,21 @@ constexpr std::uint64_t powers_of_ten[] = {1U,
                                            1000000000000000000U};
 static_assert(sizeof powers_of_ten / sizeof powers_of_ten[0] == most_fixed_decimals + 1);
 
+constexpr double two_to_22 = 4194304.0;
 constexpr double two_to_52 = 4503599627370496.0;
 constexpr double two_to_63 = 9223372036854775808.0;
 constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
 
-// An unsigned integer of 128 bits, in two halves: only what N needs.
-struct Wide {
+// An unsigned integer of 128 bits, in two halves: only what N needs. The
+// compilers that have a native one (GCC, Clang) use it instead, through the
+// same functions; this one is what the others (MSVC) use, and the tests
+// check that both give the same digits.
+struct PortableWide {
   std::uint64_t high = 0;
   std::uint64_t low = 0;
 };
 
-Wide product(std::uint64_t a, std::uint64_t b) {
+PortableWide wide_product(std::uint64_t a, std::uint64_t b, PortableWide /*type*/) {
   const std::uint64_t a_low = a & 0xFFFFFFFFU;
   const std::uint64_t a_high = a >> 32;
   const std::uint64_t b_low = b & 0xFFFFFFFFU;
@@ -81,45 +85,112 @@ Wide product(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t high_low = a_high * b_low;
   const std::uint64_t low_high = a_low * b_high;
   const std::uint64_t middle = (low_low >> 32) + (high_low & 0xFFFFFFFFU) + (low_high & 0xFFFFFFFFU);
-  return Wide{a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
-              (middle << 32) | (low_low & 0xFFFFFFFFU)};
+  return PortableWide{a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
+                      (middle << 32) | (low_low & 0xFFFFFFFFU)};
 }
 
-Wide shifted_right(Wide x, int s) {
+PortableWide shifted_right(PortableWide x, int s) {
   if (s == 0) {
     return x;
   }
   if (s >= 64) {
-    return Wide{0, x.high >> (s - 64)};
+    return PortableWide{0, x.high >> (s - 64)};
   }
-  return Wide{x.high >> s, (x.low >> s) | (x.high << (64 - s))};
+  return PortableWide{x.high >> s, (x.low >> s) | (x.high << (64 - s))};
 }
 
 // x mod 2^s.
-Wide low_part(Wide x, int s) {
+PortableWide low_part(PortableWide x, int s) {
   if (s >= 64) {
-    return Wide{s == 64 ? 0 : x.high & ((std::uint64_t{1} << (s - 64)) - 1), x.low};
+    return PortableWide{s == 64 ? 0 : x.high & ((std::uint64_t{1} << (s - 64)) - 1), x.low};
   }
-  return Wide{0, s == 0 ? 0 : x.low & ((std::uint64_t{1} << s) - 1)};
+  return PortableWide{0, s == 0 ? 0 : x.low & ((std::uint64_t{1} << s) - 1)};
 }
 
-bool is_zero(Wide x) { return x.high == 0 && x.low == 0; }
+bool is_zero(PortableWide x) { return x.high == 0 && x.low == 0; }
 
-bool bit(Wide x, int i) { return ((i >= 64 ? x.high >> (i - 64) : x.low >> i) & 1U) != 0; }
+bool bit(PortableWide x, int i) { return ((i >= 64 ? x.high >> (i - 64) : x.low >> i) & 1U) != 0; }
 
-Wide plus_one(Wide x) { return Wide{x.low == ~std::uint64_t{0} ? x.high + 1 : x.high, x.low + 1}; }
+PortableWide plus_one(PortableWide x) {
+  return PortableWide{x.low == ~std::uint64_t{0} ? x.high + 1 : x.high, x.low + 1};
+}
 
 // 2^s - x, for 0 < x < 2^s, s < 128.
-Wide power_of_two_minus(int s, Wide x) {
-  Wide power{};
+PortableWide power_of_two_minus(int s, PortableWide x) {
+  PortableWide power{};
   if (s >= 64) {
     power.high = std::uint64_t{1} << (s - 64);
   } else {
     power.low = std::uint64_t{1} << s;
   }
   const std::uint64_t borrow = power.low < x.low ? 1 : 0;
-  return Wide{power.high - x.high - borrow, power.low - x.low};
+  return PortableWide{power.high - x.high - borrow, power.low - x.low};
 }
+
+PortableWide times_ten(PortableWide x) {
+  const PortableWide eight{(x.high << 3) | (x.low >> 61), x.low << 3};
+  const PortableWide two{(x.high << 1) | (x.low >> 63), x.low << 1};
+  const std::uint64_t low = eight.low + two.low;
+  return PortableWide{eight.high + two.high + (low < eight.low ? 1 : 0), low};
+}
+
+PortableWide bits_in(PortableWide x, PortableWide mask) { return PortableWide{x.high & mask.high, x.low & mask.low}; }
+bool less(PortableWide a, PortableWide b) { return a.high < b.high || (a.high == b.high && a.low < b.low); }
+bool equal(PortableWide a, PortableWide b) { return a.high == b.high && a.low == b.low; }
+
+// 2^i, for i < 128.
+PortableWide power_of_two(int i, PortableWide /*type*/) {
+  return i >= 64 ? PortableWide{std::uint64_t{1} << (i - 64), 0} : PortableWide{0, std::uint64_t{1} << i};
+}
+
+std::uint64_t high_word(PortableWide x) { return x.high; }
+std::uint64_t low_word(PortableWide x) { return x.low; }
+PortableWide from_word(std::uint64_t word, PortableWide /*type*/) { return PortableWide{0, word}; }
+
+// x / 10^9 and its remainder, by long division in 32-bit pieces.
+std::uint64_t divide_by_billion(PortableWide& x) {
+  constexpr std::uint64_t billion = 1000000000U;
+  std::uint64_t limbs[4] = {x.high >> 32, x.high & 0xFFFFFFFFU, x.low >> 32, x.low & 0xFFFFFFFFU};
+  std::uint64_t remainder = 0;
+  for (std::uint64_t& limb : limbs) {
+    const std::uint64_t current = (remainder << 32) | limb;
+    limb = current / billion;
+    remainder = current % billion;
+  }
+  x = PortableWide{(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
+  return remainder;
+}
+
+#if defined(__SIZEOF_INT128__)
+__extension__ using NativeWide = unsigned __int128;
+
+NativeWide wide_product(std::uint64_t a, std::uint64_t b, NativeWide /*type*/) {
+  return static_cast<NativeWide>(a) * b;
+}
+NativeWide shifted_right(NativeWide x, int s) { return x >> s; }
+NativeWide low_part(NativeWide x, int s) { return s == 0 ? 0 : x & ((static_cast<NativeWide>(1) << s) - 1); }
+bool is_zero(NativeWide x) { return x == 0; }
+bool bit(NativeWide x, int i) { return ((x >> i) & 1U) != 0; }
+NativeWide plus_one(NativeWide x) { return x + 1; }
+NativeWide power_of_two_minus(int s, NativeWide x) { return (static_cast<NativeWide>(1) << s) - x; }
+NativeWide times_ten(NativeWide x) { return x * 10; }
+NativeWide bits_in(NativeWide x, NativeWide mask) { return x & mask; }
+bool less(NativeWide a, NativeWide b) { return a < b; }
+bool equal(NativeWide a, NativeWide b) { return a == b; }
+NativeWide power_of_two(int i, NativeWide /*type*/) { return static_cast<NativeWide>(1) << i; }
+std::uint64_t high_word(NativeWide x) { return static_cast<std::uint64_t>(x >> 64); }
+std::uint64_t low_word(NativeWide x) { return static_cast<std::uint64_t>(x); }
+NativeWide from_word(std::uint64_t word, NativeWide /*type*/) { return word; }
+std::uint64_t divide_by_billion(NativeWide& x) {
+  constexpr std::uint64_t billion = 1000000000U;
+  const auto remainder = static_cast<std::uint64_t>(x % billion);
+  x /= billion;
+  return remainder;
+}
+using FastWide = NativeWide;
+#else
+using FastWide = PortableWide;
+#endif
 
 // |v| = significand * 2^exponent, significand below 2^53.
 struct Binary {
@@ -140,6 +211,7 @@ Binary binary_of(double magnitude) {
 }
 
 // N, and for e < 0 how it was rounded: |N * 2^s - P| and whether upward.
+template <typename Wide>
 struct Digits {
   Wide n;
   Wide dropped;
@@ -147,11 +219,13 @@ struct Digits {
 };
 
 // For |v| below 2^63 and d <= 18.
-Digits rounded_digits(Binary v, int d) {
+template <typename Wide>
+Digits<Wide> rounded_digits(Binary v, int d) {
   assert(d >= 0 && d <= most_fixed_decimals);
+  const Wide type{};
   if (v.exponent >= 0) {
     assert(v.exponent < 11);
-    return Digits{product(v.significand << v.exponent, powers_of_ten[d]), Wide{}, false};
+    return Digits<Wide>{wide_product(v.significand << v.exponent, powers_of_ten[d], type), Wide{}, false};
   }
   const int s = -v.exponent;
   if (d <= 3 && s < 64) {
@@ -161,130 +235,96 @@ Digits rounded_digits(Binary v, int d) {
     const std::uint64_t rest = p & ((std::uint64_t{1} << s) - 1);
     const std::uint64_t half = std::uint64_t{1} << (s - 1);
     if (rest > half || (rest == half && (whole & 1U) != 0)) {
-      return Digits{Wide{0, whole + 1}, Wide{0, (std::uint64_t{1} << s) - rest}, true};
+      return Digits<Wide>{from_word(whole + 1, type), from_word((std::uint64_t{1} << s) - rest, type), true};
     }
-    return Digits{Wide{0, whole}, Wide{0, rest}, false};
+    return Digits<Wide>{from_word(whole, type), from_word(rest, type), false};
   }
-  const Wide p = product(v.significand, powers_of_ten[d]);
+  const Wide p = wide_product(v.significand, powers_of_ten[d], type);
   if (s >= 128) {
     // P < 2^113 is below half of 2^s: N is 0, and the whole of P dropped.
-    return Digits{Wide{}, p, false};
+    return Digits<Wide>{Wide{}, p, false};
   }
   const Wide whole = shifted_right(p, s);
   const Wide rest = low_part(p, s);
   const bool at_least_half = bit(rest, s - 1);
   const bool beyond_half = at_least_half && !is_zero(low_part(rest, s - 1));
-  if (beyond_half || (at_least_half && (whole.low & 1U) != 0)) {
-    return Digits{plus_one(whole), power_of_two_minus(s, rest), true};
+  if (beyond_half || (at_least_half && (low_word(whole) & 1U) != 0)) {
+    return Digits<Wide>{plus_one(whole), power_of_two_minus(s, rest), true};
   }
-  return Digits{whole, rest, false};
+  return Digits<Wide>{whole, rest, false};
 }
 
 // Whether N / 10^d, with N >= 2^53, reads back as v itself.
-bool reads_back_exactly(Binary v, int d, const Digits& digits) {
-  if (digits.dropped.high != 0 || digits.dropped.low >= (std::uint64_t{1} << 62)) {
+template <typename Wide>
+bool reads_back_exactly(Binary v, int d, const Digits<Wide>& digits) {
+  const std::uint64_t dropped = low_word(digits.dropped);
+  if (high_word(digits.dropped) != 0 || dropped >= (std::uint64_t{1} << 62)) {
     return false;
   }
-  const std::uint64_t twice = 2 * digits.dropped.low;
+  const std::uint64_t twice = 2 * dropped;
   const std::uint64_t ten_to_d = powers_of_ten[d];
   const bool power_of_two = v.significand == (std::uint64_t{1} << 52);
-  if (!digits.rounded_up && power_of_two && digits.dropped.low != 0) {
+  if (!digits.rounded_up && power_of_two && dropped != 0) {
     return 2 * twice < ten_to_d;  // the gap below is half as wide
   }
   return twice < ten_to_d || (twice == ten_to_d && (v.significand & 1U) == 0);
 }
 
-double read_back(Wide n, int d) { return static_cast<double>(n.low) / static_cast<double>(powers_of_ten[d]); }
+double read_back(std::uint64_t n, int d) { return static_cast<double>(n) / static_cast<double>(powers_of_ten[d]); }
 
-// The decimal digits of n, most significant first, into text; the count.
-// A number of one word by single digits; a wider one nine digits at a
-// time, by long division in 32-bit pieces.
-std::size_t decimal_digits(Wide n, char (&text)[40]) {
-  char reversed[40];
-  std::size_t count = 0;
-  constexpr std::uint64_t chunk = 1000000000U;
-  while (n.high != 0) {
-    std::uint64_t limbs[4] = {n.high >> 32, n.high & 0xFFFFFFFFU, n.low >> 32, n.low & 0xFFFFFFFFU};
-    std::uint64_t remainder = 0;
-    for (std::uint64_t& limb : limbs) {
-      const std::uint64_t current = (remainder << 32) | limb;
-      limb = current / chunk;
-      remainder = current % chunk;
-    }
+// "00" to "99": two digits a division.
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of n, right-aligned so that they end at end; returns
+// where they begin. A number of one word two digits at a time; a wider one
+// nine digits at a time first.
+template <typename Wide>
+char* decimal_digits(Wide n, char* end) {
+  char* digit = end;
+  while (high_word(n) != 0) {
+    std::uint64_t piece = divide_by_billion(n);
     for (int i = 0; i < 9; ++i) {
-      reversed[count++] = static_cast<char>('0' + remainder % 10);
-      remainder /= 10;
-    }
-    n = Wide{(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
-  }
-  std::uint64_t low = n.low;
-  do {
-    reversed[count++] = static_cast<char>('0' + low % 10);
-    low /= 10;
-  } while (low != 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    text[i] = reversed[count - 1 - i];
-  }
-  return count;
-}
-
-}  // namespace
-
-std::int16_t fixed_decimal_count(double value) {
-  const double magnitude = std::fabs(value);
-  // Below 1e-9 the text of no decimals, 0, is near enough; from 2^52 on
-  // every double is whole and prints exactly without decimals.
-  if (magnitude < tolerance || magnitude >= two_to_52) {
-    return 0;
-  }
-  const Binary v = binary_of(magnitude);
-  for (std::int16_t d = 0; d <= most_decimals_tried; ++d) {
-    const Digits digits = rounded_digits(v, d);
-    if (digits.n.high == 0 && digits.n.low < two_to_53) {
-      if (std::fabs(magnitude - read_back(digits.n, d)) < tolerance) {
-        return d;
-      }
-    } else if (reads_back_exactly(v, d, digits)) {
-      return d;
+      *--digit = static_cast<char>('0' + piece % 10);
+      piece /= 10;
     }
   }
-  return most_decimals_tried + 1;
+  std::uint64_t low = low_word(n);
+  while (low >= 100) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(low % 100);
+    low /= 100;
+    *--digit = digit_pairs[pair + 1];
+    *--digit = digit_pairs[pair];
+  }
+  if (low >= 10) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(low);
+    *--digit = digit_pairs[pair + 1];
+    *--digit = digit_pairs[pair];
+  } else {
+    *--digit = static_cast<char>('0' + low);
+  }
+  return digit;
 }
 
-std::int16_t fixed_decimal_count(float value) {
-  const double magnitude = std::fabs(static_cast<double>(value));
-  constexpr double two_to_23 = 8388608.0;
-  if (magnitude < tolerance || magnitude >= two_to_23) {
-    return 0;
-  }
-  const Binary v = binary_of(magnitude);
-  for (std::int16_t d = 0; d <= most_decimals_tried; ++d) {
-    const Wide n = rounded_digits(v, d).n;
-    assert(n.high == 0 && n.low < two_to_53);
-    const float back = nearest_float(read_back(n, d));
-    if (std::fabs(magnitude - static_cast<double>(back)) < tolerance) {
-      return d;
-    }
-  }
-  return most_decimals_tried + 1;
-}
-
-std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity) {
-  const double magnitude = std::fabs(value);
-  if (!std::isfinite(value) || magnitude >= two_to_63 || decimals < 0 || decimals > most_fixed_decimals) {
-    return 0;
-  }
+// N written with d decimals and the sign, as "%.*f" writes it; the length,
+// 0 when it does not fit.
+template <typename Wide>
+std::size_t write_digits(bool negative, Wide n, int decimals, char* text, std::size_t capacity) {
   // N < 2^63 * 10^18 has at most 38 digits.
-  char digits[40];
-  const std::size_t count = decimal_digits(rounded_digits(binary_of(magnitude), decimals).n, digits);
+  char buffer[40];
+  char* const end = buffer + sizeof buffer;
+  const char* first = decimal_digits(n, end);
+  const auto count = static_cast<std::size_t>(end - first);
   const auto point = static_cast<std::size_t>(decimals);
   const std::size_t zeros = count <= point ? point + 1 - count : 0;  // "0.05" from N = 5
-  const std::size_t length = (std::signbit(value) ? 1 : 0) + zeros + count + (point > 0 ? 1 : 0);
+  const std::size_t length = (negative ? 1 : 0) + zeros + count + (point > 0 ? 1 : 0);
   if (length >= capacity) {
     return 0;
   }
   char* out = text;
-  if (std::signbit(value)) {
+  if (negative) {
     *out++ = '-';
   }
   if (count <= point) {
@@ -292,15 +332,15 @@ std::size_t write_fixed(double value, int decimals, char* text, std::size_t capa
     *out++ = '.';
     std::memset(out, '0', point - count);
     out += point - count;
-    std::memcpy(out, digits, count);
+    std::memcpy(out, first, count);
     out += count;
   } else {
     const std::size_t integral = count - point;
-    std::memcpy(out, digits, integral);
+    std::memcpy(out, first, integral);
     out += integral;
     if (point > 0) {
       *out++ = '.';
-      std::memcpy(out, digits + integral, point);
+      std::memcpy(out, first + integral, point);
       out += point;
     }
   }
@@ -308,5 +348,181 @@ std::size_t write_fixed(double value, int decimals, char* text, std::size_t capa
   assert(static_cast<std::size_t>(out - text) == length);
   return length;
 }
+
+// Whether N / 10^d reads back within 1e-9 of v, for |v| below 2^52: one
+// division when N < 2^53, the exact comparison otherwise.
+template <typename Wide>
+bool reads_back_near(Binary v, double magnitude, int d, const Digits<Wide>& digits) {
+  const std::uint64_t n = low_word(digits.n);
+  if (high_word(digits.n) == 0 && n < two_to_53) {
+    return std::fabs(magnitude - read_back(n, d)) < tolerance;
+  }
+  return reads_back_exactly(v, d, digits);
+}
+
+// The fewest decimals and N for them; without N when it would not fit 128
+// bits (|v| >= 2^63).
+template <typename Wide>
+struct Fewest {
+  std::int16_t decimals = 0;
+  Wide n{};
+  bool has_digits = true;
+};
+
+// Below 2^22 the 9 decimals N9 of v decide most counts at once. With
+// v * 10^9 = N9 + e, |e| <= 1/2, and t the last k = 9 - d digits of N9, the
+// text of d decimals lies at least (min(t, 10^k - t) - 1/2) * 10^-9 from v;
+// reading it back moves it by at most half a unit in the last place of v,
+// below 2^-31 < 0.47e-9 here. So d can come within 1e-9 only when
+// min(t, 10^k - t) < 2, that is when (N9 + 1) mod 10^k <= 2; and as that
+// holds for k when it holds for k + 1, the candidates are the d from 9 - K
+// on, K being the largest such k. Nine decimals always come within
+// 0.5e-9 + 0.47e-9. Each candidate is then tried exactly, in order.
+template <typename Wide>
+Fewest<Wide> fewest_from_nine_decimals(Binary v, double magnitude) {
+  const Digits<Wide> nine = rounded_digits<Wide>(v, most_decimals_tried);
+  const std::uint64_t past_nine = low_word(nine.n) + 1;
+  int k = 0;
+  while (k < most_decimals_tried && past_nine % powers_of_ten[k + 1] <= 2) {
+    ++k;
+  }
+  for (auto d = static_cast<std::int16_t>(most_decimals_tried - k); d < most_decimals_tried; ++d) {
+    const Digits<Wide> digits = rounded_digits<Wide>(v, d);
+    if (reads_back_near(v, magnitude, d, digits)) {
+      return Fewest<Wide>{d, digits.n, true};
+    }
+  }
+  if (reads_back_near(v, magnitude, most_decimals_tried, nine)) {
+    return Fewest<Wide>{most_decimals_tried, nine.n, true};
+  }
+  return Fewest<Wide>{most_decimals_tried + 1, rounded_digits<Wide>(v, most_decimals_tried + 1).n, true};
+}
+
+// From 2^22 on: d = 0, 1, ... on P = m * 10^d, kept from one d to the next
+// by one multiplication by ten; s, the mask of the dropped bits and their
+// half-way point stay the same for every d.
+template <typename Wide>
+Fewest<Wide> fewest_by_trying_each(Binary v, double magnitude) {
+  const int s = -v.exponent;  // below 2^52 and not whole: 1 <= s <= 30
+  assert(s > 0 && s < 64);
+  const Wide type{};
+  const Wide mask = power_of_two_minus(s, from_word(1, type));  // 2^s - 1
+  const Wide half = power_of_two(s - 1, type);
+  Wide p = from_word(v.significand, type);
+  for (std::int16_t d = 0; d <= most_decimals_tried; ++d) {
+    if (d > 0) {
+      p = times_ten(p);
+    }
+    const Wide whole = shifted_right(p, s);
+    const Wide rest = bits_in(p, mask);
+    const bool rounded_up = less(half, rest) || (equal(rest, half) && (low_word(whole) & 1U) != 0);
+    const Digits<Wide> digits{rounded_up ? plus_one(whole) : whole, rounded_up ? power_of_two_minus(s, rest) : rest,
+                              rounded_up};
+    if (reads_back_near(v, magnitude, d, digits)) {
+      return Fewest<Wide>{d, digits.n, true};
+    }
+  }
+  return Fewest<Wide>{most_decimals_tried + 1, rounded_digits<Wide>(v, most_decimals_tried + 1).n, true};
+}
+
+template <typename Wide>
+Fewest<Wide> fewest_of_double(double value) {
+  const double magnitude = std::fabs(value);
+  const Wide type{};
+  // Below 1e-9 the text of no decimals, 0, is near enough.
+  if (magnitude < tolerance) {
+    return Fewest<Wide>{0, Wide{}, true};
+  }
+  // From 2^52 on every double is whole and prints exactly without decimals
+  // (its digits are only written here below 2^63).
+  if (magnitude >= two_to_52) {
+    return magnitude < two_to_63 ? Fewest<Wide>{0, from_word(static_cast<std::uint64_t>(magnitude), type), true}
+                                 : Fewest<Wide>{0, Wide{}, false};
+  }
+  // A whole number: its text without decimals is exact. (Below 2^52 the
+  // conversion to an integer is exact and cuts toward zero.)
+  const auto whole = static_cast<std::uint64_t>(magnitude);
+  if (static_cast<double>(whole) == magnitude) {
+    return Fewest<Wide>{0, from_word(whole, type), true};
+  }
+  const Binary v = binary_of(magnitude);
+  return magnitude < two_to_22 ? fewest_from_nine_decimals<Wide>(v, magnitude)
+                               : fewest_by_trying_each<Wide>(v, magnitude);
+}
+
+// A float is compared in single precision: the read-back double rounded to
+// float. A float below 2^23 with 9 decimals has N < 2^53, and from 2^23 on
+// every float is whole.
+template <typename Wide>
+Fewest<Wide> fewest_of_float(float value) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  const Wide type{};
+  constexpr double two_to_23 = 8388608.0;
+  if (magnitude < tolerance) {
+    return Fewest<Wide>{0, Wide{}, true};
+  }
+  if (magnitude >= two_to_23) {
+    return magnitude < two_to_63 ? Fewest<Wide>{0, from_word(static_cast<std::uint64_t>(magnitude), type), true}
+                                 : Fewest<Wide>{0, Wide{}, false};
+  }
+  const Binary v = binary_of(magnitude);
+  for (std::int16_t d = 0; d <= most_decimals_tried; ++d) {
+    const Digits<Wide> digits = rounded_digits<Wide>(v, d);
+    assert(high_word(digits.n) == 0 && low_word(digits.n) < two_to_53);
+    const float back = nearest_float(read_back(low_word(digits.n), d));
+    if (std::fabs(magnitude - static_cast<double>(back)) < tolerance) {
+      return Fewest<Wide>{d, digits.n, true};
+    }
+  }
+  return Fewest<Wide>{most_decimals_tried + 1, rounded_digits<Wide>(v, most_decimals_tried + 1).n, true};
+}
+
+template <typename Wide>
+std::size_t fixed_text(double value, int decimals, char* text, std::size_t capacity) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude >= two_to_63 || decimals < 0 || decimals > most_fixed_decimals) {
+    return 0;
+  }
+  return write_digits(std::signbit(value), rounded_digits<Wide>(binary_of(magnitude), decimals).n, decimals, text,
+                      capacity);
+}
+
+template <typename Wide, typename Value>
+std::size_t fewest_text(Value value, char* text, std::size_t capacity, std::int16_t& decimals) {
+  const Fewest<Wide> fewest = sizeof(Value) == sizeof(float) ? fewest_of_float<Wide>(static_cast<float>(value))
+                                                             : fewest_of_double<Wide>(static_cast<double>(value));
+  decimals = fewest.decimals;
+  return fewest.has_digits ? write_digits(std::signbit(value), fewest.n, fewest.decimals, text, capacity) : 0;
+}
+
+}  // namespace
+
+std::int16_t fixed_decimal_count(double value) { return fewest_of_double<FastWide>(value).decimals; }
+std::int16_t fixed_decimal_count(float value) { return fewest_of_float<FastWide>(value).decimals; }
+std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity) {
+  return fixed_text<FastWide>(value, decimals, text, capacity);
+}
+std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals) {
+  return fewest_text<FastWide>(value, text, capacity, decimals);
+}
+std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals) {
+  return fewest_text<FastWide>(value, text, capacity, decimals);
+}
+
+namespace portable {
+
+std::int16_t fixed_decimal_count(double value) { return fewest_of_double<PortableWide>(value).decimals; }
+std::int16_t fixed_decimal_count(float value) { return fewest_of_float<PortableWide>(value).decimals; }
+std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity) {
+  return fixed_text<PortableWide>(value, decimals, text, capacity);
+}
+std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals) {
+  return fewest_text<PortableWide>(value, text, capacity, decimals);
+}
+std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals) {
+  return fewest_text<PortableWide>(value, text, capacity, decimals);
+}
+
+}  // namespace portable
 
 }  // namespace console_io::detail

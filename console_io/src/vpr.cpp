@@ -182,7 +182,14 @@ bool format_number(Value value, const Directive& directive, const SlotType& row,
 
 bool holds_newline(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
-bool holds_exponent_letter(std::string_view text) { return text.find_first_of("eE") != std::string_view::npos; }
+bool holds_exponent_letter(std::string_view text) {
+  for (const char c : text) {
+    if (c == 'e' || c == 'E') {
+      return true;
+    }
+  }
+  return false;
+}
 
 // Engineering notation replaces a float or double whose text, as first
 // formatted, holds an "e" or "E" anywhere: in the number, or in the literal
@@ -252,13 +259,66 @@ void print_text(const char* label, const char* text, const char* spec, const Slo
 
 // Steps 2 to 6: the number's text, in the local text, and the format around
 // it; false when the format is refused.
+// A finite float or double given without "%" with a fixed-point letter:
+// the fewest decimals and the digits for them at once, as the rebuild and
+// the formatter would give them. Returns the number's length; 0 when this
+// does not apply.
+template <typename Value>
+std::size_t compose_fewest_fixed(Value value, const char* spec, PrintingFormat& format,
+                                 char (&number)[number_capacity]) {
+  if constexpr (is_floating<Value>) {
+    if (!std::isfinite(value) || std::strchr(spec, '%') != nullptr) {
+      return 0;
+    }
+    const char* letter = type_letter(spec);
+    if (*letter != 'f' && *letter != 'F') {
+      return 0;
+    }
+    std::int16_t decimals = 0;
+    const std::size_t length = write_fewest_fixed(value, number, sizeof number, decimals);
+    format.before = std::string_view();
+    format.directive = Directive{};
+    format.directive.precision = decimals;
+    format.directive.conversion = *letter;
+    format.after = std::string_view(letter + 1);
+    return length;
+  } else {
+    return 0;
+  }
+}
+
+// A finite value with an exponent conversion is always written in
+// engineering notation, whatever the formatter would have written first:
+// the form is built straight away. Returns the length that grouping may
+// touch; 0 when the form could not be built.
+template <typename Value>
+std::size_t engineering_directly(Value value, const Directive& directive, char (&number)[number_capacity]) {
+  if constexpr (is_floating<Value>) {
+    if ((directive.conversion == 'e' || directive.conversion == 'E') && std::isfinite(value)) {
+      return write_engineering_notation(value, number, sizeof number);
+    }
+  }
+  return 0;
+}
+
 template <typename Value>
 bool compose_number(Value value, const char* spec, const SlotType& row, PrintingFormat& format,
                     char (&number)[number_capacity]) {
-  if (!printing_format_for(value, spec, row, format) || !format_number(value, format.directive, row, number)) {
+  std::size_t grouping_scope = compose_fewest_fixed(value, spec, format, number);
+  if (grouping_scope != 0) {
+    // Text after the letter with an "e" ("lf feet") still asks for
+    // engineering notation.
+    if (holds_exponent_letter(format.after)) {
+      grouping_scope = rewrite_exponent_form(value, format, number);
+    }
+  } else if (!printing_format_for(value, spec, row, format)) {
     return false;
+  } else if ((grouping_scope = engineering_directly(value, format.directive, number)) == 0) {
+    if (!format_number(value, format.directive, row, number)) {
+      return false;
+    }
+    grouping_scope = rewrite_exponent_form(value, format, number);
   }
-  const std::size_t grouping_scope = rewrite_exponent_form(value, format, number);
   if (is_grouped(row, format.directive)) {
     group_digits(number, sizeof number, grouping_scope);
   }

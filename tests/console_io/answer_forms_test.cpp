@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "case_name.hpp"
 #include "console.hpp"
@@ -74,6 +77,55 @@ TEST(AnswerForms, TheShownDefaultTypedBackIsTheDefault) {
   EXPECT_EQ(answered<double>("le", "12.5 E-3"), 0.0125);
   EXPECT_EQ(answered<double>("lf", "1,234,567.891"), 1234567.891);
   EXPECT_EQ(answered<double>("le", "-1 E24"), -1e24);
+}
+
+}  // namespace
+
+namespace {
+
+// Short decimals are converted without the C library, by one exact
+// multiplication or division; every decimal must still come out as the
+// correctly rounded double the C library's strtod gives. Digit counts and
+// exponents on both sides of the exact case's limits (19 digits, 2^53,
+// 10^22).
+TEST(ShortDecimals, AreCorrectlyRoundedOnBothSidesOfTheExactCase) {
+  std::mt19937_64 random(53);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
+  std::uniform_int_distribution<int> digit_count(1, 21);
+  std::uniform_int_distribution<int> point_at(0, 21);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::string input;
+  std::vector<std::string> answers;
+  for (int i = 0; i < 5000; ++i) {
+    std::string answer;
+    const int digits = digit_count(random);
+    const int point = point_at(random);
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) {
+        answer += '.';
+      }
+      answer += static_cast<char>('0' + random() % 10);
+    }
+    if (i % 2 == 0) {
+      answer += "e" + std::to_string(exponent(random));
+    }
+    answers.push_back(answer);
+    input += answer + "\n";
+  }
+  answers.emplace_back("9007199254740993");      // 2^53 + 1: above the exact case, rounds to even
+  answers.emplace_back("9007199254740992e-22");  // 2^53 at 10^-22
+  answers.emplace_back("1e22");
+  answers.emplace_back("1e23");  // not a product of exact doubles
+  answers.emplace_back("4.9406564584124654e-324");
+  input += "9007199254740993\n9007199254740992e-22\n1e22\n1e23\n4.9406564584124654e-324\n";
+  std::vector<double> stored(answers.size());
+  testing_support::on_console(input, [&] {
+    for (double& value : stored) {
+      console_io::vin("Q", &value, "lf", -99, "");
+    }
+  });
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(stored[i], std::strtod(answers[i].c_str(), nullptr)) << answers[i];
+  }
 }
 
 }  // namespace

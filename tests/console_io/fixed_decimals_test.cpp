@@ -92,27 +92,48 @@ std::vector<double> sample_doubles() {
   return values;
 }
 
+// The arithmetic the library is built with, and the portable one that
+// compilers without a native 128-bit integer get.
+struct Arithmetic {
+  const char* name;
+  std::int16_t (*double_count)(double);
+  std::int16_t (*float_count)(float);
+  std::size_t (*write)(double, int, char*, std::size_t);
+};
+
+const Arithmetic arithmetics[] = {
+    {"built", fixed_decimal_count, fixed_decimal_count, write_fixed},
+    {"portable", console_io::detail::portable::fixed_decimal_count, console_io::detail::portable::fixed_decimal_count,
+     console_io::detail::portable::write_fixed}};
+
 TEST(FixedDecimals, CountMatchesPrintingAndReadingBack) {
-  for (const double v : sample_doubles()) {
-    ASSERT_EQ(fixed_decimal_count(v), trial_decimal_count(v)) << std::hexfloat << v;
-    const auto f = static_cast<float>(v);
-    if (std::isfinite(f)) {
-      ASSERT_EQ(fixed_decimal_count(f), trial_decimal_count(f)) << std::hexfloat << f;
+  const std::vector<double> samples = sample_doubles();
+  for (const Arithmetic& arithmetic : arithmetics) {
+    for (const double v : samples) {
+      ASSERT_EQ(arithmetic.double_count(v), trial_decimal_count(v)) << arithmetic.name << " " << std::hexfloat << v;
+      const auto f = static_cast<float>(v);
+      if (std::isfinite(f)) {
+        ASSERT_EQ(arithmetic.float_count(f), trial_decimal_count(f)) << arithmetic.name << " " << std::hexfloat << f;
+      }
     }
   }
 }
 
 TEST(FixedDecimals, DigitsMatchTheCFormatter) {
-  for (const double v : sample_doubles()) {
-    for (int decimals = 0; decimals <= console_io::detail::most_fixed_decimals; ++decimals) {
-      char expected[400];
-      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
-      char written[64];
-      const std::size_t length = write_fixed(v, decimals, written, sizeof written);
-      if (std::fabs(v) < 9223372036854775808.0) {
-        ASSERT_EQ(std::string(written, length), expected) << std::hexfloat << v << " " << decimals;
-      } else {
-        ASSERT_EQ(length, 0U) << std::hexfloat << v;
+  const std::vector<double> samples = sample_doubles();
+  for (const Arithmetic& arithmetic : arithmetics) {
+    for (const double v : samples) {
+      for (int decimals = 0; decimals <= console_io::detail::most_fixed_decimals; ++decimals) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+        char written[64];
+        const std::size_t length = arithmetic.write(v, decimals, written, sizeof written);
+        if (std::fabs(v) < 9223372036854775808.0) {
+          ASSERT_EQ(std::string(written, length), expected)
+              << arithmetic.name << " " << std::hexfloat << v << " " << decimals;
+        } else {
+          ASSERT_EQ(length, 0U) << arithmetic.name << " " << std::hexfloat << v;
+        }
       }
     }
   }

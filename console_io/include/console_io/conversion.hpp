@@ -53,8 +53,16 @@ constexpr bool holds_any(const char* text, const char* wanted) noexcept {
 // float_letters; null when there is none.
 constexpr const char* type_letter(const char* spec) noexcept {
   for (; *spec != '\0'; ++spec) {
-    if (holds(float_letters, *spec)) {
-      return spec;
+    switch (*spec) {
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+        return spec;
+      default:
+        break;
     }
   }
   return nullptr;

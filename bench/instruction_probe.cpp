@@ -1,0 +1,88 @@
+// Runs one operation a given number of times, for counting instructions
+// with callgrind: the cost of one call is the difference between a run of
+// N calls and a run of none, divided by N. The operations are the library's
+// and the C baselines they are measured against.
+//
+//   instruction_probe <operation> <calls> [value]
+//
+// vpr_lf, vpr_le   console_io::vpr of the double value with "lf" or "le"
+// snprintf_17g     snprintf("%.17g") of the value into a local text
+// ndp              console_io::ndp of the value with "lf"
+// to_chars         std::to_chars of the value, shortest form
+// vin              console_io::vin of a double: "Wire diameter [0.04 in] ? "
+//                  and one answer line from stdin
+// c_prompt         the same prompt in C: fputs of the question with its
+//                  default, fflush, fgets, strtod
+#include <console_io/console_io.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Keeps a result alive without costing more than a move.
+template <typename Value>
+void keep(const Value& value) {
+  asm volatile("" : : "r"(&value) : "memory");
+}
+
+void c_prompt() {
+  char line[64];
+  std::fputs("Wire diameter [0.04 in] ? ", stdout);
+  std::fflush(stdout);
+  double value = 0.04;
+  if (std::fgets(line, sizeof line, stdin) != nullptr && line[0] != '\n') {
+    value = std::strtod(line, nullptr);
+  }
+  keep(value);
+}
+
+double value = 0.203;
+char text[512];
+
+void vpr_lf() { console_io::vpr("", &value, "lf"); }
+void vpr_le() { console_io::vpr("", &value, "le"); }
+void snprintf_17g() {
+  std::snprintf(text, sizeof text, "%.17g", value);
+  keep(text);
+}
+void ndp() { keep(console_io::ndp(&value, "lf")); }
+void to_chars() { keep(std::to_chars(text, text + sizeof text, value).ptr); }
+void vin() {
+  double answer = 0;
+  console_io::vin("Wire diameter", &answer, "lf", 0.04, "in");
+  keep(answer);
+}
+
+struct Operation {
+  const char* name;
+  void (*run)();
+};
+
+constexpr Operation operations[] = {{"vpr_lf", vpr_lf},    {"vpr_le", vpr_le},     {"snprintf_17g", snprintf_17g},
+                                    {"ndp", ndp},          {"to_chars", to_chars}, {"vin", vin},
+                                    {"c_prompt", c_prompt}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: instruction_probe <operation> <calls> [value]\n", stderr);
+    return 2;
+  }
+  const long calls = std::strtol(argv[2], nullptr, 10);
+  value = argc > 3 ? std::strtod(argv[3], nullptr) : 0.203;
+  // The operation is looked up once, so that the loop costs only its call.
+  for (const Operation& operation : operations) {
+    if (std::strcmp(operation.name, argv[1]) == 0) {
+      for (long i = 0; i < calls; ++i) {
+        operation.run();
+      }
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "instruction_probe: unknown operation '%s'\n", argv[1]);
+  return 2;
+}
