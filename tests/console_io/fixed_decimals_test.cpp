@@ -99,12 +99,16 @@ struct Arithmetic {
   std::int16_t (*double_count)(double);
   std::int16_t (*float_count)(float);
   std::size_t (*write)(double, int, char*, std::size_t);
+  std::size_t (*write_fewest_double)(double, char*, std::size_t, std::int16_t&);
+  std::size_t (*write_fewest_float)(float, char*, std::size_t, std::int16_t&);
 };
 
 const Arithmetic arithmetics[] = {
-    {"built", fixed_decimal_count, fixed_decimal_count, write_fixed},
+    {"built", fixed_decimal_count, fixed_decimal_count, write_fixed, console_io::detail::write_fewest_fixed,
+     console_io::detail::write_fewest_fixed},
     {"portable", console_io::detail::portable::fixed_decimal_count, console_io::detail::portable::fixed_decimal_count,
-     console_io::detail::portable::write_fixed}};
+     console_io::detail::portable::write_fixed, console_io::detail::portable::write_fewest_fixed,
+     console_io::detail::portable::write_fewest_fixed}};
 
 TEST(FixedDecimals, CountMatchesPrintingAndReadingBack) {
   const std::vector<double> samples = sample_doubles();
@@ -133,6 +137,35 @@ TEST(FixedDecimals, DigitsMatchTheCFormatter) {
               << arithmetic.name << " " << std::hexfloat << v << " " << decimals;
         } else {
           ASSERT_EQ(length, 0U) << arithmetic.name << " " << std::hexfloat << v;
+        }
+      }
+    }
+  }
+}
+
+// Counted and written at once: the count, and the C formatter's text with it.
+TEST(FixedDecimals, FewestWrittenTogetherMatchCountAndFormatter) {
+  const std::vector<double> samples = sample_doubles();
+  for (const Arithmetic& arithmetic : arithmetics) {
+    for (const double v : samples) {
+      char expected[400];
+      char written[64];
+      std::int16_t decimals = -1;
+      const std::size_t length = arithmetic.write_fewest_double(v, written, sizeof written, decimals);
+      ASSERT_EQ(decimals, trial_decimal_count(v)) << arithmetic.name << " " << std::hexfloat << v;
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+      if (std::fabs(v) < 9223372036854775808.0) {
+        ASSERT_EQ(std::string(written, length), expected) << arithmetic.name << " " << std::hexfloat << v;
+      } else {
+        ASSERT_EQ(length, 0U);
+      }
+      const auto f = static_cast<float>(v);
+      if (std::isfinite(f)) {
+        const std::size_t float_length = arithmetic.write_fewest_float(f, written, sizeof written, decimals);
+        ASSERT_EQ(decimals, trial_decimal_count(f)) << arithmetic.name << " " << std::hexfloat << f;
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, static_cast<double>(f));
+        if (std::fabs(f) < 9223372036854775808.0F) {
+          ASSERT_EQ(std::string(written, float_length), expected) << arithmetic.name << " " << std::hexfloat << f;
         }
       }
     }
