@@ -13,6 +13,7 @@ namespace {
 // of any length costs one call of the sink per chunk.
 class ChunkedLine {
  public:
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the chunk is filled before any use.
   ChunkedLine(line_sink keep, void* context) : keep_(keep), context_(context) {}
 
   void put(char byte) {
@@ -32,7 +33,7 @@ class ChunkedLine {
  private:
   line_sink keep_;
   void* context_;
-  char chunk_[256] = {};
+  char chunk_[256];  // written before it is read: put() fills it from the start
   std::size_t length_ = 0;
 };
 

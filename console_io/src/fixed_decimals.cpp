@@ -381,10 +381,15 @@ struct Fewest {
 template <typename Wide>
 Fewest<Wide> fewest_from_nine_decimals(Binary v, double magnitude) {
   const Digits<Wide> nine = rounded_digits<Wide>(v, most_decimals_tried);
+  // (N9 + 1) mod 10^k <= 2 for every k up to K: a last digit of at most 2
+  // with K - 1 zeros before it.
   const std::uint64_t past_nine = low_word(nine.n) + 1;
   int k = 0;
-  while (k < most_decimals_tried && past_nine % powers_of_ten[k + 1] <= 2) {
-    ++k;
+  if (past_nine % 10 <= 2) {
+    k = 1;
+    for (std::uint64_t rest = past_nine / 10; k < most_decimals_tried && rest % 10 == 0; rest /= 10) {
+      ++k;
+    }
   }
   for (auto d = static_cast<std::int16_t>(most_decimals_tried - k); d < most_decimals_tried; ++d) {
     const Digits<Wide> digits = rounded_digits<Wide>(v, d);

@@ -352,6 +352,9 @@ class TextBuilder {
 
   // Literal format text, "%%" as one "%".
   void append_literal(std::string_view literal) {
+    if (literal.empty()) {
+      return;
+    }
     for (std::size_t percent = literal.find("%%"); percent != std::string_view::npos; percent = literal.find("%%")) {
       append(literal.substr(0, percent + 1));
       literal.remove_prefix(percent + 2);
