@@ -13,7 +13,7 @@ clang-format --dry-run -Werror "${sources[@]}"
 cmake --preset default >/dev/null
 # The compile-failure cases are meant not to compile; the package consumers
 # are built by their own projects, against an install.
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/package/')
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/package/' -e '^bench/')
 echo "clang-tidy: ${#units[@]} translation units"
 # Each file alone, in parallel; clang-tidy's count of the warnings it hid in
 # system headers is dropped, its findings are not.
@@ -29,3 +29,9 @@ tidy() {
   return $result
 }
 tidy build/default "${units[@]}"
+
+# The benchmarks are built by their own preset, with Google Benchmark.
+cmake --preset bench >/dev/null
+mapfile -t bench_units < <(git ls-files 'bench/*.cpp')
+echo "clang-tidy: ${#bench_units[@]} benchmark translation units"
+tidy build/bench "${bench_units[@]}"

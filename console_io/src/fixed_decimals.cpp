@@ -181,10 +181,13 @@ NativeWide power_of_two(int i, NativeWide /*type*/) { return static_cast<NativeW
 std::uint64_t high_word(NativeWide x) { return static_cast<std::uint64_t>(x >> 64); }
 std::uint64_t low_word(NativeWide x) { return static_cast<std::uint64_t>(x); }
 NativeWide from_word(std::uint64_t word, NativeWide /*type*/) { return word; }
+// Through the portable long division: a 128-bit division would call the
+// compiler's runtime library (libgcc), which the program does not need
+// otherwise.
 std::uint64_t divide_by_billion(NativeWide& x) {
-  constexpr std::uint64_t billion = 1000000000U;
-  const auto remainder = static_cast<std::uint64_t>(x % billion);
-  x /= billion;
+  PortableWide halves{high_word(x), low_word(x)};
+  const std::uint64_t remainder = divide_by_billion(halves);
+  x = (static_cast<NativeWide>(halves.high) << 64) | halves.low;
   return remainder;
 }
 using FastWide = NativeWide;

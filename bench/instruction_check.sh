@@ -1,0 +1,68 @@
+#!/bin/bash
+# Counts instructions with callgrind and holds the library to the C it
+# stands on; fails when a ratio is above its limit. Every count is taken in
+# this run, side by side, so the ratios do not depend on the machine.
+#
+#   instruction_check.sh mandrel floor mandrel_static floor_static probe
+set -euo pipefail
+
+mandrel=$1
+floor=$2
+mandrel_static=$3
+floor_static=$4
+probe=$5
+failed=0
+
+# The instructions of one run, its standard input from the file given.
+count() {
+  local input=$1
+  shift
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$input" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+empty_answers=$(mktemp)
+answers=$(mktemp)
+trap 'rm -f "$empty_answers" "$answers"' EXIT
+printf '\n\n\n' >"$empty_answers"
+calls=1000
+for ((i = 0; i < calls; ++i)); do echo 0.1; done >"$answers"
+
+# What one call costs: a run of the calls less a run of none, per call.
+per_call() {
+  local operation=$1 value=${2:-0.203}
+  local all none
+  all=$(count "$answers" "$probe" "$operation" "$calls" "$value")
+  none=$(count /dev/null "$probe" "$operation" 0 "$value")
+  echo $(((all - none) / calls))
+}
+
+# Prints one line of the table; fails the check when the ratio is above
+# the limit. limit and goal are in hundredths.
+compare() {
+  local what=$1 ours=$2 theirs=$3 limit=$4 goal=$5
+  local ratio=$((ours * 100 / theirs))
+  local verdict="ok"
+  if ((ratio > limit)); then
+    verdict="ABOVE THE LIMIT"
+    failed=1
+  elif ((ratio > goal)); then
+    verdict="within the limit, above the goal of $((goal / 100)).$(printf '%02d' $((goal % 100)))"
+  fi
+  printf '%-44s %9d %9d  %d.%02d  %s\n' "$what" "$ours" "$theirs" $((ratio / 100)) $((ratio % 100)) "$verdict"
+}
+
+printf '%-44s %9s %9s  %s\n' "" "ours" "C" "ratio"
+compare "whole run, three empty answers" "$(count "$empty_answers" "$mandrel")" \
+  "$(count "$empty_answers" "$floor")" 110 110
+compare "whole run, both static" "$(count "$empty_answers" "$mandrel_static")" \
+  "$(count "$empty_answers" "$floor_static")" 110 110
+for value in 42 0.203 3.141592653589793 1234567.891 -0.0125 0.04 299792.458 1e-05; do
+  c=$(per_call snprintf_17g "$value")
+  compare "vpr lf $value / snprintf %.17g" "$(per_call vpr_lf "$value")" "$c" 50 50
+  compare "vpr le $value / snprintf %.17g" "$(per_call vpr_le "$value")" "$c" 100 100
+  compare "ndp $value / to_chars" "$(per_call ndp "$value")" "$(per_call to_chars "$value")" 100 100
+done
+# The goal for vin is 1.2; what holds today is the limit.
+compare "vin of a double / C prompt" "$(per_call vin)" "$(per_call c_prompt)" 180 120
+exit $failed
