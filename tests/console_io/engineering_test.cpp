@@ -223,12 +223,19 @@ void expect_reference_forms(const std::vector<Value>& values) {
   }
 }
 
+// The first steps scaled with pow and log10, and the library's tables hold
+// what glibc's give (decimal_tables_test checks that). Another C library's
+// pow rounds some powers differently (mingw-w64's, seen under Wine: the
+// last digit of a ten-decimal mantissa), which changes the reference, not
+// the library: this comparison stands where the tables came from.
+#if defined(__GLIBC__)
 TEST(EngineeringNotationAgainstTheFirstSteps, DoublesPrintTheSameText) {
   // A fixed seed, so that a failure shows again on the next run.
   std::mt19937_64 random(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   expect_reference_forms(random_values<double, std::uint64_t>(random, 40000));
   expect_reference_forms(around_powers_of_ten<double>());
 }
+#endif
 
 TEST(EngineeringNotationAgainstTheFirstSteps, FloatsPrintTheSameText) {
   std::mt19937_64 random(1222);  // NOLINT(cert-msc32-c,cert-msc51-cpp)

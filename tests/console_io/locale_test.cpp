@@ -1,7 +1,7 @@
 // A program that chooses a locale whose decimal point is a comma still gets
 // the library's numbers with ".": its printing, its decimal count and its
-// reading do not depend on the locale. Runs with LOCPATH pointing at a
-// de_DE.UTF-8 locale that the test set-up compiles.
+// reading do not depend on the locale. On Linux it runs with LOCPATH
+// pointing at a de_DE.UTF-8 locale that the test set-up compiles.
 #include <console_io/console_io.hpp>
 
 #include <gtest/gtest.h>
@@ -14,10 +14,18 @@
 
 namespace {
 
+// German: a decimal comma. On Linux a locale the test set-up compiles, on
+// Windows one the system has.
+#if defined(_WIN32)
+constexpr const char* comma_locale = "German_Germany.1252";
+#else
+constexpr const char* comma_locale = "de_DE.UTF-8";
+#endif
+
 class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test set-up compiles this locale";
+    ASSERT_NE(std::setlocale(LC_ALL, comma_locale), nullptr) << "the test set-up provides this locale";
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", 0.5);
     ASSERT_STREQ(text, "0,5") << "the locale writes a decimal comma";
