@@ -8,7 +8,7 @@
 #                              its server for good, so that each program
 #                              after it starts at once
 set -euo pipefail
-prefix=$1
+prefix=$(realpath -m "$1")  # Wine takes only an absolute path
 shift
 export WINEPREFIX=$prefix WINEDEBUG=-all
 wine=/usr/lib/wine/wine64

@@ -1,2 +1,96 @@
 #!/bin/bash
-echo placeholder
+# mandrel.exe run as a Windows user's script runs it, under Wine: answers on
+# a pipe, and the exact bytes of standard output and standard error and the
+# exit status compared. Windows console programs write text: every line
+# ends in CR LF. A line read ends at LF (CR LF reads as LF), and a Ctrl-Z at
+# the start of a line ends the input.
+#
+#   dialogue_test.sh wine.sh PREFIX mandrel.exe
+set -uo pipefail
+wine=$1
+prefix=$2
+mandrel=$3
+failures=0
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+questions=$'Brenwick\'s SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\nWire type: music wire [0] or phosphorus bronze (1) [0] ? Wire diameter [0.04 in] ? Spring inside diameter [0.203 in] ? '
+# The whole output of a run that ends with this result (printf -v: a command
+# substitution would drop the final line end).
+dialogue_with() { printf -v "$1" '%s\r\nRecommended mandrel diameter = %s\r\n' "$questions" "$2"; }
+
+# expect NAME INPUT STATUS STDOUT STDERR [ARGUMENT]...
+expect() {
+  local name=$1 input=$2 status=$3 want_out=$4 want_err=$5
+  shift 5
+  printf '%b' "$input" | "$wine" "$prefix" "$mandrel" "$@" >"$out" 2>"$err"
+  local got=$?
+  if [[ $got != "$status" ]] || ! cmp -s "$out" <(printf '%s' "$want_out") || ! cmp -s "$err" <(printf '%s' "$want_err"); then
+    echo "FAILED: $name (status $got, expected $status)"
+    echo "  stdout: $(od -c "$out" | head -20)"
+    echo "  stderr: $(od -c "$err" | head -5)"
+    failures=$((failures + 1))
+  fi
+}
+
+dialogue_with defaults '0.180 in'
+dialogue_with bronze '0.851 in'
+dialogue_with fractions '0.328 in'
+dialogue_with bronze_defaults '0.183 in'
+dialogue_with index_51 '0.333 in'
+off_chart_51=$'mandrel: spring index 51 is outside the chart\'s 5 to 15: extrapolated\r\n'
+
+expect "three empty answers" '\n\n\n' 0 "$defaults" ''
+expect "no input at all" '' 0 "$defaults" ''
+expect "phosphor bronze" '1\n0.1\n1\n' 0 "$bronze" ''
+expect "CR LF lines" '1\r\n0.1\r\n1\r\n' 0 "$bronze" ''
+expect "inch fractions" '\n1/16\n3/8\n' 0 "$fractions" ''
+expect "Ctrl-Z ends the input" '1\n\x1a\n0.1\n' 0 "$bronze_defaults" ''
+expect "off the chart" '0\n0.02\n1\n' 0 "$index_51" "$off_chart_51"
+expect "wire diameter zero" '0\n0\n0.203\n' 1 "$questions" $'mandrel: a wire diameter of 0 gives no mandrel diameter\r\n'
+expect "millimetres" '\n\n\n' 0 \
+  $'Brenwick\'s SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\nWire type: music wire [0] or phosphorus bronze (1) [0] ? Wire diameter [1 mm] ? Spring inside diameter [5 mm] ? \r\nRecommended mandrel diameter = 4.434 mm\r\n' \
+  '' --metric
+expect "version" '' 0 $'mandrel 1.0.0\r\nconsole_io 1.0.0\r\n' '' --version
+expect "wrong argument" '' 2 '' $'mandrel: unknown argument \'--inches\' (see mandrel --help)\r\n' --inches
+
+# The help: its first line, ending in CR LF, and status 0.
+"$wine" "$prefix" "$mandrel" --help >"$out" 2>"$err"
+status=$?
+first=$(head -n 1 "$out" | od -An -c | tr -s ' ' | tr -d '\n')
+[[ $status == 0 && "$(head -c 26 "$out")" == "Usage: mandrel [OPTION]..." && "$first" == *'\r \n' ]] ||
+  { echo "FAILED: help: status $status, first line $first"; failures=$((failures + 1)); }
+
+# The streams the world can take away: no input to read takes the
+# defaults; output that cannot be written is a failure, said on stderr
+# (under Wine the C runtime keeps no cause for it).
+printf '' >"$out"
+"$wine" "$prefix" "$mandrel" <&- >"$out" 2>"$err"
+[[ $? == 0 ]] && cmp -s "$out" <(printf '%s' "$defaults") ||
+  { echo "FAILED: closed standard input"; failures=$((failures + 1)); }
+"$wine" "$prefix" "$mandrel" </ >"$out" 2>"$err"
+[[ $? == 0 ]] && cmp -s "$out" <(printf '%s' "$defaults") ||
+  { echo "FAILED: a directory as standard input"; failures=$((failures + 1)); }
+for lost in full closed; do
+  if [[ $lost == full ]]; then
+    "$wine" "$prefix" "$mandrel" </dev/null >/dev/full 2>"$err"
+  else
+    "$wine" "$prefix" "$mandrel" </dev/null >&- 2>"$err"
+  fi
+  status=$?
+  [[ $status == 1 && "$(head -c 37 "$err")" == "mandrel: cannot write standard output" ]] ||
+    { echo "FAILED: lost output ($lost): status $status, '$(cat "$err")'"; failures=$((failures + 1)); }
+done
+
+# A line of a mebibyte: its first 39 characters are the answer.
+{ head -c 1048576 /dev/zero | tr '\0' ' ' | sed 's/^/1/'; printf '\n0.1\n1\n'; } |
+  "$wine" "$prefix" "$mandrel" >"$out" 2>"$err"
+cmp -s "$out" <(printf '%s' "$bronze") ||
+  { echo "FAILED: a mebibyte line"; failures=$((failures + 1)); }
+
+if ((failures > 0)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "mandrel.exe under Wine: every dialogue, option and fault as expected"
