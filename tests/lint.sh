@@ -12,8 +12,10 @@ clang-format --dry-run -Werror "${sources[@]}"
 
 cmake --preset default >/dev/null
 # The compile-failure cases are meant not to compile; the package consumers
-# are built by their own projects, against an install.
-mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/package/' -e '^bench/')
+# are built by their own projects, against an install; the Windows files
+# by the cross-compiler only (warnings on, in the windows preset).
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/package/' -e '^bench/' \
+  -e 'windows')
 echo "clang-tidy: ${#units[@]} translation units"
 # Each file alone, in parallel; clang-tidy's count of the warnings it hid in
 # system headers is dropped, its findings are not.
