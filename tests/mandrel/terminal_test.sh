@@ -5,7 +5,8 @@
 set -euo pipefail
 
 mandrel=$1
-socket="mandrel-terminal-test-$$"
+socket_base="mandrel-terminal-test-$$"
+socket="$socket_base"
 config=$(mktemp)
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -f "$config"' EXIT
 
@@ -15,8 +16,13 @@ printf 'set -g status off\n' > "$config"
 # then reports the exit status below the dialogue and keeps the screen as it
 # is until a last key is sent. The shell traps SIGINT, so that Ctrl-C ends
 # mandrel only; mandrel itself starts with the default action.
+# Each run has a tmux server of its own: a new session on a server that is
+# still going away fails ("server exited unexpectedly").
+runs=0
 start() {
   tmux -L "$socket" kill-server 2>/dev/null || true
+  runs=$((runs + 1))
+  socket="$socket_base-$runs"
   tmux -L "$socket" -f "$config" new-session -d -x 80 -y 25 -s dialogue -- \
     bash -c 'trap : INT; env "$@" "$0"; echo "exit status $?"; read -r' "$mandrel" "$@"
 }

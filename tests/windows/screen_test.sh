@@ -1,9 +1,9 @@
 #!/bin/bash
 # mandrel.exe on a Windows console (Wine's, inside an 80x25 tmux window),
-# typed at as a user would, and the console read back by console_readback.exe
-# before and after the run: the screen buffer 80x25, every cell yellow on
-# green (attribute 0x2E) after three answers, the banner on the top row,
-# and the attribute new text gets given back at the end.
+# typed at as a user would, run by console_readback.exe, which reads the
+# console back before and after: the screen buffer 80x25, every cell yellow
+# on green (attribute 0x2E) after three answers, the banner on the top row,
+# and the attribute new text gets given back at the end, also after Ctrl-C.
 #
 #   screen_test.sh wine.sh PREFIX mandrel.exe console_readback.exe
 set -euo pipefail
@@ -11,24 +11,30 @@ wine=$1
 prefix=$(realpath -m "$2")
 mandrel=$(realpath "$3")
 readback=$(realpath "$4")
-socket="mandrel-windows-screen-$$"
+socket_base="mandrel-windows-screen-$$"
+socket="$socket_base"
 work=$(mktemp -d)
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-
-# One console for the three programs: cmd runs them in turn in its own.
-commands="$(windows_path "$readback") $(windows_path "$work/before") & $(windows_path "$mandrel") & "
-commands+="$(windows_path "$readback") $(windows_path "$work/after")"
+# Starts the helper, which runs mandrel, in an 80x25 window; the shell then
+# says that the run ended and waits for a last key.
+# Each run has a tmux server of its own: a new session on a server that is
+# still going away fails ("server exited unexpectedly").
+start() {
+  local report=$1
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  socket="$socket_base-$(basename "$report")"
+  tmux -L "$socket" -f "$work/tmux.conf" new-session -d -x 80 -y 25 -s screen -- \
+    bash -c '"$0" "$1" "$2" "$3" "$4"; echo "console test ended"; read -r' "$wine" "$prefix" "$readback" \
+    "Z:${report//\//\\}" "Z:${mandrel//\//\\}"
+}
 printf 'set -g status off\n' >"$work/tmux.conf"
-tmux -L "$socket" -f "$work/tmux.conf" new-session -d -x 80 -y 25 -s screen -- \
-  bash -c '"$0" "$1" cmd /c "$2"; echo "console test ended"; read -r' "$wine" "$prefix" "$commands"
 
 screen_text() { tmux -L "$socket" capture-pane -p -t screen; }
 fail() {
   echo "$1" >&2
   screen_text >&2
-  for report in before after; do [[ -f "$work/$report" ]] && sed "s/^/$report: /" "$work/$report" >&2; done
+  for report in after interrupted; do [[ -f "$work/$report" ]] && sed "s/^/$report: /" "$work/$report" >&2; done
   exit 1
 }
 await() {
@@ -39,6 +45,10 @@ await() {
   done
 }
 
+expect() { grep -qx -- "$2" "$work/$1" || fail "$3"; }
+
+# Three answers: the whole screen set up, the colours given back.
+start "$work/after"
 await "Wire type: music wire [0] or phosphorus bronze (1) [0] ?"
 tmux -L "$socket" send-keys -t screen "" Enter
 await "Wire diameter [0.04 in] ?"
@@ -46,11 +56,21 @@ tmux -L "$socket" send-keys -t screen "" Enter
 await "Spring inside diameter [0.203 in] ?"
 tmux -L "$socket" send-keys -t screen "" Enter
 await "console test ended"
-
-grep -qx "size 80 25" "$work/after" || fail "the screen buffer is not 80x25"
-grep -qx "cells 2000 of 002e: 2000" "$work/after" || fail "not every cell is yellow on green"
-grep -qx "top Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION" "$work/after" || fail "no banner on the top row"
-own=$(sed -n 's/^attribute //p' "$work/before")
-grep -qx "attribute $own" "$work/after" || fail "the console's own attribute $own was not given back"
+expect after "size 80 25" "the screen buffer is not 80x25"
+expect after "cells 2000 of 002e: 2000" "not every cell is yellow on green"
+expect after "top Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION" "no banner on the top row"
+expect after "status 0" "mandrel did not end with status 0"
+own=$(sed -n 's/^before //p' "$work/after")
+expect after "attribute $own" "the console's own attribute $own was not given back"
 screen_text | grep -qF "Recommended mandrel diameter = 0.180 in" || fail "no result on the screen"
-echo "mandrel.exe on the console: 80x25, every cell 0x2E, the banner on top, attribute $own given back"
+
+# Ctrl-C at the first question: the colours are given back all the same.
+start "$work/interrupted"
+await "Wire type: music wire [0] or phosphorus bronze (1) [0] ?"
+tmux -L "$socket" send-keys -t screen C-c
+await "console test ended"
+expect interrupted "attribute $own" "after Ctrl-C the console's own attribute $own was not given back"
+expect interrupted "cells 2000 of 002e: 2000" "after Ctrl-C the screen is not yellow on green"
+grep -q "^status [1-9]" "$work/interrupted" || fail "mandrel ended with status 0 after Ctrl-C"
+
+echo "mandrel.exe on the console: 80x25, every cell 0x2E, the banner on top, attribute $own given back, also after Ctrl-C"
