@@ -433,6 +433,32 @@ Fewest<Wide> fewest_by_trying_each(Binary v, double magnitude) {
   return Fewest<Wide>{most_decimals_tried + 1, rounded_digits<Wide>(v, most_decimals_tried + 1).n, true};
 }
 
+// The short decimals people write (0.04, 0.203) first: d = 0 to 3, where
+// P = m * 10^d < 2^53 * 2^10 fits one word, and so does the shift while
+// s < 64 (from 2^-11 on); P is kept from one d to the next by one
+// multiplication by ten. False when none of them reads back near enough.
+template <typename Wide>
+bool few_decimals_in_one_word(Binary v, double magnitude, Fewest<Wide>& fewest) {
+  const int s = -v.exponent;
+  constexpr int widest_shift = 63;
+  if (s > widest_shift) {
+    return false;
+  }
+  const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
+  const std::uint64_t half = std::uint64_t{1} << (s - 1);
+  std::uint64_t p = v.significand;
+  for (std::int16_t d = 0; d <= 3; ++d, p *= 10) {
+    const std::uint64_t whole = p >> s;
+    const std::uint64_t rest = p & mask;
+    const std::uint64_t n = rest > half || (rest == half && (whole & 1U) != 0) ? whole + 1 : whole;
+    if (std::fabs(magnitude - read_back(n, d)) < tolerance) {
+      fewest = Fewest<Wide>{d, from_word(n, Wide{}), true};
+      return true;
+    }
+  }
+  return false;
+}
+
 template <typename Wide>
 Fewest<Wide> fewest_of_double(double value) {
   const double magnitude = std::fabs(value);
@@ -454,8 +480,11 @@ Fewest<Wide> fewest_of_double(double value) {
     return Fewest<Wide>{0, from_word(whole, type), true};
   }
   const Binary v = binary_of(magnitude);
-  return magnitude < two_to_22 ? fewest_from_nine_decimals<Wide>(v, magnitude)
-                               : fewest_by_trying_each<Wide>(v, magnitude);
+  if (magnitude >= two_to_22) {
+    return fewest_by_trying_each<Wide>(v, magnitude);
+  }
+  Fewest<Wide> fewest;
+  return few_decimals_in_one_word(v, magnitude, fewest) ? fewest : fewest_from_nine_decimals<Wide>(v, magnitude);
 }
 
 // A float is compared in single precision: the read-back double rounded to
