@@ -75,61 +75,63 @@ std::size_t whole_character_cut(const char* text, std::size_t length, char next)
   return needed > length - lead ? lead : length;
 }
 
-// The first bytes of a line, one more than an answer keeps so that the cut
-// can see whether it splits a character, and the line's whole length.
-struct AnswerStart {
-  char kept[answer_capacity] = {};
-  std::size_t length = 0;
-};
-
-void keep_answer_start(void* context, const char* bytes, std::size_t count) {
-  auto& start = *static_cast<AnswerStart*>(context);
-  if (start.length < sizeof start.kept) {
-    const std::size_t room = sizeof start.kept - start.length;
-    std::memcpy(start.kept + start.length, bytes, count < room ? count : room);
-  }
-  start.length += count;
-}
-
-}  // namespace
-
-bool read_line(line_sink keep, void* context) {
-  ChunkedLine line(keep, context);
-  // A CR is held back until the next byte shows whether it stands just
-  // before the newline, where it is dropped.
+// Reads one line from stdin, handing each of its bytes to keep, without
+// the newline and a CR just before it; false when there is no line. A CR
+// is held back until the next byte shows whether the newline follows it.
+template <typename Keep>
+bool read_line_bytes(Keep&& keep) {
   bool held_cr = false;
   bool any = false;
   int c = EOF;
   while ((c = std::getc(stdin)) != EOF && c != '\n') {
     any = true;
     if (held_cr) {
-      line.put('\r');
+      keep('\r');
     }
     held_cr = c == '\r';
     if (!held_cr) {
-      line.put(static_cast<char>(c));
+      keep(static_cast<char>(c));
     }
   }
   if (std::ferror(stdin) != 0 || (c == EOF && !any)) {
     return false;
   }
   if (held_cr && c != '\n') {
-    line.put('\r');
+    keep('\r');
+  }
+  return true;
+}
+
+}  // namespace
+
+bool read_line(line_sink keep, void* context) {
+  ChunkedLine line(keep, context);
+  if (!read_line_bytes([&](char byte) { line.put(byte); })) {
+    return false;
   }
   line.flush();
   return true;
 }
 
 bool read_answer_line(char (&answer)[answer_capacity]) {
-  AnswerStart start;
-  if (!read_line(keep_answer_start, &start)) {
+  // The first bytes of the line, one more than an answer keeps so that the
+  // cut can see whether it splits a character, and the line's length.
+  char kept[answer_capacity];
+  std::size_t length = 0;
+  const bool read = read_line_bytes([&](char byte) {
+    if (length < sizeof kept) {
+      kept[length] = byte;
+    }
+    ++length;
+  });
+  if (!read) {
     return false;
   }
-  std::size_t answer_length = start.length;
-  if (start.length > answer_capacity - 1) {
-    answer_length = whole_character_cut(start.kept, answer_capacity - 1, start.kept[answer_capacity - 1]);
+  std::size_t answer_length = length;
+  if (length > answer_capacity - 1) {
+    answer_length = whole_character_cut(kept, answer_capacity - 1, kept[answer_capacity - 1]);
   }
-  std::memcpy(answer, start.kept, answer_length);
+  std::memcpy(answer, kept, answer_length);
   answer[answer_length] = '\0';
   return true;
 }

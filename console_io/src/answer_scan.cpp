@@ -220,21 +220,19 @@ long exponent_value(const char* start, const char* end) {
 
 // Digits with at most one decimal point (at least one digit in all), the
 // integral ones perhaps in groups, then perhaps an exponent.
-bool read_decimal(const char* text, double& magnitude) {
-  PlainNumber plain;
-  ShortDecimal decimal;
-  const char* end = for_each_integral_digit(text, [&](char digit) {
-    plain.append(digit);
-    decimal.add_digit(digit, false);
-  });
+// Walks the decimal at text: its digits to digit (with whether they stand
+// after the point), the point to point, and an exponent's sign and digits,
+// as strtod reads them, to exponent. False when there is no digit.
+template <typename Digit, typename Point, typename Exponent>
+bool walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exponent) {
+  const char* end = for_each_integral_digit(text, [&](char c) { digit(c, false); });
   bool has_digit = end != text;
   if (*end == '.') {
-    plain.append('.');
+    point();
     const char* fraction_end = skip_digits(end + 1);
     has_digit = has_digit || fraction_end != end + 1;
-    for (const char* digit = end + 1; digit != fraction_end; ++digit) {
-      plain.append(*digit);
-      decimal.add_digit(*digit, true);
+    for (const char* c = end + 1; c != fraction_end; ++c) {
+      digit(*c, true);
     }
     end = fraction_end;
   }
@@ -242,14 +240,31 @@ bool read_decimal(const char* text, double& magnitude) {
     return false;
   }
   if (const char* start = exponent_start(end)) {
-    const char* exponent_end = skip_digits(*start == '+' || *start == '-' ? start + 1 : start);
-    plain.append('e');
-    for (const char* c = start; c != exponent_end; ++c) {
-      plain.append(*c);
-    }
-    decimal.exponent += exponent_value(start, exponent_end);
+    exponent(start, skip_digits(*start == '+' || *start == '-' ? start + 1 : start));
+  }
+  return true;
+}
+
+// The short decimal first, in one multiplication or division; the general
+// conversion, which needs the number's plain text, only when that cannot be.
+bool read_decimal(const char* text, double& magnitude) {
+  ShortDecimal decimal;
+  const bool has_digit = walk_decimal(
+      text, [&](char c, bool after_point) { decimal.add_digit(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+  if (!has_digit) {
+    return false;
   }
   if (!exact_short_value(decimal, magnitude)) {
+    PlainNumber plain;
+    walk_decimal(
+        text, [&](char c, bool /*after_point*/) { plain.append(c); }, [&] { plain.append('.'); },
+        [&](const char* start, const char* end) {
+          plain.append('e');
+          for (const char* c = start; c != end; ++c) {
+            plain.append(*c);
+          }
+        });
     magnitude = plain_value(plain);
   }
   return true;

@@ -6,9 +6,11 @@
 // shown is exactly the value stored.
 #include <console_io/console_io.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "answer_line.hpp"
@@ -92,29 +94,38 @@ void ask_for_text(char* slot) {
 // The prompt of a number, "question [default units] ? ", composed in a
 // local text and written at once: each write to a stream costs more than
 // the copying. What does not fit is written piece by piece, the same bytes.
+// A counted text in a local buffer: written with its length, never as a
+// C string.
+struct PromptText {
+  char text[256];
+  std::size_t used = 0;
+
+  void append(std::string_view piece) {
+    assert(piece.size() <= sizeof text - used);
+    std::copy(piece.begin(), piece.end(), text + used);
+    used += piece.size();
+  }
+};
+
 template <typename Value>
 void write_prompt(const char* question, const Value& echo, const char* spec, std::int8_t code, const char* units) {
-  char prompt[256];
-  const std::size_t question_length = std::strlen(question);
-  const std::size_t units_length = std::strlen(units);
+  const std::string_view question_text(question);
+  const std::string_view units_text(units);
   constexpr std::size_t brackets = 2 + 1 + 4;  // " [", " ", "] ? "
-  if (question_length + units_length + brackets < sizeof prompt) {
-    std::size_t used = question_length;
-    std::memcpy(prompt, question, used);
-    std::memcpy(prompt + used, " [", 2);
-    used += 2;
-    const std::size_t room = sizeof prompt - used - units_length - (brackets - 2);
-    const std::size_t shown = detail::show_classified_into(prompt + used, room, &echo, spec, code);
+  PromptText prompt;                           // NOLINT(cppcoreguidelines-pro-type-member-init): filled as it is used
+  if (question_text.size() + units_text.size() + brackets < sizeof prompt.text) {
+    prompt.append(question_text);
+    prompt.append(" [");
+    const std::size_t room = sizeof prompt.text - prompt.used - units_text.size() - (brackets - 2);
+    const std::size_t shown = detail::show_classified_into(prompt.text + prompt.used, room, &echo, spec, code);
     if (shown != 0) {
-      used += shown;
-      if (units_length != 0) {
-        prompt[used++] = ' ';
-        std::memcpy(prompt + used, units, units_length);
-        used += units_length;
+      prompt.used += shown;
+      if (!units_text.empty()) {
+        prompt.append(" ");
+        prompt.append(units_text);
       }
-      std::memcpy(prompt + used, "] ? ", 4);
-      used += 4;
-      std::fwrite(prompt, 1, used, stdout);
+      prompt.append("] ? ");
+      std::fwrite(prompt.text, 1, prompt.used, stdout);
       return;
     }
   }

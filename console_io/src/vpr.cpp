@@ -22,6 +22,7 @@
 
 #include <console_io/console_io.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -183,12 +184,7 @@ bool format_number(Value value, const Directive& directive, const SlotType& row,
 bool holds_newline(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
 bool holds_exponent_letter(std::string_view text) {
-  for (const char c : text) {
-    if (c == 'e' || c == 'E') {
-      return true;
-    }
-  }
-  return false;
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == 'e' || c == 'E'; });
 }
 
 // Engineering notation replaces a float or double whose text, as first

@@ -44,7 +44,8 @@ void check_range(std::uint64_t first, std::uint64_t end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const unsigned threads = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : std::thread::hardware_concurrency();
+  const unsigned threads =
+      argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : std::thread::hardware_concurrency();
   constexpr std::uint64_t all = std::uint64_t{1} << 32;
   const std::uint64_t share = all / (threads == 0 ? 1 : threads) + 1;
   std::vector<std::thread> workers;

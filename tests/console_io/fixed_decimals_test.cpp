@@ -83,8 +83,8 @@ std::vector<double> sample_doubles() {
     add(from_bits((random() >> 12) | 1U | (static_cast<std::uint64_t>(1000 + i % 80) << 52)));
   }
   // Near 2^23 and 9e6, where the read-back stops being a division.
-  for (double v = 8388608.0 - 2; v < 8388608.0 + 2; v += 0.0625) {
-    add(v);
+  for (int sixteenths = -32; sixteenths < 32; ++sixteenths) {
+    add(8388608.0 + sixteenths / 16.0);
   }
   for (int i = 0; i < 2000; ++i) {
     add(9007199.254740992 + i * 1e-9);
