@@ -55,24 +55,31 @@ std::size_t sequence_length(char byte) {
   return 0;
 }
 
-// Where to cut text[0, length) so that no UTF-8 character is split: when the
-// byte after the cut continues a sequence whose lead byte stands before it,
-// the cut moves back to that lead byte. Bytes that are not UTF-8 have no
-// sequence to keep whole and are cut where they stand.
-std::size_t whole_character_cut(const char* text, std::size_t length, char next) {
-  if (!is_continuation(next)) {
-    return length;
-  }
-  std::size_t lead = length;
-  while (lead > 0 && length - lead < 3 && is_continuation(text[lead - 1])) {
+// Where to cut text, of which `available` bytes are known, at most at
+// `cut` bytes, so that no UTF-8 character is split: a whole sequence (a
+// lead byte and the continuation bytes it announces, all there) that
+// begins before the cut and ends after it is dropped, the cut moving back
+// to its lead byte. Bytes that are not UTF-8, an incomplete sequence among
+// them, have no character to keep whole and are cut where they stand.
+std::size_t whole_character_cut(const char* text, std::size_t cut, std::size_t available) {
+  std::size_t lead = cut;
+  while (lead > 0 && cut - lead < 3 && is_continuation(text[lead - 1])) {
     --lead;
   }
   if (lead == 0) {
-    return length;
+    return cut;
   }
   --lead;
-  const std::size_t needed = sequence_length(text[lead]);
-  return needed > length - lead ? lead : length;
+  const std::size_t length = sequence_length(text[lead]);
+  if (length == 0 || lead + length <= cut || lead + length > available) {
+    return cut;
+  }
+  for (std::size_t i = lead + 1; i < lead + length; ++i) {
+    if (!is_continuation(text[i])) {
+      return cut;
+    }
+  }
+  return lead;
 }
 
 // Reads one line from stdin, handing each of its bytes to keep, without
@@ -114,9 +121,9 @@ bool read_line(line_sink keep, void* context) {
 }
 
 bool read_answer_line(char (&answer)[answer_capacity]) {
-  // The first bytes of the line, one more than an answer keeps so that the
-  // cut can see whether it splits a character, and the line's length.
-  char kept[answer_capacity];
+  // The first bytes of the line, three more than an answer keeps so that
+  // the cut can see a whole character across it, and the line's length.
+  char kept[answer_capacity + 2];
   std::size_t length = 0;
   const bool read = read_line_bytes([&](char byte) {
     if (length < sizeof kept) {
@@ -129,7 +136,7 @@ bool read_answer_line(char (&answer)[answer_capacity]) {
   }
   std::size_t answer_length = length;
   if (length > answer_capacity - 1) {
-    answer_length = whole_character_cut(kept, answer_capacity - 1, kept[answer_capacity - 1]);
+    answer_length = whole_character_cut(kept, answer_capacity - 1, length < sizeof kept ? length : sizeof kept);
   }
   std::memcpy(answer, kept, answer_length);
   answer[answer_length] = '\0';

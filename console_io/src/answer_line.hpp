@@ -9,7 +9,7 @@ namespace console_io::detail {
 
 // An answer has at most 39 bytes; the rest of a longer line is read and
 // dropped, so that the next question reads the next line. A UTF-8 character
-// that the cut would split is dropped whole.
+// (a whole, well-formed sequence) that the cut would split is dropped whole.
 constexpr std::size_t answer_capacity = 40;
 
 // Reads one line from stdin, handing its bytes to keep, in chunks and in

@@ -322,6 +322,8 @@ TEST(AnswerLines, CutKeepsWholeUtf8Characters) {
            Cut{a37 + "\x80\x80\x80\x80", a37 + "\x80\x80"},        // continuations with no lead
            Cut{a38 + "\xc3" + "x", a38 + "\xc3"},                  // a lead byte that nothing continues
            Cut{a36 + "\xc3\xa9\xa9\xa9", a36 + "\xc3\xa9\xa9"},    // a sequence longer than its lead says
+           Cut{a37 + "\xf0\x9f\x98" + "x", a37 + "\xf0\x9f"},      // four announced, three there: not UTF-8
+           Cut{a38 + "\xe2\x82", a38 + "\xe2"},                    // the line ends inside the sequence
        }) {
     Slot text = Slot::text("before");
     on_console(cut.line + "\n", [&] { console_io::vin("Q", text.address(), "s", 0, ""); });

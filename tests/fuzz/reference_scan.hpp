@@ -21,6 +21,38 @@ struct ReferenceLine {
   std::size_t consumed = 0;
 };
 
+// Where a line is cut: after 39 bytes, or before a UTF-8 character that
+// would straddle that point. Read from the start of the line, a character
+// is a lead byte (110xxxxx, 1110xxxx, 11110xxx: two, three or four bytes in
+// all) followed by as many continuation bytes (10xxxxxx); anything else is
+// one byte that is not UTF-8, kept as it comes.
+inline std::size_t reference_cut(const std::string& raw) {
+  constexpr std::size_t limit = 39;
+  if (raw.size() <= limit) {
+    return raw.size();
+  }
+  std::size_t at = 0;
+  while (at < limit) {
+    const auto lead = static_cast<unsigned char>(raw[at]);
+    const std::size_t length = lead >= 0xF0 && lead < 0xF8   ? 4
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xC0 && lead < 0xE0 ? 2
+                                                             : 1;
+    bool whole = length > 1 && at + length <= raw.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(raw[at + k]) & 0xC0) == 0x80;
+    }
+    if (!whole) {
+      ++at;  // one byte, UTF-8 or not
+    } else if (at + length > limit) {
+      return at;  // the character would straddle the cut
+    } else {
+      at += length;
+    }
+  }
+  return limit;
+}
+
 inline ReferenceLine first_line(const std::string& input) {
   ReferenceLine line;
   if (input.empty()) {
@@ -33,8 +65,8 @@ inline ReferenceLine first_line(const std::string& input) {
   if (newline != std::string::npos && !raw.empty() && raw.back() == '\r') {
     raw.pop_back();
   }
-  raw = raw.substr(0, 39);
-  line.answer = raw.substr(0, raw.find('\0'));
+  line.answer = raw.substr(0, reference_cut(raw));
+  line.answer = line.answer.substr(0, line.answer.find('\0'));
   return line;
 }
 
