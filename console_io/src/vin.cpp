@@ -105,6 +105,16 @@ struct PromptText {
     std::copy(piece.begin(), piece.end(), text + used);
     used += piece.size();
   }
+
+  // A literal of a few characters, stored as such.
+  template <std::size_t Size>
+  void append_literal(const char (&literal)[Size]) {
+    assert(Size - 1 <= sizeof text - used);
+    for (std::size_t i = 0; i + 1 < Size; ++i) {
+      text[used + i] = literal[i];
+    }
+    used += Size - 1;
+  }
 };
 
 template <typename Value>
@@ -115,16 +125,16 @@ void write_prompt(const char* question, const Value& echo, const char* spec, std
   PromptText prompt;                           // NOLINT(cppcoreguidelines-pro-type-member-init): filled as it is used
   if (question_text.size() + units_text.size() + brackets < sizeof prompt.text) {
     prompt.append(question_text);
-    prompt.append(" [");
+    prompt.append_literal(" [");
     const std::size_t room = sizeof prompt.text - prompt.used - units_text.size() - (brackets - 2);
     const std::size_t shown = detail::show_classified_into(prompt.text + prompt.used, room, &echo, spec, code);
     if (shown != 0) {
       prompt.used += shown;
       if (!units_text.empty()) {
-        prompt.append(" ");
+        prompt.append_literal(" ");
         prompt.append(units_text);
       }
-      prompt.append("] ? ");
+      prompt.append_literal("] ? ");
       std::fwrite(prompt.text, 1, prompt.used, stdout);
       return;
     }

@@ -381,9 +381,18 @@ std::size_t show_number_into(char* text, std::size_t capacity, Value value, cons
   if (!compose_number(value, spec, row, format, number)) {
     return 0;
   }
+  const std::string_view digits(number);
+  if (format.before.empty() && format.after.empty() && std::strchr(spec, '\n') == nullptr) {
+    // The number alone, as most prompts show their default.
+    if (digits.size() >= capacity) {
+      return 0;
+    }
+    std::memcpy(text, digits.data(), digits.size() + 1);
+    return digits.size();
+  }
   TextBuilder shown(text, capacity);
   shown.append_literal(format.before);
-  shown.append(number);
+  shown.append(digits);
   shown.append_literal(format.after);
   if (std::strchr(spec, '\n') != nullptr && !holds_newline(format.before) && !holds_newline(number) &&
       !holds_newline(format.after)) {
