@@ -26,6 +26,12 @@
 //
 // Floats read back as doubles and are then rounded to float: a float below
 // 2^23 with 9 decimals has N < 2^53, so the division always applies.
+//
+// The fewest decimals are searched in three ways, by magnitude: from 2^-11
+// to 2^22 the counts 0 to 3 first, in one word; below 2^22 the nine
+// decimals, which leave few counts to try (fewest_from_nine_decimals); from
+// 2^22 on each count in turn. Each count tried is decided as above, so all
+// three give the count that printing and reading back would give.
 #include "fixed_decimals.hpp"
 
 #include <cassert>
