@@ -31,38 +31,39 @@ inline constexpr const char* float_letters = "eEfFgG";
 
 namespace detail {
 
-constexpr bool holds(const char* text, char wanted) noexcept {
-  for (; *text != '\0'; ++text) {
-    if (*text == wanted) {
+// Whether c is one of float_letters (written out, so that the one-pass
+// scans below cost a comparison or two a character).
+constexpr bool is_float_letter(char c) noexcept {
+  switch (c) {
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
       return true;
-    }
+    default:
+      return false;
   }
-  return false;
 }
 
-constexpr bool holds_any(const char* text, const char* wanted) noexcept {
-  for (; *wanted != '\0'; ++wanted) {
-    if (holds(text, *wanted)) {
-      return true;
-    }
-  }
-  return false;
-}
+static_assert(
+    [] {
+      for (const char* letter = float_letters; *letter != '\0'; ++letter) {
+        if (!is_float_letter(*letter)) {
+          return false;
+        }
+      }
+      return !is_float_letter('d') && !is_float_letter('l');
+    }(),
+    "is_float_letter names the letters of float_letters");
 
 // The type letter: the earliest character of spec that is one of
 // float_letters; null when there is none.
 constexpr const char* type_letter(const char* spec) noexcept {
   for (; *spec != '\0'; ++spec) {
-    switch (*spec) {
-      case 'e':
-      case 'E':
-      case 'f':
-      case 'F':
-      case 'g':
-      case 'G':
-        return spec;
-      default:
-        break;
+    if (is_float_letter(*spec)) {
+      return spec;
     }
   }
   return nullptr;
@@ -106,14 +107,6 @@ constexpr std::int8_t classify(const char* spec) noexcept {
       case 'u':
         unsigned_integer = true;
         break;
-      case 'e':
-      case 'E':
-      case 'f':
-      case 'F':
-      case 'g':
-      case 'G':
-        floating = true;
-        break;
       case 'h':
         short_modifier = true;
         break;
@@ -122,6 +115,7 @@ constexpr std::int8_t classify(const char* spec) noexcept {
         long_modifier = true;
         break;
       default:
+        floating = floating || detail::is_float_letter(*spec);
         break;
     }
   }
