@@ -63,7 +63,7 @@ for value in 42 0.203 3.141592653589793 1234567.891 -0.0125 0.04 299792.458 1e-0
   compare "vpr le $value / snprintf %.17g" "$(per_call vpr_le "$value")" "$c" 100 100
   compare "ndp $value / to_chars" "$(per_call ndp "$value")" "$(per_call to_chars "$value")" 100 100
 done
-# The goal for vin is 1.2; the limit is near what holds today (1.45), so that
+# The goal for vin is 1.2; the limit is near what holds today (1.46), so that
 # nothing makes it dearer unnoticed.
 compare "vin of a double / C prompt" "$(per_call vin)" "$(per_call c_prompt)" 160 120
 exit $failed
