@@ -63,7 +63,8 @@ for value in 42 0.203 3.141592653589793 1234567.891 -0.0125 0.04 299792.458 1e-0
   compare "vpr le $value / snprintf %.17g" "$(per_call vpr_le "$value")" "$c" 100 100
   compare "ndp $value / to_chars" "$(per_call ndp "$value")" "$(per_call to_chars "$value")" 100 100
 done
-# The goal for vin is 1.2; the limit is near what holds today (1.46), so that
-# nothing makes it dearer unnoticed.
-compare "vin of a double / C prompt" "$(per_call vin)" "$(per_call c_prompt)" 160 120
+# mandrel's two questions of a double, with their defaults.
+for value in 0.04 0.203; do
+  compare "vin [$value in] / C prompt" "$(per_call vin "$value")" "$(per_call c_prompt "$value")" 120 120
+done
 exit $failed

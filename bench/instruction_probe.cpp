@@ -9,10 +9,11 @@
 // snprintf_17g     snprintf("%.17g") of the value into a local text
 // ndp              console_io::ndp of the value with "lf"
 // to_chars         std::to_chars of the value, shortest form
-// vin              console_io::vin of a double: "Wire diameter [0.04 in] ? "
-//                  and one answer line from stdin
-// c_prompt         the same prompt in C: fputs of the question with its
-//                  default, fflush, fgets, strtod
+// vin              console_io::vin of a double with the value as its default:
+//                  "Wire diameter [0.04 in] ? " and one answer line from stdin
+// c_prompt         the same prompt in C: fputs of the question with the
+//                  default as written on the command line (a literal, as a
+//                  C program would have it), fflush, fgets, strtod
 #include <console_io/console_io.hpp>
 
 #include <charconv>
@@ -28,19 +29,20 @@ void keep(const Value& value) {
   asm volatile("" : : "r"(&value) : "memory");
 }
 
-void c_prompt() {
-  char line[64];
-  std::fputs("Wire diameter [0.04 in] ? ", stdout);
-  std::fflush(stdout);
-  double value = 0.04;
-  if (std::fgets(line, sizeof line, stdin) != nullptr && line[0] != '\n') {
-    value = std::strtod(line, nullptr);
-  }
-  keep(value);
-}
-
 double value = 0.203;
 char text[512];
+char c_question[128];
+
+void c_prompt() {
+  char line[64];
+  std::fputs(c_question, stdout);
+  std::fflush(stdout);
+  double answer = value;
+  if (std::fgets(line, sizeof line, stdin) != nullptr && line[0] != '\n') {
+    answer = std::strtod(line, nullptr);
+  }
+  keep(answer);
+}
 
 void vpr_lf() { console_io::vpr("", &value, "lf"); }
 void vpr_le() { console_io::vpr("", &value, "le"); }
@@ -52,7 +54,7 @@ void ndp() { keep(console_io::ndp(&value, "lf")); }
 void to_chars() { keep(std::to_chars(text, text + sizeof text, value).ptr); }
 void vin() {
   double answer = 0;
-  console_io::vin("Wire diameter", &answer, "lf", 0.04, "in");
+  console_io::vin("Wire diameter", &answer, "lf", value, "in");
   keep(answer);
 }
 
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
   }
   const long calls = std::strtol(argv[2], nullptr, 10);
   value = argc > 3 ? std::strtod(argv[3], nullptr) : 0.203;
+  std::snprintf(c_question, sizeof c_question, "Wire diameter [%s in] ? ", argc > 3 ? argv[3] : "0.203");
   // The operation is looked up once, so that the loop costs only its call.
   for (const Operation& operation : operations) {
     if (std::strcmp(operation.name, argv[1]) == 0) {

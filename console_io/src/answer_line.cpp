@@ -82,15 +82,40 @@ std::size_t whole_character_cut(const char* text, std::size_t cut, std::size_t a
   return lead;
 }
 
-// Reads one line from stdin, handing each of its bytes to keep, without
+// stdin a byte at a time, each read locking the stream.
+struct StreamInput {
+  static int next() { return std::getc(stdin); }
+  static bool failed() { return std::ferror(stdin) != 0; }
+};
+
+// stdin a byte at a time with the stream locked once for the whole line, as
+// fgets reads it, rather than once a byte. Only for lines that no caller's
+// code sees while they are read.
+class LockedInput {
+ public:
+#if defined(_WIN32)
+  LockedInput() { _lock_file(stdin); }
+  ~LockedInput() { _unlock_file(stdin); }
+  static int next() { return _getc_nolock(stdin); }
+#else
+  LockedInput() { flockfile(stdin); }
+  ~LockedInput() { funlockfile(stdin); }
+  static int next() { return getc_unlocked(stdin); }
+#endif
+  static bool failed() { return std::ferror(stdin) != 0; }
+  LockedInput(const LockedInput&) = delete;
+  LockedInput& operator=(const LockedInput&) = delete;
+};
+
+// Reads one line from input, handing each of its bytes to keep, without
 // the newline and a CR just before it; false when there is no line. A CR
 // is held back until the next byte shows whether the newline follows it.
-template <typename Keep>
-bool read_line_bytes(Keep&& keep) {
+template <typename Input, typename Keep>
+bool read_line_bytes(Input& input, Keep&& keep) {
   bool held_cr = false;
   bool any = false;
   int c = EOF;
-  while ((c = std::getc(stdin)) != EOF && c != '\n') {
+  while ((c = input.next()) != EOF && c != '\n') {
     any = true;
     if (held_cr) {
       keep('\r');
@@ -100,7 +125,7 @@ bool read_line_bytes(Keep&& keep) {
       keep(static_cast<char>(c));
     }
   }
-  if (std::ferror(stdin) != 0 || (c == EOF && !any)) {
+  if (input.failed() || (c == EOF && !any)) {
     return false;
   }
   if (held_cr && c != '\n') {
@@ -113,33 +138,34 @@ bool read_line_bytes(Keep&& keep) {
 
 bool read_line(line_sink keep, void* context) {
   ChunkedLine line(keep, context);
-  if (!read_line_bytes([&](char byte) { line.put(byte); })) {
+  StreamInput input;
+  if (!read_line_bytes(input, [&](char byte) { line.put(byte); })) {
     return false;
   }
   line.flush();
   return true;
 }
 
-bool read_answer_line(char (&answer)[answer_capacity]) {
-  // The first bytes of the line, three more than an answer keeps so that
-  // the cut can see a whole character across it, and the line's length.
-  char kept[answer_capacity + 2];
+bool read_answer_line(char (&line)[answer_line_capacity]) {
   std::size_t length = 0;
-  const bool read = read_line_bytes([&](char byte) {
-    if (length < sizeof kept) {
-      kept[length] = byte;
-    }
-    ++length;
-  });
+  bool read = false;
+  {
+    LockedInput input;
+    read = read_line_bytes(input, [&](char byte) {
+      if (length < sizeof line) {
+        line[length] = byte;
+      }
+      ++length;
+    });
+  }
   if (!read) {
     return false;
   }
   std::size_t answer_length = length;
   if (length > answer_capacity - 1) {
-    answer_length = whole_character_cut(kept, answer_capacity - 1, length < sizeof kept ? length : sizeof kept);
+    answer_length = whole_character_cut(line, answer_capacity - 1, length < sizeof line ? length : sizeof line);
   }
-  std::memcpy(answer, kept, answer_length);
-  answer[answer_length] = '\0';
+  line[answer_length] = '\0';
   return true;
 }
 

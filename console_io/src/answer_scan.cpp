@@ -125,14 +125,17 @@ bool take_fraction(const char*& text, double& numerator, double& denominator) {
 bool read_fraction(const char* text, double& magnitude) {
   double numerator = 0;
   double denominator = 1;
-  const char* fraction = text;
-  if (take_fraction(fraction, numerator, denominator)) {
-    magnitude = numerator / denominator;
-    return true;
-  }
   const char* whole_end = skip_digits(text);
   if (whole_end == text) {
     return false;
+  }
+  const char* fraction = text;
+  if (*whole_end == '/') {
+    if (!take_fraction(fraction, numerator, denominator)) {
+      return false;
+    }
+    magnitude = numerator / denominator;
+    return true;
   }
   fraction = whole_end;
   if (*fraction == '-') {
@@ -229,11 +232,11 @@ bool walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exp
   bool has_digit = end != text;
   if (*end == '.') {
     point();
-    const char* fraction_end = skip_digits(end + 1);
-    has_digit = has_digit || fraction_end != end + 1;
-    for (const char* c = end + 1; c != fraction_end; ++c) {
-      digit(*c, true);
+    const char* fraction_end = end + 1;
+    for (; is_digit(*fraction_end); ++fraction_end) {
+      digit(*fraction_end, true);
     }
+    has_digit = has_digit || fraction_end != end + 1;
     end = fraction_end;
   }
   if (!has_digit) {
@@ -243,6 +246,21 @@ bool walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exp
     exponent(start, skip_digits(*start == '+' || *start == '-' ? start + 1 : start));
   }
   return true;
+}
+
+// The general conversion of a decimal that walk_decimal has found, from
+// the number's plain text.
+double general_value(const char* text) {
+  PlainNumber plain;
+  walk_decimal(
+      text, [&](char c, bool /*after_point*/) { plain.append(c); }, [&] { plain.append('.'); },
+      [&](const char* start, const char* end) {
+        plain.append('e');
+        for (const char* c = start; c != end; ++c) {
+          plain.append(*c);
+        }
+      });
+  return plain_value(plain);
 }
 
 // The short decimal first, in one multiplication or division; the general
@@ -256,16 +274,7 @@ bool read_decimal(const char* text, double& magnitude) {
     return false;
   }
   if (!exact_short_value(decimal, magnitude)) {
-    PlainNumber plain;
-    walk_decimal(
-        text, [&](char c, bool /*after_point*/) { plain.append(c); }, [&] { plain.append('.'); },
-        [&](const char* start, const char* end) {
-          plain.append('e');
-          for (const char* c = start; c != end; ++c) {
-            plain.append(*c);
-          }
-        });
-    magnitude = plain_value(plain);
+    magnitude = general_value(text);
   }
   return true;
 }

@@ -7,13 +7,13 @@
 // comma goes in wherever the character just left of the point is a digit:
 // a sign or a blank before the number never gets one ("-123" stays, "-1234"
 // becomes "-1,234"). An insertion moves only what lies right of the point,
-// so each next point is taken in the text as it now stands. Nothing right of
-// the first point is touched: decimals and exponents stay as they are.
+// so the points are the same in the text as it stands and as it grows, and
+// the commas can be counted before any goes in. Nothing right of the first
+// point is touched: decimals and exponents stay as they are.
 #include "digit_grouping.hpp"
 
 #include "characters.hpp"
 
-#include <cassert>
 #include <cstring>
 
 namespace console_io::detail {
@@ -38,18 +38,23 @@ std::ptrdiff_t first_insertion_point(const char* text, std::size_t scope) {
 
 }  // namespace
 
-void group_digits(char* text, std::size_t capacity, std::size_t scope) {
-  std::size_t length = std::strlen(text);
-  for (std::ptrdiff_t point = first_insertion_point(text, scope); point >= 1; point -= 3) {
-    // The caller's text has room for every comma its number can take; one
-    // that would not fit is not inserted rather than overrun the text.
-    assert(length + 1 < capacity);
-    if (is_digit(text[point - 1]) && length + 1 < capacity) {
+std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, std::size_t scope) {
+  const std::ptrdiff_t first = first_insertion_point(text, scope);
+  std::size_t commas = 0;
+  for (std::ptrdiff_t point = first; point >= 1; point -= 3) {
+    commas += is_digit(text[point - 1]) ? 1 : 0;
+  }
+  if (length + commas >= capacity) {
+    return 0;
+  }
+  for (std::ptrdiff_t point = first; point >= 1; point -= 3) {
+    if (is_digit(text[point - 1])) {
       std::memmove(text + point + 1, text + point, length - static_cast<std::size_t>(point) + 1);
       text[point] = ',';
       ++length;
     }
   }
+  return length;
 }
 
 }  // namespace console_io::detail

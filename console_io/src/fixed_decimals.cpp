@@ -317,10 +317,57 @@ char* decimal_digits(Wide n, char* end) {
   return digit;
 }
 
+// The number of decimal digits of n, one for 0.
+std::size_t digit_count(std::uint64_t n) {
+  std::size_t count = 1;
+  for (; n >= 10; n /= 10) {
+    ++count;
+  }
+  return count;
+}
+
+// The last count digits of n, leading zeros included, ending at end.
+void write_last_digits(std::uint64_t n, std::size_t count, char* end) {
+  for (; count >= 2; count -= 2) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(n % 100);
+    n /= 100;
+    *--end = digit_pairs[pair + 1];
+    *--end = digit_pairs[pair];
+  }
+  if (count == 1) {
+    *--end = static_cast<char>('0' + n % 10);
+  }
+}
+
+// N of one word, the usual case, written in place: the whole part and the
+// decimals are each written to where they belong.
+std::size_t write_word_digits(bool negative, std::uint64_t n, std::size_t point, char* text, std::size_t capacity) {
+  const std::uint64_t whole = n / powers_of_ten[point];
+  const std::size_t whole_count = digit_count(whole);
+  const std::size_t length = (negative ? 1 : 0) + whole_count + (point > 0 ? point + 1 : 0);
+  if (length >= capacity) {
+    return 0;
+  }
+  if (negative) {
+    text[0] = '-';
+  }
+  char* const whole_end = text + (negative ? 1 : 0) + whole_count;
+  write_last_digits(whole, whole_count, whole_end);
+  if (point > 0) {
+    *whole_end = '.';
+    write_last_digits(n % powers_of_ten[point], point, text + length);
+  }
+  text[length] = '\0';
+  return length;
+}
+
 // N written with d decimals and the sign, as "%.*f" writes it; the length,
 // 0 when it does not fit.
 template <typename Wide>
 std::size_t write_digits(bool negative, Wide n, int decimals, char* text, std::size_t capacity) {
+  if (high_word(n) == 0) {
+    return write_word_digits(negative, low_word(n), static_cast<std::size_t>(decimals), text, capacity);
+  }
   // N < 2^63 * 10^18 has at most 38 digits.
   char buffer[40];
   char* const end = buffer + sizeof buffer;

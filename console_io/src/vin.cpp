@@ -67,7 +67,7 @@ bool scan_answer(const char* answer, Value& value) {
 
 // The question must be on the screen, or reach the program driving us
 // through a pipe, before the answer is awaited.
-bool read_answer(char (&answer)[detail::answer_capacity]) {
+bool read_answer(char (&answer)[detail::answer_line_capacity]) {
   std::fflush(stdout);
   return detail::read_answer_line(answer);
 }
@@ -85,7 +85,7 @@ void write_prompt_tail(const char* units) {
 void ask_for_text(char* slot) {
   std::fputs(slot, stdout);
   std::fputs("] ? ", stdout);
-  char answer[detail::answer_capacity];
+  char answer[detail::answer_line_capacity];
   if (read_answer(answer) && answer[0] != '\0') {
     std::memcpy(slot, answer, std::strlen(answer) + 1);
   }
@@ -150,7 +150,7 @@ void ask_for_value(const char* question, void* slot, const char* spec, std::int8
                    const char* units) {
   const Value echo = in_slot_type<Value>(default_value);
   write_prompt(question, echo, spec, code, units);
-  char answer[detail::answer_capacity];
+  char answer[detail::answer_line_capacity];
   Value value{};
   put(slot, read_answer(answer) && scan_answer(answer, value) ? value : echo);
 }

@@ -257,17 +257,24 @@ void print_text(const char* label, const char* text, const char* spec, const Slo
 // it; false when the format is refused.
 // A finite float or double given without "%" with a fixed-point letter:
 // the fewest decimals and the digits for them at once, as the rebuild and
-// the formatter would give them. Returns the number's length; 0 when this
-// does not apply.
+// the formatter would give them. The letter, or null when this does not
+// apply; compose_fewest_fixed returns the number's length, 0 when it does
+// not apply.
+template <typename Value>
+const char* fewest_fixed_letter(Value value, const char* spec) {
+  if (!std::isfinite(value) || std::strchr(spec, '%') != nullptr) {
+    return nullptr;
+  }
+  const char* letter = type_letter(spec);
+  return *letter == 'f' || *letter == 'F' ? letter : nullptr;
+}
+
 template <typename Value>
 std::size_t compose_fewest_fixed(Value value, const char* spec, PrintingFormat& format,
                                  char (&number)[number_capacity]) {
   if constexpr (is_floating<Value>) {
-    if (!std::isfinite(value) || std::strchr(spec, '%') != nullptr) {
-      return 0;
-    }
-    const char* letter = type_letter(spec);
-    if (*letter != 'f' && *letter != 'F') {
+    const char* letter = fewest_fixed_letter(value, spec);
+    if (letter == nullptr) {
       return 0;
     }
     std::int16_t decimals = 0;
@@ -316,7 +323,7 @@ bool compose_number(Value value, const char* spec, const SlotType& row, Printing
     grouping_scope = rewrite_exponent_form(value, format, number);
   }
   if (is_grouped(row, format.directive)) {
-    group_digits(number, sizeof number, grouping_scope);
+    group_digits(number, std::strlen(number), sizeof number, grouping_scope);
   }
   return true;
 }
@@ -374,6 +381,38 @@ class TextBuilder {
   bool overflowed_ = false;
 };
 
+// The commonest default, a float or double shown by its letter alone
+// ("lf"): the fewest decimals go straight into the caller's text, grouped
+// there. Returns the length; 0 when it does not fit.
+template <typename Value>
+std::size_t show_fewest_fixed_into(char* text, std::size_t capacity, Value value, const SlotType& row) {
+  std::int16_t decimals = 0;
+  const std::size_t length = write_fewest_fixed(value, text, capacity, decimals);
+  if (length == 0 || !row.grouped) {
+    return length;
+  }
+  // Up to three whole digits take no comma.
+  const std::size_t fraction_length = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
+  const std::size_t whole_length = length - fraction_length - (text[0] == '-' ? 1 : 0);
+  return whole_length <= 3 ? length : group_digits(text, length, capacity, length);
+}
+
+// Whether a specification without "%" ends in its type letter, and that is
+// a fixed-point one ("lf", "F"): the commonest default, shown as the number
+// alone. One pass, as the prompt of every question asks it.
+bool ends_in_fixed_letter(const char* spec) {
+  const char* letter = nullptr;
+  for (; *spec != '\0'; ++spec) {
+    if (*spec == '%') {
+      return false;
+    }
+    if (letter == nullptr && is_float_letter(*spec)) {
+      letter = spec;
+    }
+  }
+  return letter != nullptr && letter + 1 == spec && (*letter == 'f' || *letter == 'F');
+}
+
 template <typename Value>
 std::size_t show_number_into(char* text, std::size_t capacity, Value value, const char* spec, const SlotType& row) {
   PrintingFormat format;
@@ -428,7 +467,12 @@ std::size_t show_classified_into(char* text, std::size_t capacity, const void* s
       code,
       [&](auto tag) {
         using Value = typename decltype(tag)::type;
-        if constexpr (!std::is_same_v<Value, char*>) {
+        if constexpr (is_floating<Value>) {
+          const auto value = read_slot<Value>(slot);
+          length = std::isfinite(value) && ends_in_fixed_letter(spec)
+                       ? show_fewest_fixed_into(text, capacity, value, *row)
+                       : show_number_into(text, capacity, value, spec, *row);
+        } else if constexpr (!std::is_same_v<Value, char*>) {
           length = show_number_into(text, capacity, read_slot<Value>(slot), spec, *row);
         }
       },

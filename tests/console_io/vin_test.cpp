@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"short_fits", "hd", 300.0, "300"}, DefaultCase{"unsigned_short", "hu", 40000.0, "40000"},
         DefaultCase{"long_wraps", "ld", 4294967296.0 + 5, "5"}, DefaultCase{"float_nearest", "f", 0.1, "0.1"},
         DefaultCase{"double_itself", "lf", 0.203, "0.203"},
+        // The whole part grouped; three whole digits and a sign take none.
+        DefaultCase{"double_grouped", "lf", 1234567.891, "1,234,567.891"},
+        DefaultCase{"negative_grouped", "lf", -1234.5, "-1,234.5"},
+        DefaultCase{"negative_three_digits", "lf", -123.25, "-123.25"},
+        DefaultCase{"float_grouped", "F", 65536.5, "65,536.5"},
+        DefaultCase{"double_below_one", "lf", -0.0125, "-0.0125"},
         // Beyond +-2^63: still the low bits of the whole number.
         DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4,096"},
         DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4,096"},
@@ -229,6 +235,23 @@ TEST(Prompt, LaysOutQuestionDefaultAndUnits) {
   // Units are written as data, however long.
   const std::string units = std::string(200, 'u') + "%s";
   EXPECT_EQ(ask("\n", "d", 1, Slot{}, units.c_str()).written, "Q [1 " + units + "] ? ");
+}
+
+// However long the question, the prompt holds the default as vpr shows
+// it: also where the default's digits or its commas no longer fit beside
+// the question in one piece.
+TEST(Prompt, LongQuestionsKeepTheWholeDefault) {
+  for (const double value : {1e15, -123456.75, 1e300}) {
+    const std::string shown = testing_support::capturing_stdout([&] { console_io::vpr("", &value, "lf"); });
+    for (std::size_t length = 200; length <= 260; ++length) {
+      const std::string question(length, 'q');
+      double slot = 0;
+      const std::string written =
+          on_console("\n", [&] { console_io::vin(question.c_str(), &slot, "lf", value, "in"); });
+      ASSERT_EQ(written, question + " [" + shown + " in] ? ") << "question of " << length;
+      EXPECT_EQ(slot, value);
+    }
+  }
 }
 
 TEST(Prompt, StringShowsTheSlotAndNoUnits) {
