@@ -242,13 +242,14 @@ TEST(Prompt, LaysOutQuestionDefaultAndUnits) {
 // the question in one piece.
 TEST(Prompt, LongQuestionsKeepTheWholeDefault) {
   for (const double value : {1e15, -123456.75, 1e300}) {
-    const std::string shown = testing_support::capturing_stdout([&] { console_io::vpr("", &value, "lf"); });
+    const std::string bracketed =
+        " [" + testing_support::capturing_stdout([&] { console_io::vpr("", &value, "lf"); }) + " in] ? ";
     for (std::size_t length = 200; length <= 260; ++length) {
       const std::string question(length, 'q');
       double slot = 0;
       const std::string written =
           on_console("\n", [&] { console_io::vin(question.c_str(), &slot, "lf", value, "in"); });
-      ASSERT_EQ(written, question + " [" + shown + " in] ? ") << "question of " << length;
+      ASSERT_EQ(written, question + bracketed) << "question of " << length;
       EXPECT_EQ(slot, value);
     }
   }
