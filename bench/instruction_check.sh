@@ -1,6 +1,6 @@
 #!/bin/bash
 # Counts instructions with callgrind and holds the library to the C it
-# stands on; fails when a ratio is above its limit. Every count is taken in
+# stands on; fails when a ratio is above its goal. Every count is taken in
 # this run, side by side, so the ratios do not depend on the machine.
 #
 #   instruction_check.sh mandrel floor mandrel_static floor_static probe
@@ -38,33 +38,31 @@ per_call() {
 }
 
 # Prints one line of the table; fails the check when the ratio is above
-# the limit. limit and goal are in hundredths.
+# the goal, given in hundredths.
 compare() {
-  local what=$1 ours=$2 theirs=$3 limit=$4 goal=$5
+  local what=$1 ours=$2 theirs=$3 goal=$4
   local ratio=$((ours * 100 / theirs))
   local verdict="ok"
-  if ((ratio > limit)); then
-    verdict="ABOVE THE LIMIT"
+  if ((ratio > goal)); then
+    verdict="ABOVE THE GOAL OF $((goal / 100)).$(printf '%02d' $((goal % 100)))"
     failed=1
-  elif ((ratio > goal)); then
-    verdict="within the limit, above the goal of $((goal / 100)).$(printf '%02d' $((goal % 100)))"
   fi
   printf '%-44s %9d %9d  %d.%02d  %s\n' "$what" "$ours" "$theirs" $((ratio / 100)) $((ratio % 100)) "$verdict"
 }
 
 printf '%-44s %9s %9s  %s\n' "" "ours" "C" "ratio"
 compare "whole run, three empty answers" "$(count "$empty_answers" "$mandrel")" \
-  "$(count "$empty_answers" "$floor")" 110 110
+  "$(count "$empty_answers" "$floor")" 110
 compare "whole run, both static" "$(count "$empty_answers" "$mandrel_static")" \
-  "$(count "$empty_answers" "$floor_static")" 110 110
+  "$(count "$empty_answers" "$floor_static")" 110
 for value in 42 0.203 3.141592653589793 1234567.891 -0.0125 0.04 299792.458 1e-05; do
   c=$(per_call snprintf_17g "$value")
-  compare "vpr lf $value / snprintf %.17g" "$(per_call vpr_lf "$value")" "$c" 50 50
-  compare "vpr le $value / snprintf %.17g" "$(per_call vpr_le "$value")" "$c" 100 100
-  compare "ndp $value / to_chars" "$(per_call ndp "$value")" "$(per_call to_chars "$value")" 100 100
+  compare "vpr lf $value / snprintf %.17g" "$(per_call vpr_lf "$value")" "$c" 50
+  compare "vpr le $value / snprintf %.17g" "$(per_call vpr_le "$value")" "$c" 100
+  compare "ndp $value / to_chars" "$(per_call ndp "$value")" "$(per_call to_chars "$value")" 100
 done
 # mandrel's two questions of a double, with their defaults.
 for value in 0.04 0.203; do
-  compare "vin [$value in] / C prompt" "$(per_call vin "$value")" "$(per_call c_prompt "$value")" 120 120
+  compare "vin [$value in] / C prompt" "$(per_call vin "$value")" "$(per_call c_prompt "$value")" 120
 done
 exit $failed

@@ -1,5 +1,6 @@
 // Every float, its fewest decimals worked out in integer arithmetic against
-// printing and reading back each trial text. Not part of the test run: it
+// printing and reading back each trial text, and the digits written with
+// them against the C formatter's. Not part of the test run: it
 // takes minutes on every core of the machine.
 //
 //   build/default/tests/console_io_exhaustive_floats [threads]
@@ -32,11 +33,20 @@ void check_range(std::uint64_t first, std::uint64_t end) {
     if (!std::isfinite(value)) {
       continue;
     }
-    const std::int16_t fast = console_io::detail::fixed_decimal_count(value);
+    char written[64];
+    std::int16_t fast = -1;
+    const std::size_t length = console_io::detail::write_fewest_fixed(value, written, sizeof written, fast);
     const std::int16_t trial = testing_support::trial_decimal_count(value);
-    if (fast != trial && differing.fetch_add(1) < 20) {
+    char printed[64] = "";
+    if (length != 0) {
+      std::snprintf(printed, sizeof printed, "%.*f", fast, static_cast<double>(value));
+    }
+    const bool same_text = length == 0 ? std::fabs(value) >= 9223372036854775808.0F
+                                       : std::strncmp(written, printed, sizeof printed) == 0;
+    if ((fast != trial || !same_text) && differing.fetch_add(1) < 20) {
       const std::lock_guard<std::mutex> lock(reporting);
-      std::printf("%a: %d decimals, the trial %d\n", static_cast<double>(value), fast, trial);
+      std::printf("%a: %d decimals (\"%s\"), the trial %d (\"%s\")\n", static_cast<double>(value), fast,
+                  length == 0 ? "" : written, trial, printed);
     }
   }
 }
