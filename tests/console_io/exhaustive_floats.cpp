@@ -41,8 +41,8 @@ void check_range(std::uint64_t first, std::uint64_t end) {
     if (length != 0) {
       std::snprintf(printed, sizeof printed, "%.*f", fast, static_cast<double>(value));
     }
-    const bool same_text = length == 0 ? std::fabs(value) >= 9223372036854775808.0F
-                                       : std::strncmp(written, printed, sizeof printed) == 0;
+    const bool same_text =
+        length == 0 ? std::fabs(value) >= 9223372036854775808.0F : std::strncmp(written, printed, sizeof printed) == 0;
     if ((fast != trial || !same_text) && differing.fetch_add(1) < 20) {
       const std::lock_guard<std::mutex> lock(reporting);
       std::printf("%a: %d decimals (\"%s\"), the trial %d (\"%s\")\n", static_cast<double>(value), fast,
