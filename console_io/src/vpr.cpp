@@ -257,24 +257,17 @@ void print_text(const char* label, const char* text, const char* spec, const Slo
 // it; false when the format is refused.
 // A finite float or double given without "%" with a fixed-point letter:
 // the fewest decimals and the digits for them at once, as the rebuild and
-// the formatter would give them. The letter, or null when this does not
-// apply; compose_fewest_fixed returns the number's length, 0 when it does
-// not apply.
-template <typename Value>
-const char* fewest_fixed_letter(Value value, const char* spec) {
-  if (!std::isfinite(value) || std::strchr(spec, '%') != nullptr) {
-    return nullptr;
-  }
-  const char* letter = type_letter(spec);
-  return *letter == 'f' || *letter == 'F' ? letter : nullptr;
-}
-
+// the formatter would give them. Returns the number's length; 0 when this
+// does not apply.
 template <typename Value>
 std::size_t compose_fewest_fixed(Value value, const char* spec, PrintingFormat& format,
                                  char (&number)[number_capacity]) {
   if constexpr (is_floating<Value>) {
-    const char* letter = fewest_fixed_letter(value, spec);
-    if (letter == nullptr) {
+    if (!std::isfinite(value) || std::strchr(spec, '%') != nullptr) {
+      return 0;
+    }
+    const char* letter = type_letter(spec);
+    if (*letter != 'f' && *letter != 'F') {
       return 0;
     }
     std::int16_t decimals = 0;
@@ -399,18 +392,18 @@ std::size_t show_fewest_fixed_into(char* text, std::size_t capacity, Value value
 
 // Whether a specification without "%" ends in its type letter, and that is
 // a fixed-point one ("lf", "F"): the commonest default, shown as the number
-// alone. One pass, as the prompt of every question asks it.
+// alone. A newline anywhere is shown after the number, so it is not this
+// case. One pass, as the prompt of every question asks it.
 bool ends_in_fixed_letter(const char* spec) {
-  const char* letter = nullptr;
   for (; *spec != '\0'; ++spec) {
-    if (*spec == '%') {
+    if (*spec == '%' || *spec == '\n') {
       return false;
     }
-    if (letter == nullptr && is_float_letter(*spec)) {
-      letter = spec;
+    if (is_float_letter(*spec)) {
+      return (*spec == 'f' || *spec == 'F') && spec[1] == '\0';
     }
   }
-  return letter != nullptr && letter + 1 == spec && (*letter == 'f' || *letter == 'F');
+  return false;
 }
 
 template <typename Value>
@@ -468,10 +461,15 @@ std::size_t show_classified_into(char* text, std::size_t capacity, const void* s
       [&](auto tag) {
         using Value = typename decltype(tag)::type;
         if constexpr (is_floating<Value>) {
+          // What the direct way cannot write (beyond 2^63, or too long
+          // for the text) takes the general one, which knows which it is.
           const auto value = read_slot<Value>(slot);
-          length = std::isfinite(value) && ends_in_fixed_letter(spec)
-                       ? show_fewest_fixed_into(text, capacity, value, *row)
-                       : show_number_into(text, capacity, value, spec, *row);
+          if (std::isfinite(value) && ends_in_fixed_letter(spec)) {
+            length = show_fewest_fixed_into(text, capacity, value, *row);
+          }
+          if (length == 0) {
+            length = show_number_into(text, capacity, value, spec, *row);
+          }
         } else if constexpr (!std::is_same_v<Value, char*>) {
           length = show_number_into(text, capacity, read_slot<Value>(slot), spec, *row);
         }

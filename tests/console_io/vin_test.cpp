@@ -212,6 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"negative_three_digits", "lf", -123.25, "-123.25"},
         DefaultCase{"float_grouped", "F", 65536.5, "65,536.5"},
         DefaultCase{"double_below_one", "lf", -0.0125, "-0.0125"},
+        // A newline before the letter is dropped with what stands there,
+        // and shown after the number.
+        DefaultCase{"newline_before_letter", "\nlf", 0.5, "0.5\n"},
         // Beyond +-2^63: still the low bits of the whole number.
         DefaultCase{"beyond_64_bits", "d", 18446744073709551616.0 + 4096, "4,096"},
         DefaultCase{"beyond_64_bits_negative", "d", -(18446744073709551616.0 + 4096), "-4,096"},
