@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -119,6 +120,33 @@ TEST(RoundTrip, FloatingPointTextsStoreTheNumberTheyDenote) {
   }
   for (const char* spec : {"f", "F", "e", "E", "g", "G", "f mm", "%.4e"}) {
     expect_floating_round_trip<float>(spec);
+  }
+}
+
+// A default is shown in the prompt exactly as vpr shows the value, by
+// whichever way the prompt composes it.
+template <typename Value>
+void expect_defaults_shown_as_printed(const char* spec) {
+  std::mt19937_64 random(2212);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
+  std::vector<Value> values = {std::numeric_limits<Value>::quiet_NaN(), std::numeric_limits<Value>::infinity(),
+                               -std::numeric_limits<Value>::infinity(), Value{0}, -Value{0}};
+  for (int i = 0; i < values_per_spec; ++i) {
+    values.push_back(random_floating<Value>(random, i));
+  }
+  for (const Value value : values) {
+    Value slot{};
+    const std::string written =
+        on_console("\n", [&] { console_io::vin("Q", &slot, spec, static_cast<double>(value), "in"); });
+    ASSERT_EQ(written, "Q [" + shown(value, spec) + " in] ? ") << spec << " " << value;
+  }
+}
+
+TEST(RoundTrip, DefaultsAreShownAsPrinted) {
+  for (const char* spec : {"lf", "lF", "\nlf", "lf in", "le", "lg", "%.3lf"}) {
+    expect_defaults_shown_as_printed<double>(spec);
+  }
+  for (const char* spec : {"f", "F", "e"}) {
+    expect_defaults_shown_as_printed<float>(spec);
   }
 }
 
