@@ -129,15 +129,15 @@ bool read_fraction(const char* text, double& magnitude) {
   if (whole_end == text) {
     return false;
   }
-  const char* fraction = text;
   if (*whole_end == '/') {
+    const char* fraction = text;
     if (!take_fraction(fraction, numerator, denominator)) {
       return false;
     }
     magnitude = numerator / denominator;
     return true;
   }
-  fraction = whole_end;
+  const char* fraction = whole_end;
   if (*fraction == '-') {
     ++fraction;
   } else {

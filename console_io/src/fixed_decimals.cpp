@@ -287,36 +287,6 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The decimal digits of n, right-aligned so that they end at end; returns
-// where they begin. A number of one word two digits at a time; a wider one
-// nine digits at a time first.
-template <typename Wide>
-char* decimal_digits(Wide n, char* end) {
-  char* digit = end;
-  while (high_word(n) != 0) {
-    std::uint64_t piece = divide_by_billion(n);
-    for (int i = 0; i < 9; ++i) {
-      *--digit = static_cast<char>('0' + piece % 10);
-      piece /= 10;
-    }
-  }
-  std::uint64_t low = low_word(n);
-  while (low >= 100) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(low % 100);
-    low /= 100;
-    *--digit = digit_pairs[pair + 1];
-    *--digit = digit_pairs[pair];
-  }
-  if (low >= 10) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(low);
-    *--digit = digit_pairs[pair + 1];
-    *--digit = digit_pairs[pair];
-  } else {
-    *--digit = static_cast<char>('0' + low);
-  }
-  return digit;
-}
-
 // The number of decimal digits of n, one for 0.
 std::size_t digit_count(std::uint64_t n) {
   std::size_t count = 1;
@@ -337,6 +307,22 @@ void write_last_digits(std::uint64_t n, std::size_t count, char* end) {
   if (count == 1) {
     *--end = static_cast<char>('0' + n % 10);
   }
+}
+
+// The decimal digits of n, right-aligned so that they end at end; returns
+// where they begin. A number wider than a word nine digits at a time from
+// its end, until what is left fits one.
+template <typename Wide>
+char* decimal_digits(Wide n, char* end) {
+  constexpr std::size_t billion_digits = 9;
+  char* digit = end;
+  while (high_word(n) != 0) {
+    write_last_digits(divide_by_billion(n), billion_digits, digit);
+    digit -= billion_digits;
+  }
+  const std::size_t count = digit_count(low_word(n));
+  write_last_digits(low_word(n), count, digit);
+  return digit - count;
 }
 
 // N of one word, the usual case, written in place: the whole part and the
@@ -361,21 +347,20 @@ std::size_t write_word_digits(bool negative, std::uint64_t n, std::size_t point,
   return length;
 }
 
-// N written with d decimals and the sign, as "%.*f" writes it; the length,
-// 0 when it does not fit.
+// N wider than a word: its digits first, then the point put in. N < 2^63 *
+// 10^18 has at most 38 digits; wider than a word, it has at least 20, more
+// than the most decimals, so it has whole digits. Kept out of line, so that
+// the usual one-word N does not pay for its frame.
 template <typename Wide>
-std::size_t write_digits(bool negative, Wide n, int decimals, char* text, std::size_t capacity) {
-  if (high_word(n) == 0) {
-    return write_word_digits(negative, low_word(n), static_cast<std::size_t>(decimals), text, capacity);
-  }
-  // N < 2^63 * 10^18 has at most 38 digits.
+[[gnu::noinline]] std::size_t write_wide_digits(bool negative, Wide n, std::size_t point, char* text,
+                                                std::size_t capacity) {
   char buffer[40];
   char* const end = buffer + sizeof buffer;
   const char* first = decimal_digits(n, end);
   const auto count = static_cast<std::size_t>(end - first);
-  const auto point = static_cast<std::size_t>(decimals);
-  const std::size_t zeros = count <= point ? point + 1 - count : 0;  // "0.05" from N = 5
-  const std::size_t length = (negative ? 1 : 0) + zeros + count + (point > 0 ? 1 : 0);
+  assert(count > point);
+  const std::size_t whole_count = count - point;
+  const std::size_t length = (negative ? 1 : 0) + count + (point > 0 ? 1 : 0);
   if (length >= capacity) {
     return 0;
   }
@@ -383,26 +368,25 @@ std::size_t write_digits(bool negative, Wide n, int decimals, char* text, std::s
   if (negative) {
     *out++ = '-';
   }
-  if (count <= point) {
-    *out++ = '0';
+  std::memcpy(out, first, whole_count);
+  out += whole_count;
+  if (point > 0) {
     *out++ = '.';
-    std::memset(out, '0', point - count);
-    out += point - count;
-    std::memcpy(out, first, count);
-    out += count;
-  } else {
-    const std::size_t integral = count - point;
-    std::memcpy(out, first, integral);
-    out += integral;
-    if (point > 0) {
-      *out++ = '.';
-      std::memcpy(out, first + integral, point);
-      out += point;
-    }
+    std::memcpy(out, first + whole_count, point);
+    out += point;
   }
   *out = '\0';
   assert(static_cast<std::size_t>(out - text) == length);
   return length;
+}
+
+// N written with d decimals and the sign, as "%.*f" writes it; the length,
+// 0 when it does not fit.
+template <typename Wide>
+std::size_t write_digits(bool negative, Wide n, int decimals, char* text, std::size_t capacity) {
+  const auto point = static_cast<std::size_t>(decimals);
+  return high_word(n) == 0 ? write_word_digits(negative, low_word(n), point, text, capacity)
+                           : write_wide_digits(negative, n, point, text, capacity);
 }
 
 // Whether N / 10^d reads back within 1e-9 of v, for |v| below 2^52: one
