@@ -3,7 +3,6 @@
 #include <console_io/console_io.hpp>
 
 #include <cstdio>
-#include <cstring>
 
 namespace console_io::detail {
 

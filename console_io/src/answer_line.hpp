@@ -12,9 +12,10 @@ namespace console_io::detail {
 // (a whole, well-formed sequence) that the cut would split is dropped whole.
 constexpr std::size_t answer_capacity = 40;
 
-// An answer line as it is read: the answer and the three bytes beyond it
-// that show whether the cut splits a character.
-constexpr std::size_t answer_line_capacity = answer_capacity + 3 - 1;
+// An answer line as it is read: the answer's 39 bytes and the three beyond
+// them that show whether the cut splits a character. The answer's end is
+// written where the cut falls, inside them.
+constexpr std::size_t answer_line_capacity = (answer_capacity - 1) + 3;
 
 // Reads one line from stdin, handing its bytes to keep, in chunks and in
 // order, without its newline; a line that ends in CR LF reads as if it ended
