@@ -2,7 +2,14 @@
 
 #include <console_io/console_io.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if !defined(_WIN32)
+#include <poll.h>
+#endif
 
 namespace console_io::detail {
 
@@ -54,6 +61,97 @@ std::size_t sequence_length(char byte) {
   return 0;
 }
 
+// After a read of stdin that gave no byte and set the error indicator:
+// whether to read again. A signal that interrupted the read, and input
+// that would block, are no failure: the indicator is cleared and, for the
+// second, input is waited for.
+bool read_again() {
+#if defined(_WIN32)
+  return false;
+#else
+  const int error = errno;
+  if (error != EINTR && error != EAGAIN && error != EWOULDBLOCK) {
+    return false;
+  }
+  std::clearerr(stdin);
+  if (error != EINTR) {
+    pollfd input = {fileno(stdin), POLLIN, 0};
+    while (poll(&input, 1, -1) < 0 && errno == EINTR) {
+    }
+  }
+  return true;
+#endif
+}
+
+// stdin a byte at a time, each read locking the stream.
+struct StreamInput {
+  static int next() {
+    int c = EOF;
+    while ((c = std::getc(stdin)) == EOF && std::ferror(stdin) != 0 && read_again()) {
+    }
+    return c;
+  }
+  static bool failed() { return std::ferror(stdin) != 0; }
+};
+
+// stdin a byte at a time with the stream locked once for the whole line, as
+// fgets reads it, rather than once a byte. Only for lines that no caller's
+// code sees while they are read.
+class LockedInput {
+ public:
+#if defined(_WIN32)
+  LockedInput() { _lock_file(stdin); }
+  ~LockedInput() { _unlock_file(stdin); }
+  static int next() { return _getc_nolock(stdin); }
+#else
+  LockedInput() { flockfile(stdin); }
+  ~LockedInput() { funlockfile(stdin); }
+  static int next() {
+    int c = EOF;
+    while ((c = getc_unlocked(stdin)) == EOF && std::ferror(stdin) != 0 && read_again()) {
+    }
+    return c;
+  }
+#endif
+  static bool failed() { return std::ferror(stdin) != 0; }
+  LockedInput(const LockedInput&) = delete;
+  LockedInput& operator=(const LockedInput&) = delete;
+};
+
+// Reads one line from input, handing each of its bytes to keep, without
+// the newline and a CR just before it; false when there is no line. A CR
+// is held back until the next byte shows whether the newline follows it.
+template <typename Input, typename Keep>
+bool read_line_bytes(Input& input, Keep&& keep) {
+  bool held_cr = false;
+  bool any = false;
+  int c = EOF;
+  while ((c = input.next()) != EOF && c != '\n') {
+    any = true;
+    if (held_cr) {
+      keep('\r');
+    }
+    held_cr = c == '\r';
+    if (!held_cr) {
+      keep(static_cast<char>(c));
+    }
+  }
+  if (input.failed()) {
+    // This read failed; the next one may not.
+    std::clearerr(stdin);
+    return false;
+  }
+  if (c == EOF && !any) {
+    return false;
+  }
+  if (held_cr && c != '\n') {
+    keep('\r');
+  }
+  return true;
+}
+
+}  // namespace
+
 // Where to cut text, of which `available` bytes are known, at most at
 // `cut` bytes, so that no UTF-8 character is split: a whole sequence (a
 // lead byte and the continuation bytes it announces, all there) that
@@ -81,59 +179,41 @@ std::size_t whole_character_cut(const char* text, std::size_t cut, std::size_t a
   return lead;
 }
 
-// stdin a byte at a time, each read locking the stream.
-struct StreamInput {
-  static int next() { return std::getc(stdin); }
-  static bool failed() { return std::ferror(stdin) != 0; }
-};
-
-// stdin a byte at a time with the stream locked once for the whole line, as
-// fgets reads it, rather than once a byte. Only for lines that no caller's
-// code sees while they are read.
-class LockedInput {
- public:
-#if defined(_WIN32)
-  LockedInput() { _lock_file(stdin); }
-  ~LockedInput() { _unlock_file(stdin); }
-  static int next() { return _getc_nolock(stdin); }
-#else
-  LockedInput() { flockfile(stdin); }
-  ~LockedInput() { funlockfile(stdin); }
-  static int next() { return getc_unlocked(stdin); }
-#endif
-  static bool failed() { return std::ferror(stdin) != 0; }
-  LockedInput(const LockedInput&) = delete;
-  LockedInput& operator=(const LockedInput&) = delete;
-};
-
-// Reads one line from input, handing each of its bytes to keep, without
-// the newline and a CR just before it; false when there is no line. A CR
-// is held back until the next byte shows whether the newline follows it.
-template <typename Input, typename Keep>
-bool read_line_bytes(Input& input, Keep&& keep) {
-  bool held_cr = false;
-  bool any = false;
-  int c = EOF;
-  while ((c = input.next()) != EOF && c != '\n') {
-    any = true;
-    if (held_cr) {
-      keep('\r');
-    }
-    held_cr = c == '\r';
-    if (!held_cr) {
-      keep(static_cast<char>(c));
-    }
+WholeLine::~WholeLine() {
+  if (text_ != local_) {
+    std::free(text_);
   }
-  if (input.failed() || (c == EOF && !any)) {
-    return false;
-  }
-  if (held_cr && c != '\n') {
-    keep('\r');
-  }
-  return true;
 }
 
-}  // namespace
+void WholeLine::put(char byte) {
+  if (length_ + 1 == capacity_ && whole_) {
+    // Doubled each time, so that a long line costs a few copies of itself.
+    char* larger = static_cast<char*>(std::malloc(2 * capacity_));
+    if (larger == nullptr) {
+      whole_ = false;
+    } else {
+      std::memcpy(larger, text_, length_);
+      if (text_ != local_) {
+        std::free(text_);
+      }
+      text_ = larger;
+      capacity_ *= 2;
+    }
+  }
+  if (length_ + 1 < capacity_) {
+    text_[length_++] = byte;
+  }
+}
+
+bool read_whole_line(WholeLine& line) {
+  bool read = false;
+  {
+    LockedInput input;
+    read = read_line_bytes(input, [&](char byte) { line.put(byte); });
+  }
+  line.end();
+  return read;
+}
 
 bool read_line(line_sink keep, void* context) {
   ChunkedLine line(keep, context);

@@ -20,8 +20,46 @@ constexpr std::size_t answer_line_capacity = (answer_capacity - 1) + 3;
 // Reads one line from stdin, handing its bytes to keep, in chunks and in
 // order, without its newline; a line that ends in CR LF reads as if it ended
 // in LF. False when there is no line: end of input before its first
-// character, or a read error.
+// character, or a read error. A read interrupted by a signal is tried
+// again, and one that would block waits for input; after a read that
+// fails the stream's error indicator is cleared, so that the next line is
+// read afresh.
 bool read_line(line_sink keep, void* context);
+
+// A line of any length, as a number is read from it: in place while it is
+// short, in memory of its own beyond that.
+class WholeLine {
+ public:
+  WholeLine() noexcept {}  // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
+  ~WholeLine();
+  WholeLine(const WholeLine&) = delete;
+  WholeLine& operator=(const WholeLine&) = delete;
+
+  // The line as a C text: a NUL byte in it ends it, as it ends any C text.
+  [[nodiscard]] const char* text() const { return text_; }
+  [[nodiscard]] std::size_t length() const { return length_; }
+  // Whether every byte of the line could be kept; when memory ran out, the
+  // rest of the line was read and dropped.
+  [[nodiscard]] bool whole() const { return whole_; }
+
+  void put(char byte);
+  void end() { text_[length_] = '\0'; }
+
+ private:
+  char local_[256];  // written before it is read: length_ says how far
+  char* text_ = local_;
+  std::size_t length_ = 0;
+  std::size_t capacity_ = sizeof local_;
+  bool whole_ = true;
+};
+
+// Reads one whole line from stdin into line, as read_line does.
+bool read_whole_line(WholeLine& line);
+
+// The length of the first bytes of text, at most limit, that keep every
+// UTF-8 character whole: a character that would straddle the limit is
+// left out. available is how many bytes text has.
+std::size_t whole_character_cut(const char* text, std::size_t limit, std::size_t available);
 
 // Reads one line from stdin into line, and cuts it there to the answer, a
 // C text without the newline; a line that ends in CR LF reads as if it

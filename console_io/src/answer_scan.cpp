@@ -2,11 +2,16 @@
 
 #include "characters.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "classic_numbers.hpp"
+#include "exact_ratio.hpp"
+#include "value_conversion.hpp"
 
 namespace console_io::detail {
 
@@ -38,117 +43,199 @@ bool take_sign(const char*& text) {
   return false;
 }
 
-// The integral digits of a number, with its digit groups: a first group of
-// one to three digits followed by groups of a comma and exactly three
-// digits reads as the number without its commas ("150,000"). A comma that
-// begins no such group ends the number ("1,5" is 1, "1234,567" is 1234).
-// Calls digit for each digit; returns where the digits end.
+// How a comma between digits is read. Both read digit groups: a first
+// group of one to three digits followed by groups of a comma and exactly
+// three digits reads as the number without its commas ("150,000"); a comma
+// that begins no such group ends the number's whole part ("1234,567").
+// Decimals do not take a first group that begins with 0: "0,035" has a
+// decimal comma, not thirty-five thousandths grouped.
+enum class Grouping { integer, decimal };
+
+struct IntegralPart {
+  const char* end;
+  int groups;  // the commas read as digit groups'
+};
+
+// The integral digits at text; calls digit for each digit.
 template <typename Digit>
-const char* for_each_integral_digit(const char* text, Digit&& digit) {
+IntegralPart for_each_integral_digit(const char* text, Grouping grouping, Digit&& digit) {
   const char* end = text;
   for (; is_digit(*end); ++end) {
     digit(*end);
   }
   const auto first_group = end - text;
-  if (first_group < 1 || first_group > 3) {
-    return end;
+  if (first_group < 1 || first_group > 3 || (grouping == Grouping::decimal && *text == '0')) {
+    return {end, 0};
   }
+  int groups = 0;
   while (end[0] == ',' && is_digit(end[1]) && is_digit(end[2]) && is_digit(end[3]) && !is_digit(end[4])) {
     digit(end[1]);
     digit(end[2]);
     digit(end[3]);
     end += 4;
+    ++groups;
   }
-  return end;
+  return {end, groups};
 }
 
-// A number's characters without its digit groups, for strtod. Answers
-// have at most 39 characters, and the read-back texts of the library's own
-// formatting at most 400, so this always has room.
-struct PlainNumber {
-  char text[512];
-  std::size_t length = 0;
+// A decimal's significant digits and its power of ten, value = digits *
+// 10^exponent, bounded however long the number is. Only the first 800
+// digits are kept; beyond them a digit matters only by not being zero, and
+// then a 1 is appended below the last digit kept. That puts the value
+// strictly between the same two 800-digit decimals as the whole number,
+// and no rounding to a double or a float falls between them, not even
+// after a conversion factor of a few thousand: a value halfway between two
+// floating-point neighbours, divided by such a factor, has at most some
+// 780 significant digits before its last one at or above 10^-1080.
+struct SignificantDigits {
+  static constexpr std::int64_t most_kept = 800;
+  char digits[most_kept + 1];  // written before it is read: count says how many
+  std::int64_t count = 0;
+  std::int64_t exponent = 0;
+  bool dropped_nonzero = false;
 
-  // Only the terminator is set: the text is written as it grows.
-  PlainNumber() noexcept { text[0] = '\0'; }  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  SignificantDigits() noexcept {}  // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
 
-  void append(char c) {
-    assert(length + 1 < sizeof text);
-    if (length + 1 < sizeof text) {
-      text[length++] = c;
-      text[length] = '\0';
+  void add(char digit, bool after_point) {
+    if (count == 0 && digit == '0') {
+      exponent -= after_point ? 1 : 0;
+    } else if (count < most_kept) {
+      digits[count++] = digit;
+      exponent -= after_point ? 1 : 0;
+    } else {
+      dropped_nonzero = dropped_nonzero || digit != '0';
+      exponent += after_point ? 0 : 1;
+    }
+  }
+
+  // Ends the digits: the 1 that stands for the dropped ones.
+  void finish() {
+    if (dropped_nonzero) {
+      digits[count++] = '1';
+      --exponent;
+      dropped_nonzero = false;
     }
   }
 };
 
-// The correctly rounded double of a plain number (digits, an optional point
-// and fraction, an optional exponent), which the scanner has already taken
-// apart: strtod sees nothing else, in the classic numeric conventions.
-// Beyond the double range it gives infinity, below it zero or the
-// subnormal nearest, as rounding to nearest does.
-double plain_value(const PlainNumber& plain) {
+// The correctly rounded double of digits * 10^exponent, by strtod, which
+// sees nothing but the digits and the exponent, in the classic numeric
+// conventions. Beyond the double range it gives infinity, below it zero
+// or the subnormal nearest, as rounding to nearest does.
+double plain_value(SignificantDigits& decimal) {
+  decimal.finish();
+  if (decimal.count == 0) {
+    return 0;
+  }
+  char text[SignificantDigits::most_kept + 1 + 24];
+  std::memcpy(text, decimal.digits, static_cast<std::size_t>(decimal.count));
+  std::size_t length = static_cast<std::size_t>(decimal.count);
+  text[length++] = 'e';
+  // Far beyond the range either way strtod gives infinity or zero alike.
+  constexpr std::int64_t bound = 100000;
+  std::int64_t exponent = std::clamp(decimal.exponent, -bound, bound);
+  if (exponent < 0) {
+    text[length++] = '-';
+    exponent = -exponent;
+  }
+  char reversed[8];
+  std::size_t digits = 0;
+  do {
+    reversed[digits++] = static_cast<char>('0' + exponent % 10);
+    exponent /= 10;
+  } while (exponent != 0);
+  while (digits > 0) {
+    text[length++] = reversed[--digits];
+  }
+  text[length] = '\0';
   const ClassicNumbers classic_numbers;
-  return std::strtod(plain.text, nullptr);
+  return std::strtod(text, nullptr);
 }
 
 // The value of a run of decimal digits; beyond the double range, infinity.
 double digits_value(const char* begin, const char* end) {
-  PlainNumber plain;
+  SignificantDigits decimal;
   for (const char* digit = begin; digit != end; ++digit) {
-    plain.append(*digit);
+    decimal.add(*digit, false);
   }
-  return plain_value(plain);
+  return plain_value(decimal);
+}
+
+// Where the runs of digits of an inch fraction stand: W N/D, or N/D with
+// an empty whole part.
+struct FractionText {
+  const char* whole;
+  const char* whole_end;
+  const char* numerator;
+  const char* denominator;  // just past the "/"
+  const char* end;          // just past the denominator
+};
+
+bool all_zeros(const char* begin, const char* end) {
+  for (; begin != end; ++begin) {
+    if (*begin != '0') {
+      return false;
+    }
+  }
+  return true;
 }
 
 // A run of digits that ends at a "/" followed by a denominator that is not
-// zero: N/D. Sets numerator and denominator and moves text past the
-// fraction.
-bool take_fraction(const char*& text, double& numerator, double& denominator) {
+// zero: N/D.
+bool find_numerator_and_denominator(const char* text, FractionText& fraction) {
   const char* numerator_end = skip_digits(text);
   if (numerator_end == text || *numerator_end != '/' || !is_digit(numerator_end[1])) {
     return false;
   }
   const char* denominator_end = skip_digits(numerator_end + 1);
-  denominator = digits_value(numerator_end + 1, denominator_end);
-  if (denominator == 0) {
+  if (all_zeros(numerator_end + 1, denominator_end)) {
     return false;
   }
-  numerator = digits_value(text, numerator_end);
-  text = denominator_end;
+  fraction.numerator = text;
+  fraction.denominator = numerator_end + 1;
+  fraction.end = denominator_end;
   return true;
 }
 
 // Inch fractions, as the trade writes sizes: N/D, W N/D (blanks or tabs
 // between W and N) and W-N/D, with W, N and D runs of decimal digits, D not
-// zero and nothing between the digits and the "/". The value is W + N/D in
-// double precision. Anything else is no fraction ("1.5/2", "1/0", "1 / 4").
-bool read_fraction(const char* text, double& magnitude) {
-  double numerator = 0;
-  double denominator = 1;
+// zero and nothing between the digits and the "/". Anything else is no
+// fraction ("1.5/2", "1/0", "1 / 4").
+bool find_fraction(const char* text, FractionText& fraction) {
   const char* whole_end = skip_digits(text);
   if (whole_end == text) {
     return false;
   }
+  fraction.whole = text;
   if (*whole_end == '/') {
-    const char* fraction = text;
-    if (!take_fraction(fraction, numerator, denominator)) {
-      return false;
-    }
-    magnitude = numerator / denominator;
-    return true;
+    fraction.whole_end = text;
+    return find_numerator_and_denominator(text, fraction);
   }
-  const char* fraction = whole_end;
-  if (*fraction == '-') {
-    ++fraction;
+  fraction.whole_end = whole_end;
+  const char* numerator = whole_end;
+  if (*numerator == '-') {
+    ++numerator;
   } else {
-    while (*fraction == ' ' || *fraction == '\t') {
-      ++fraction;
+    while (*numerator == ' ' || *numerator == '\t') {
+      ++numerator;
     }
   }
-  if (fraction == whole_end || !take_fraction(fraction, numerator, denominator)) {
+  return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
+}
+
+// A fraction's value is W + N/D in double precision.
+bool read_fraction(const char* text, double& magnitude, const char*& end) {
+  FractionText fraction{};
+  if (!find_fraction(text, fraction)) {
     return false;
   }
-  magnitude = digits_value(text, whole_end) + numerator / denominator;
+  const double numerator = digits_value(fraction.numerator, fraction.denominator - 1);
+  const double denominator = digits_value(fraction.denominator, fraction.end);
+  magnitude = numerator / denominator;
+  if (fraction.whole != fraction.whole_end) {
+    magnitude += digits_value(fraction.whole, fraction.whole_end);
+  }
+  end = fraction.end;
   return true;
 }
 
@@ -174,8 +261,8 @@ const char* exponent_start(const char* mantissa_end) {
 // the exact case: up to 19 digits, and an exponent the table below holds.
 struct ShortDecimal {
   std::uint64_t digits = 0;
-  int digit_count = 0;
-  long exponent = 0;
+  std::int64_t digit_count = 0;
+  std::int64_t exponent = 0;
 
   void add_digit(char digit, bool after_point) {
     if (digit_count < 19) {
@@ -198,7 +285,7 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // the decimal needs the general conversion.
 bool exact_short_value(const ShortDecimal& decimal, double& value) {
   constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
-  constexpr long largest_exact_power = 22;
+  constexpr std::int64_t largest_exact_power = 22;
   if (decimal.digit_count > 19 || decimal.digits > two_to_53 || decimal.exponent > largest_exact_power ||
       decimal.exponent < -largest_exact_power) {
     return false;
@@ -209,28 +296,40 @@ bool exact_short_value(const ShortDecimal& decimal, double& value) {
   return true;
 }
 
-// An exponent's value, held at a ceiling far beyond any double's once it
-// is larger.
-long exponent_value(const char* start, const char* end) {
-  constexpr long ceiling = 100000;
+// An exponent's value, held at a ceiling once it is larger: far beyond any
+// double's, and beyond the digits of any line that can be read, which
+// move the power of ten as well.
+std::int64_t exponent_value(const char* start, const char* end) {
+  constexpr std::int64_t ceiling = 1000000000000000;
   const bool negative = *start == '-';
-  long value = 0;
+  std::int64_t value = 0;
   for (const char* c = (*start == '+' || *start == '-') ? start + 1 : start; c != end && value < ceiling; ++c) {
     value = value * 10 + (*c - '0');
   }
   return negative ? -value : value;
 }
 
-// Digits with at most one decimal point (at least one digit in all), the
-// integral ones perhaps in groups, then perhaps an exponent.
-// Walks the decimal at text: its digits to digit (with whether they stand
+// What walk_decimal found: whether there is a number, where it ends, and
+// whether its one digit group might have been meant as a decimal comma.
+struct DecimalWalk {
+  bool has_digit;
+  const char* end;
+  bool ambiguous_comma;
+};
+
+// Walks the decimal at text: digits with at most one decimal point (at
+// least one digit in all), the integral ones perhaps in groups, then
+// perhaps an exponent. Its digits go to digit (with whether they stand
 // after the point), the point to point, and an exponent's sign and digits,
-// as strtod reads them, to exponent. False when there is no digit.
+// as strtod reads them, to exponent. Without a digit group, a comma
+// followed by a digit is the point.
 template <typename Digit, typename Point, typename Exponent>
-bool walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exponent) {
-  const char* end = for_each_integral_digit(text, [&](char c) { digit(c, false); });
+DecimalWalk walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exponent) {
+  const IntegralPart whole = for_each_integral_digit(text, Grouping::decimal, [&](char c) { digit(c, false); });
+  const char* end = whole.end;
   bool has_digit = end != text;
-  if (*end == '.') {
+  const bool decimal_comma = has_digit && whole.groups == 0 && *end == ',' && is_digit(end[1]);
+  if (*end == '.' || decimal_comma) {
     point();
     const char* fraction_end = end + 1;
     for (; is_digit(*fraction_end); ++fraction_end) {
@@ -240,77 +339,221 @@ bool walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exp
     end = fraction_end;
   }
   if (!has_digit) {
-    return false;
+    return {false, text, false};
   }
+  const bool ambiguous_comma = whole.groups == 1 && whole.end == end;
   if (const char* start = exponent_start(end)) {
-    exponent(start, skip_digits(*start == '+' || *start == '-' ? start + 1 : start));
+    end = skip_digits(*start == '+' || *start == '-' ? start + 1 : start);
+    exponent(start, end);
   }
-  return true;
+  return {true, end, ambiguous_comma};
 }
 
 // The general conversion of a decimal that walk_decimal has found, from
 // the number's plain text.
 double general_value(const char* text) {
-  PlainNumber plain;
+  SignificantDigits decimal;
   walk_decimal(
-      text, [&](char c, bool /*after_point*/) { plain.append(c); }, [&] { plain.append('.'); },
-      [&](const char* start, const char* end) {
-        plain.append('e');
-        for (const char* c = start; c != end; ++c) {
-          plain.append(*c);
-        }
-      });
-  return plain_value(plain);
+      text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+  return plain_value(decimal);
 }
 
 // The short decimal first, in one multiplication or division; the general
 // conversion, which needs the number's plain text, only when that cannot be.
-bool read_decimal(const char* text, double& magnitude) {
+bool read_decimal(const char* text, double& magnitude, Scanned& scanned) {
   ShortDecimal decimal;
-  const bool has_digit = walk_decimal(
+  const DecimalWalk walk = walk_decimal(
       text, [&](char c, bool after_point) { decimal.add_digit(c, after_point); }, [] {},
       [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
-  if (!has_digit) {
+  if (!walk.has_digit) {
     return false;
   }
   if (!exact_short_value(decimal, magnitude)) {
     magnitude = general_value(text);
   }
+  scanned.end = walk.end;
+  scanned.ambiguous_comma = walk.ambiguous_comma;
   return true;
+}
+
+// A run of at most 19 digits as a word; false when it is longer.
+bool word_of(const char* begin, const char* end, std::uint64_t& value) {
+  constexpr std::ptrdiff_t longest = 19;
+  if (end - begin > longest) {
+    return false;
+  }
+  value = 0;
+  for (; begin != end; ++begin) {
+    value = value * 10 + static_cast<std::uint64_t>(*begin - '0');
+  }
+  return true;
+}
+
+// a * b in place; false, with a unchanged, when the product needs more than a word.
+bool multiply_word(std::uint64_t& a, std::uint64_t b) {
+  if (b != 0 && a > UINT64_MAX / b) {
+    return false;
+  }
+  a *= b;
+  return true;
+}
+
+bool add_word(std::uint64_t& a, std::uint64_t b) {
+  if (a > UINT64_MAX - b) {
+    return false;
+  }
+  a += b;
+  return true;
+}
+
+// (W * D + N) * p / (D * q), rounded once. A fraction with a run of more
+// than 19 digits, which no size is written with, is taken at its value in
+// double precision and then scaled.
+double scaled_fraction(const FractionText& fraction, std::uint32_t p, std::uint32_t q, bool single) {
+  std::uint64_t whole = 0;
+  std::uint64_t numerator = 0;
+  std::uint64_t denominator = 0;
+  if (!word_of(fraction.whole, fraction.whole_end, whole) ||
+      !word_of(fraction.numerator, fraction.denominator - 1, numerator) ||
+      !word_of(fraction.denominator, fraction.end, denominator)) {
+    double magnitude = 0;
+    const char* end = nullptr;
+    read_fraction(fraction.whole, magnitude, end);
+    magnitude = magnitude * p / q;
+    return single ? static_cast<double>(nearest_float(magnitude)) : magnitude;
+  }
+  std::uint64_t top = whole;
+  std::uint64_t bottom = denominator;
+  if (multiply_word(top, denominator) && add_word(top, numerator) && multiply_word(top, p) &&
+      multiply_word(bottom, q)) {
+    return nearest_ratio(top, bottom, single);
+  }
+  BigInteger big_top(whole);
+  big_top.multiply(BigInteger(denominator));
+  big_top.add(BigInteger(numerator));
+  big_top.multiply_add(p, 0);
+  BigInteger big_bottom(denominator);
+  big_bottom.multiply_add(q, 0);
+  return nearest_ratio(big_top, big_bottom, single);
+}
+
+// Beyond these powers of ten of its leading digit a decimal scaled by a
+// factor of at most 1000 either way is out of every range: infinity above,
+// zero below (the smallest subnormal double is about 4.9e-324).
+constexpr std::int64_t highest_leading_power = 320;
+constexpr std::int64_t lowest_leading_power = -345;
+
+// digits * p * 10^e / q, rounded once: in a word where it fits, otherwise
+// from the bounded significant digits in whole numbers of any size.
+double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, bool single) {
+  ShortDecimal short_decimal;
+  walk_decimal(
+      text, [&](char c, bool after_point) { short_decimal.add_digit(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { short_decimal.exponent += exponent_value(start, end); });
+  constexpr std::int64_t word_power = 19;
+  if (short_decimal.digit_count <= word_power && short_decimal.exponent <= word_power &&
+      short_decimal.exponent >= -word_power) {
+    std::uint64_t top = short_decimal.digits;
+    std::uint64_t bottom = q;
+    bool fits = multiply_word(top, p);
+    for (std::int64_t e = 0; fits && e < short_decimal.exponent; ++e) {
+      fits = multiply_word(top, 10);
+    }
+    for (std::int64_t e = 0; fits && e < -short_decimal.exponent; ++e) {
+      fits = multiply_word(bottom, 10);
+    }
+    if (fits) {
+      return top == 0 ? 0 : nearest_ratio(top, bottom, single);
+    }
+  }
+  SignificantDigits decimal;
+  walk_decimal(
+      text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+  decimal.finish();
+  if (decimal.count == 0) {
+    return 0;
+  }
+  const std::int64_t leading_power = decimal.exponent + decimal.count - 1;
+  if (leading_power > highest_leading_power) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (leading_power < lowest_leading_power) {
+    return 0;
+  }
+  BigInteger top;
+  constexpr std::int64_t chunk = 9;
+  for (std::int64_t i = 0; i < decimal.count; i += chunk) {
+    std::uint32_t piece = 0;
+    std::uint32_t scale = 1;
+    for (std::int64_t k = i; k < decimal.count && k < i + chunk; ++k) {
+      piece = piece * 10 + static_cast<std::uint32_t>(decimal.digits[k] - '0');
+      scale *= 10;
+    }
+    top.multiply_add(scale, piece);
+  }
+  top.multiply_add(p, 0);
+  BigInteger bottom(q);
+  if (decimal.exponent >= 0) {
+    top.multiply_by_power_of_ten(static_cast<int>(decimal.exponent));
+  } else {
+    bottom.multiply_by_power_of_ten(static_cast<int>(-decimal.exponent));
+  }
+  return nearest_ratio(top, bottom, single);
 }
 
 }  // namespace
 
-bool scan_character(const char* line, char& character) {
+bool scan_character(const char* line, char& character, Scanned& scanned) {
   if (*line == '\0') {
     return false;
   }
   character = *line;
+  scanned.end = line + 1;
   return true;
 }
 
-bool scan_integer(const char* line, std::uint64_t& bits) {
+bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned) {
   const char* text = skip_white_space(line);
   const bool negative = take_sign(text);
   if (!is_digit(*text)) {
     return false;
   }
   std::uint64_t magnitude = 0;
-  for_each_integral_digit(text,
-                          [&](char digit) { magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0'); });
+  scanned.end = for_each_integral_digit(text, Grouping::integer, [&](char digit) {
+                  magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
+                }).end;
   bits = negative ? 0 - magnitude : magnitude;
   return true;
 }
 
-bool scan_decimal(const char* line, double& value) {
+bool scan_decimal(const char* line, double& value, Scanned& scanned) {
   const char* text = skip_white_space(line);
   const bool negative = take_sign(text);
   double magnitude = 0;
-  if (!read_fraction(text, magnitude) && !read_decimal(text, magnitude)) {
+  if (read_fraction(text, magnitude, scanned.end)) {
+    scanned.ambiguous_comma = false;
+  } else if (!read_decimal(text, magnitude, scanned)) {
     return false;
   }
   value = negative ? -magnitude : magnitude;
   return true;
+}
+
+bool scan_decimal(const char* line, double& value) {
+  Scanned scanned;
+  return scan_decimal(line, value, scanned);
+}
+
+double scaled_decimal(const char* line, std::uint32_t numerator, std::uint32_t denominator, bool single) {
+  const char* text = skip_white_space(line);
+  const bool negative = take_sign(text);
+  FractionText fraction{};
+  const double magnitude = find_fraction(text, fraction)
+                               ? scaled_fraction(fraction, numerator, denominator, single)
+                               : scaled_plain_decimal(text, numerator, denominator, single);
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace console_io::detail

@@ -7,19 +7,36 @@
 
 namespace console_io::detail {
 
+// Where the item read ends, and what its reading could not settle.
+struct Scanned {
+  const char* end = nullptr;
+  // A float or double read with one digit group's comma ("1,234"), which
+  // might have been meant as a decimal comma.
+  bool ambiguous_comma = false;
+};
+
 // "%c": the first character of the line, whatever it is; none on an empty line.
-bool scan_character(const char* line, char& character);
+bool scan_character(const char* line, char& character, Scanned& scanned);
 
 // "%d", "%u" and their short and long forms: white space, an optional sign,
-// then decimal digits, as many as follow. The number is kept modulo 2^64 in
-// two's complement, so its low 16 or 32 bits are those of the whole number.
-bool scan_integer(const char* line, std::uint64_t& bits);
+// then decimal digits, as many as follow, perhaps in digit groups
+// ("150,000"). The number is kept modulo 2^64 in two's complement, so its
+// low 16 or 32 bits are those of the whole number.
+bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned);
 
-// The float and double conversions: white space, an optional sign, digits
-// with at most one decimal point (at least one digit), then optionally an
-// exponent, recognised only when digits follow its e or E. The value is
-// correctly rounded to double; beyond the double range it is the infinity of
-// its sign, below it the zero of its sign.
+// The float and double conversions: white space, an optional sign, then an
+// inch fraction (N/D, W N/D, W-N/D) or digits with at most one decimal
+// point (at least one digit), the integral ones perhaps in digit groups,
+// then optionally an exponent, recognised only when digits follow its e or
+// E, or the engineering form's " E". Where the number has neither a point
+// nor a digit group, a comma before a digit is its decimal point ("1,25").
+// The value is correctly rounded to double; beyond the double range it is
+// the infinity of its sign, below it the zero of its sign.
+bool scan_decimal(const char* line, double& value, Scanned& scanned);
 bool scan_decimal(const char* line, double& value);
+
+// The number that scan_decimal reads from line, times numerator /
+// denominator (neither zero), rounded once to float (single) or double.
+double scaled_decimal(const char* line, std::uint32_t numerator, std::uint32_t denominator, bool single);
 
 }  // namespace console_io::detail

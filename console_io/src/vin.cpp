@@ -15,6 +15,7 @@
 
 #include "answer_line.hpp"
 #include "answer_scan.hpp"
+#include "length_units.hpp"
 #include "printing.hpp"
 #include "value_conversion.hpp"
 
@@ -45,23 +46,23 @@ Value in_slot_type(double value) {
 // Scans the answer with the conversion of the slot's type; false when the
 // line yields no value.
 template <typename Value>
-bool scan_answer(const char* answer, Value& value) {
+bool scan_answer(const char* answer, Value& value, detail::Scanned& scanned) {
   if constexpr (std::is_same_v<Value, signed char>) {
     char character = '\0';
-    const bool scanned = detail::scan_character(answer, character);
+    const bool read = detail::scan_character(answer, character, scanned);
     value = static_cast<signed char>(character);
-    return scanned;
+    return read;
   } else if constexpr (std::is_floating_point_v<Value>) {
     double decimal = 0;
-    const bool scanned = detail::scan_decimal(answer, decimal);
+    const bool read = detail::scan_decimal(answer, decimal, scanned);
     value = in_slot_type<Value>(decimal);
-    return scanned;
+    return read;
   } else {
     std::uint64_t bits = 0;
-    const bool scanned = detail::scan_integer(answer, bits);
+    const bool read = detail::scan_integer(answer, bits, scanned);
     using Bits = std::make_unsigned_t<Value>;
     value = static_cast<Value>(static_cast<Bits>(bits));
-    return scanned;
+    return read;
   }
 }
 
@@ -70,6 +71,99 @@ bool scan_answer(const char* answer, Value& value) {
 bool read_answer(char (&answer)[detail::answer_line_capacity]) {
   std::fflush(stdout);
   return detail::read_answer_line(answer);
+}
+
+bool read_answer(detail::WholeLine& line) {
+  std::fflush(stdout);
+  return detail::read_whole_line(line) && line.whole();
+}
+
+const char* skip_blanks(const char* text) {
+  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\v' || *text == '\f' || *text == '\r') {
+    ++text;
+  }
+  return text;
+}
+
+// The first bytes of text, up to end, cut to what an Answer's text holds.
+template <std::size_t Size>
+void copy_cut(char (&to)[Size], const char* text, const char* end) {
+  std::size_t length = static_cast<std::size_t>(end - text);
+  if (length > Size - 1) {
+    length = detail::whole_character_cut(text, Size - 1, length);
+  }
+  std::memcpy(to, text, length);
+  to[length] = '\0';
+}
+
+template <typename Value>
+void show_into(char (&shown)[sizeof Answer{}.shown], const Value& value, const char* spec, std::int8_t code) {
+  // vpr's own text can be longer than the room: it is shown whole or not at all.
+  char text[1024];
+  const std::size_t length = detail::show_classified_into(text, sizeof text, &value, spec, code);
+  if (length > 0 && length < sizeof shown) {
+    std::memcpy(shown, text, length + 1);
+  }
+}
+
+// The unit at the end of a number, when the question is asked in a unit
+// of length: the question's own is read and passed over; another converts
+// a float or double answer, and is left unread after any other number.
+template <typename Value>
+void take_unit(const char* answer, const char* units, Value& value, const char*& rest, Answer& taken) {
+  const detail::LengthUnit* asked_in = detail::unit_named(units);
+  const char* after = nullptr;
+  const detail::LengthUnit* written = asked_in == nullptr ? nullptr : detail::unit_written(rest, after);
+  if (written == nullptr) {
+    return;
+  }
+  if (written == asked_in) {
+    rest = after;
+  } else if constexpr (std::is_floating_point_v<Value>) {
+    const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
+    value = static_cast<Value>(
+        detail::scaled_decimal(answer, factor.numerator, factor.denominator, std::is_same_v<Value, float>));
+    taken.converted = true;
+    taken.unit = written->symbol;
+    rest = after;
+  }
+}
+
+// Stores the value of the answer, or the default and why not.
+template <typename Value>
+void take_answer(const char* answer, void* slot, const Value& echo, const char* spec, std::int8_t code,
+                 const char* units, Answer& taken) {
+  Value value{};
+  detail::Scanned scanned;
+  if (!scan_answer(answer, value, scanned)) {
+    put(slot, echo);
+    const char* text = skip_blanks(answer);
+    if (*text == '\0') {
+      taken.taken = Taken::default_for_empty;
+    } else {
+      taken.taken = Taken::default_for_no_number;
+      copy_cut(taken.text, answer, answer + std::strlen(answer));
+      show_into(taken.shown, echo, spec, code);
+    }
+    return;
+  }
+  const char* rest = scanned.end;
+  if constexpr (!std::is_same_v<Value, signed char>) {
+    // Only text after the number can be a unit.
+    if (*rest != '\0') {
+      take_unit(answer, units, value, rest, taken);
+    }
+    taken.ambiguous_comma = scanned.ambiguous_comma;
+  }
+  put(slot, value);
+  if (taken.converted || taken.ambiguous_comma) {
+    copy_cut(taken.number, skip_blanks(answer), scanned.end);
+    show_into(taken.shown, value, spec, code);
+  }
+  rest = skip_blanks(rest);
+  if (*rest != '\0') {
+    copy_cut(taken.text, rest, rest + std::strlen(rest));
+  }
 }
 
 void write_prompt_tail(const char* units) {
@@ -82,11 +176,15 @@ void write_prompt_tail(const char* units) {
 
 // A string shows the slot's current text and takes the whole answer line,
 // blanks included, unless the line is empty.
-void ask_for_text(char* slot) {
+void ask_for_text(char* slot, Answer& taken) {
   std::fputs(slot, stdout);
   std::fputs("] ? ", stdout);
   char answer[detail::answer_line_capacity];
-  if (read_answer(answer) && answer[0] != '\0') {
+  if (!read_answer(answer)) {
+    taken.taken = Taken::default_for_no_input;
+  } else if (answer[0] == '\0') {
+    taken.taken = Taken::default_for_empty;
+  } else {
     std::memcpy(slot, answer, std::strlen(answer) + 1);
   }
 }
@@ -145,19 +243,29 @@ void write_prompt(const char* question, const Value& echo, const char* spec, std
   write_prompt_tail(units);
 }
 
+// A number is read from the whole line, however long, so that every text
+// the printer shows reads back as the number it denotes.
 template <typename Value>
 void ask_for_value(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
-                   const char* units) {
+                   const char* units, Answer& taken) {
   const Value echo = in_slot_type<Value>(default_value);
   write_prompt(question, echo, spec, code, units);
-  char answer[detail::answer_line_capacity];
-  Value value{};
-  put(slot, read_answer(answer) && scan_answer(answer, value) ? value : echo);
+  detail::WholeLine line;
+  if (!read_answer(line)) {
+    put(slot, echo);
+    taken.taken = Taken::default_for_no_input;
+    return;
+  }
+  take_answer(line.text(), slot, echo, spec, code, units, taken);
 }
 
 }  // namespace
 
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         Answer* taken) {
+  Answer ignored;
+  Answer& answer = taken == nullptr ? ignored : *taken;
+  answer = Answer{};
   const std::int8_t code = classify(spec);
   with_slot_type(
       code,
@@ -166,20 +274,30 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
         if constexpr (std::is_same_v<Value, char*>) {
           std::fputs(question, stdout);
           std::fputs(" [", stdout);
-          ask_for_text(static_cast<char*>(slot));
+          ask_for_text(static_cast<char*>(slot), answer);
         } else {
           static_assert(sizeof(Value) <= sizeof(double));
           assert(slot_type(code)->width == sizeof(Value));
-          ask_for_value<Value>(question, slot, spec, code, default_value, units);
+          ask_for_value<Value>(question, slot, spec, code, default_value, units, answer);
         }
       },
-      [&] {
-        // cf names what is wrong with the specification, after the question.
-        std::fputs(question, stdout);
-        std::fputs(" [", stdout);
-        cf(spec);
-        std::puts("VIN ERROR");
-      });
+      [&] { detail::refuse_question(question, spec, answer); });
+}
+
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
+  vin(question, slot, spec, default_value, units, nullptr);
+}
+
+void detail::refuse_question(const char* question, const char* spec, Answer& taken) {
+  // cf names what is wrong with a specification that names no type, after
+  // the question.
+  std::fputs(question, stdout);
+  std::fputs(" [", stdout);
+  if (classify(spec) < 0) {
+    cf(spec);
+  }
+  std::puts("VIN ERROR");
+  taken.taken = Taken::refused;
 }
 
 bool detail::ask_for_line(const char* question, const char* shown, line_sink keep, void* context) {

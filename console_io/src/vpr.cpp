@@ -480,6 +480,8 @@ std::size_t show_classified_into(char* text, std::size_t capacity, const void* s
 
 }  // namespace detail
 
+void detail::refuse_print() { refuse(); }
+
 void vpr(const char* label, const void* slot, const char* spec) {
   const std::int8_t code = cf(spec);
   if (slot_type(code) == nullptr) {

@@ -51,9 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"zero_denominator", "1/0", 1}, DecimalCase{"no_denominator", "1/", 1},
         DecimalCase{"blanks_around_slash", "1 / 4", 1}, DecimalCase{"whole_blank_slash", "1 1 /4", 1},
         DecimalCase{"grouped", "150,000", 150000}, DecimalCase{"grouped_decimals", "1,234.5", 1234.5},
-        DecimalCase{"grouped_millions", "-1,234,567.891", -1234567.891}, DecimalCase{"comma_decimal_stops", "1,5", 1},
-        DecimalCase{"group_too_long", "1,2345", 1}, DecimalCase{"first_group_too_long", "1234,567", 1234},
-        DecimalCase{"group_too_short", "12,34", 12}, DecimalCase{"engineering_milli", "12.5 E-3", 0.0125},
+        DecimalCase{"grouped_millions", "-1,234,567.891", -1234567.891}, DecimalCase{"decimal_comma", "1,5", 1.5},
+        DecimalCase{"decimal_comma_four_digits", "1,2345", 1.2345},
+        DecimalCase{"decimal_comma_after_four_digits", "1234,567", 1234.567},
+        DecimalCase{"decimal_comma_two_digits", "12,34", 12.34}, DecimalCase{"decimal_comma_zero", "0,8", 0.8},
+        DecimalCase{"decimal_comma_not_a_group_after_zero", "0,035", 0.035},
+        DecimalCase{"decimal_comma_exponent", "1,5e3", 1500}, DecimalCase{"one_group_is_a_group", "1,234", 1234},
+        DecimalCase{"comma_after_groups_ends", "1,234,5", 1234}, DecimalCase{"comma_after_point_ends", "1.5,3", 1.5},
+        DecimalCase{"comma_first_is_no_number", ",5", -99}, DecimalCase{"engineering_milli", "12.5 E-3", 0.0125},
         DecimalCase{"engineering_kilo", "123.456 E3", 123456}, DecimalCase{"engineering_grouped", "1,000 E3", 1e6},
         DecimalCase{"engineering_no_digits", "5 E", 5}, DecimalCase{"engineering_word", "5 Elephants", 5},
         DecimalCase{"engineering_small_e", "5 e3", 5}, DecimalCase{"engineering_plus", "5 E+3", 5},
@@ -69,6 +74,9 @@ TEST(IntegerAnswers, ReadDigitGroupsButNoFractions) {
   EXPECT_EQ(answered<std::int16_t>("d", "12,34"), 12);
   EXPECT_EQ(answered<std::int16_t>("d", "1234,567"), 1234);
   EXPECT_EQ(answered<std::int32_t>("ld", "70,000 E3"), 70000);
+  // No decimal comma in an integer: the groups as ever, a leading 0 included.
+  EXPECT_EQ(answered<std::int16_t>("d", "0,035"), 35);
+  EXPECT_EQ(answered<std::int16_t>("d", "1,5"), 1);
 }
 
 // What vin shows as a default, typed back as shown, stores that default.

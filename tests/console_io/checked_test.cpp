@@ -22,11 +22,20 @@ concept checked_vin_compiles = requires(Variable& variable) {
   console_io::vin("Q", variable, "lf", 0.0, "");
 };
 
-// A pointer is never captured by a checked overload.
-static_assert(!console_io::detail::scalar_slot<double*>);
-static_assert(!console_io::detail::scalar_slot<char[40]>);
-static_assert(console_io::detail::scalar_slot<double>);
+// A pointer is never captured by a typed overload, and never refused by
+// one: it reaches the untyped form, and a char array a form of its own.
+static_assert(!console_io::detail::is_slot<double*> && !console_io::detail::is_refused<double*>);
+static_assert(!console_io::detail::is_slot<char[40]> && !console_io::detail::is_refused<char[40]>);
+static_assert(console_io::detail::is_slot<double> && console_io::detail::is_slot<char>);
 static_assert(checked_vin_compiles<double>);
+
+// What is no slot never reaches the untyped form through a typed call.
+enum class Colour : std::int16_t { yellow };
+static_assert(console_io::detail::is_refused<std::string>);
+static_assert(console_io::detail::is_refused<bool>);
+static_assert(console_io::detail::is_refused<Colour>);
+static_assert(console_io::detail::is_refused<const double>);
+static_assert(console_io::detail::is_refused<long long>);
 
 template <typename Buffer>
 concept text_vin_compiles = requires(Buffer& buffer) {

@@ -35,10 +35,12 @@ std::string describe(const char* spec, double default_value, const std::string& 
   return text;
 }
 
-// The bytes the slot must hold after the question.
-void expected_slot(std::int8_t code, const fuzzing::ReferenceLine& line, double default_value,
+// The bytes the slot must hold after the question; false when the
+// reference cannot be sure of them.
+bool expected_slot(std::int8_t code, const fuzzing::ReferenceLine& line, double default_value,
                    unsigned char* expected) {
   const std::string& answer = line.answer;
+  bool sure = true;
   std::uint32_t bits = 0;
   double decimal = 0;
   switch (code) {
@@ -47,33 +49,34 @@ void expected_slot(std::int8_t code, const fuzzing::ReferenceLine& line, double 
           answer.empty() ? static_cast<unsigned char>(fuzzing::reference_low_bits(default_value))
                          : static_cast<unsigned char>(answer[0]));
       std::memcpy(expected, &value, 1);
-      return;
+      return true;
     }
     case console_io::code_string:
       if (!answer.empty()) {
         std::memcpy(expected, answer.c_str(), answer.size() + 1);
       }
-      return;
+      return true;
     case console_io::code_float: {
-      const float value = fuzzing::reference_decimal(answer, decimal) ? fuzzing::reference_float(decimal)
-                                                                      : fuzzing::reference_float(default_value);
+      const float value = fuzzing::reference_in_inches(line.whole, true, decimal, sure)
+                              ? static_cast<float>(decimal)
+                              : fuzzing::reference_float(default_value);
       std::memcpy(expected, &value, sizeof value);
-      return;
+      return sure;
     }
     case console_io::code_double: {
-      const double value = fuzzing::reference_decimal(answer, decimal) ? decimal : default_value;
+      const double value = fuzzing::reference_in_inches(line.whole, false, decimal, sure) ? decimal : default_value;
       std::memcpy(expected, &value, sizeof value);
-      return;
+      return sure;
     }
     default: {
-      if (!fuzzing::reference_integer(answer, bits)) {
+      if (!fuzzing::reference_integer(line.whole, bits)) {
         bits = static_cast<std::uint32_t>(fuzzing::reference_low_bits(default_value));
       }
       // Little-endian: the slot's width of low bytes.
       for (std::size_t i = 0; i < width_of(code); ++i) {
         expected[i] = static_cast<unsigned char>(bits >> (8 * i));
       }
-      return;
+      return true;
     }
   }
 }
@@ -120,7 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::fail("the question is not laid out as question [default units] ?",
                   describe(spec, default_value, input) + ": wrote '" + written + "'");
   }
-  expected_slot(code, line, default_value, expected + slot_offset);
+  if (!expected_slot(code, line, default_value, expected + slot_offset)) {
+    return 0;
+  }
   if (code == console_io::code_float) {
     // Any not-a-number is the right float for a not-a-number default.
     float stored = 0;

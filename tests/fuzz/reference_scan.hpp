@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace fuzzing {
 
 struct ReferenceLine {
   bool present = false;  // false: end of input before any character
-  std::string answer;    // at most 39 characters, up to any NUL
+  std::string answer;    // at most 39 characters, up to any NUL: what a string takes
+  std::string whole;     // the whole line up to any NUL: what a number is read from
   std::size_t consumed = 0;
 };
 
@@ -67,6 +69,7 @@ inline ReferenceLine first_line(const std::string& input) {
   }
   line.answer = raw.substr(0, reference_cut(raw));
   line.answer = line.answer.substr(0, line.answer.find('\0'));
+  line.whole = raw.substr(0, raw.find('\0'));
   return line;
 }
 
@@ -74,13 +77,15 @@ inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c ==
 inline bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits at i, with digit groups ("1,234,567"), without their commas;
-// moves i past them.
-inline std::string reference_integral_digits(const std::string& answer, std::size_t& i) {
+// moves i past them and counts the groups. For a decimal, a first group
+// that begins with 0 is none.
+inline std::string reference_integral_digits(const std::string& answer, std::size_t& i, bool decimal = false,
+                                             int* groups = nullptr) {
   std::string digits;
   while (i < answer.size() && is_decimal_digit(answer[i])) {
     digits += answer[i++];
   }
-  if (digits.empty() || digits.size() > 3) {
+  if (digits.empty() || digits.size() > 3 || (decimal && digits[0] == '0')) {
     return digits;
   }
   const auto digit_at = [&](std::size_t k) { return k < answer.size() && is_decimal_digit(answer[k]); };
@@ -88,6 +93,9 @@ inline std::string reference_integral_digits(const std::string& answer, std::siz
          !digit_at(i + 4)) {
     digits += answer.substr(i + 1, 3);
     i += 4;
+    if (groups != nullptr) {
+      ++*groups;
+    }
   }
   return digits;
 }
@@ -119,15 +127,26 @@ inline bool reference_integer(const std::string& answer, std::uint32_t& low_bits
   return true;
 }
 
-// N/D, W N/D and W-N/D after the sign: W + N/D, D not zero.
-inline bool reference_fraction(const std::string& answer, std::size_t i, double& magnitude) {
+// N/D, W N/D and W-N/D after the sign: W + N/D, D not zero; end is where
+// the fraction ends.
+template <typename Real>
+Real reference_real(const std::string& text) {
+  if constexpr (sizeof(Real) == sizeof(double)) {
+    return std::strtod(text.c_str(), nullptr);
+  } else {
+    return std::strtold(text.c_str(), nullptr);
+  }
+}
+
+template <typename Real>
+bool reference_fraction(const std::string& answer, std::size_t i, Real& magnitude, std::size_t& end) {
   const auto run_end = [&](std::size_t k) {
     while (k < answer.size() && is_decimal_digit(answer[k])) {
       ++k;
     }
     return k;
   };
-  const auto fraction_at = [&](std::size_t k, double& value) {
+  const auto fraction_at = [&](std::size_t k, Real& value) {
     const std::size_t n_end = run_end(k);
     if (n_end == k || n_end >= answer.size() || answer[n_end] != '/') {
       return false;
@@ -136,11 +155,12 @@ inline bool reference_fraction(const std::string& answer, std::size_t i, double&
     if (d_end == n_end + 1) {
       return false;
     }
-    const double d = std::strtod(answer.substr(n_end + 1, d_end - n_end - 1).c_str(), nullptr);
+    const Real d = reference_real<Real>(answer.substr(n_end + 1, d_end - n_end - 1));
     if (d == 0) {
       return false;
     }
-    value = std::strtod(answer.substr(k, n_end - k).c_str(), nullptr) / d;
+    value = reference_real<Real>(answer.substr(k, n_end - k)) / d;
+    end = d_end;
     return true;
   };
   if (fraction_at(i, magnitude)) {
@@ -158,29 +178,46 @@ inline bool reference_fraction(const std::string& answer, std::size_t i, double&
       ++k;
     }
   }
-  double part = 0;
+  Real part = 0;
   if (k == w_end || !fraction_at(k, part)) {
     return false;
   }
-  magnitude = std::strtod(answer.substr(i, w_end - i).c_str(), nullptr) + part;
+  magnitude = reference_real<Real>(answer.substr(i, w_end - i)) + part;
   return true;
 }
 
-inline bool reference_decimal(const std::string& answer, double& value) {
+// What reference_decimal found besides the value.
+struct ReferenceNumber {
+  std::size_t begin = 0;  // the sign or first digit
+  std::size_t end = 0;
+  bool ambiguous_comma = false;
+  long double exact = 0;  // the magnitude, in long double precision
+};
+
+inline bool reference_decimal(const std::string& answer, double& value, ReferenceNumber* found = nullptr) {
+  ReferenceNumber ignored;
+  ReferenceNumber& number_found = found == nullptr ? ignored : *found;
   std::size_t i = reference_skip_space(answer);
+  number_found.begin = i;
   bool negative = false;
   if (i < answer.size() && (answer[i] == '-' || answer[i] == '+')) {
     negative = answer[i] == '-';
     ++i;
   }
   double magnitude = 0;
-  if (reference_fraction(answer, i, magnitude)) {
+  if (reference_fraction(answer, i, magnitude, number_found.end)) {
+    reference_fraction(answer, i, number_found.exact, number_found.end);
     value = negative ? -magnitude : magnitude;
     return true;
   }
-  std::string number = reference_integral_digits(answer, i);
+  int groups = 0;
+  std::string number = reference_integral_digits(answer, i, true, &groups);
+  const std::size_t whole_end = i;
   std::size_t digits = number.size();
-  if (i < answer.size() && answer[i] == '.') {
+  // Without a group, a comma before a digit is the decimal point.
+  const bool decimal_comma = digits > 0 && groups == 0 && i + 1 < answer.size() && answer[i] == ',' &&
+                             is_decimal_digit(answer[i + 1]);
+  if (i < answer.size() && (answer[i] == '.' || decimal_comma)) {
     number += '.';
     for (++i; i < answer.size() && is_decimal_digit(answer[i]); ++i) {
       number += answer[i];
@@ -190,6 +227,7 @@ inline bool reference_decimal(const std::string& answer, double& value) {
   if (digits == 0) {
     return false;
   }
+  number_found.ambiguous_comma = groups == 1 && i == whole_end;
   // An exponent: e or E with an optional sign, or the engineering form's
   // blank and capital E with an optional minus; digits must follow.
   std::size_t j = std::string::npos;
@@ -211,9 +249,77 @@ inline bool reference_decimal(const std::string& answer, double& value) {
     while (j < answer.size() && is_decimal_digit(answer[j])) {
       number += answer[j++];
     }
+    i = j;
   }
+  number_found.end = i;
   magnitude = std::strtod(number.c_str(), nullptr);
+  number_found.exact = std::strtold(number.c_str(), nullptr);
   value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// A unit of length written at i, after blanks or tabs: its size in tenths
+// of a millimetre, 0 when there is none; moves i past it.
+inline int reference_unit(const std::string& answer, std::size_t& i) {
+  std::size_t k = i;
+  while (k < answer.size() && (answer[k] == ' ' || answer[k] == '\t')) {
+    ++k;
+  }
+  if (k < answer.size() && (answer[k] == '"' || answer[k] == '\'')) {
+    i = k + 1;
+    return answer[k] == '"' ? 254 : 3048;
+  }
+  std::string word;
+  std::size_t end = k;
+  for (; end < answer.size() && std::isalpha(static_cast<unsigned char>(answer[end])) != 0; ++end) {
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(answer[end])));
+  }
+  int size = 0;
+  if (word == "in" || word == "inch" || word == "inches") {
+    size = 254;
+  } else if (word == "ft") {
+    size = 3048;
+  } else if (word == "mm" || word == "millimetre" || word == "millimetres" || word == "millimeter" ||
+             word == "millimeters") {
+    size = 10;
+  } else if (word == "cm") {
+    size = 100;
+  } else if (word == "m") {
+    size = 10000;
+  }
+  if (size != 0) {
+    i = end;
+  }
+  return size;
+}
+
+// The magnitude exact in long double converted from one unit to another
+// and rounded to the target (a float when single); false when the long
+// double's few roundings leave the result unsure: it lies too near a point
+// halfway between two neighbours of the target.
+inline bool reference_converted(long double magnitude, int from, int to, bool single, double& value) {
+  const long double x = magnitude * from / to;
+  if (x == 0) {
+    value = 0;
+    return true;
+  }
+  const long double largest = single ? static_cast<long double>(FLT_MAX) : static_cast<long double>(DBL_MAX);
+  const long double half_last_place = single ? std::ldexp(1.0L, 103) : std::ldexp(1.0L, 970);
+  if (x >= largest + half_last_place) {
+    value = HUGE_VAL;
+    return std::fabs(x - (largest + half_last_place)) > x * std::ldexp(1.0L, -58);
+  }
+  const double rounded = single ? static_cast<double>(static_cast<float>(x)) : static_cast<double>(x);
+  const double below = single ? std::nextafter(static_cast<float>(rounded), 0.0F) : std::nextafter(rounded, 0.0);
+  const double above = single ? std::nextafter(static_cast<float>(rounded), HUGE_VALF) : std::nextafter(rounded, HUGE_VAL);
+  const long double window = x * std::ldexp(1.0L, -58);
+  for (const double neighbour : {below, above}) {
+    const long double halfway = (static_cast<long double>(rounded) + neighbour) / 2;
+    if (std::fabs(x - halfway) <= window) {
+      return false;
+    }
+  }
+  value = rounded;
   return true;
 }
 
@@ -245,6 +351,33 @@ inline float reference_float(double d) {
   const bool to_infinity = std::fabs(d) >= std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
   const float magnitude = to_infinity ? INFINITY : FLT_MAX;
   return d < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace fuzzing
+
+namespace fuzzing {
+
+// A float or double answer to a question asked in inches, as the reading
+// rules give it: false when there is no number, and when the number is in
+// another unit and the reference cannot be sure of its last bit (sure is
+// then false).
+inline bool reference_in_inches(const std::string& answer, bool single, double& value, bool& sure) {
+  sure = true;
+  ReferenceNumber number;
+  if (!reference_decimal(answer, value, &number)) {
+    return false;
+  }
+  std::size_t after = number.end;
+  const int unit = reference_unit(answer, after);
+  constexpr int inch = 254;
+  if (unit != 0 && unit != inch) {
+    double converted = 0;
+    sure = reference_converted(number.exact, unit, inch, single, converted);
+    value = answer[number.begin] == '-' ? -converted : converted;
+  } else if (single) {
+    value = reference_float(value);
+  }
+  return true;
 }
 
 }  // namespace fuzzing

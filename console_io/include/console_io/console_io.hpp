@@ -33,10 +33,52 @@ std::int16_t ndp(const void* slot, const char* spec);
 // cannot be made to fit the value, gives the line "vpr ERROR" instead.
 void vpr(const char* label, const void* slot, const char* spec);
 
+// Where the value that vin stored came from.
+enum class Taken : std::uint8_t {
+  typed,                  // the answer; see Answer for how it was read
+  default_for_empty,      // the default: the answer was empty, or blanks only
+  default_for_no_number,  // the default: the answer, in Answer::text, holds no number
+  default_for_no_input,   // the default: the input had ended, or could not be read
+  refused,                // nothing asked: the specification does not fit the slot
+};
+
+// How vin took an answer: read as typed, read with something to know, or
+// the default and why. Texts are cut to 39 bytes, at a whole UTF-8
+// character.
+struct Answer {
+  Taken taken = Taken::typed;
+  // Written in another unit of length than the question's, and converted
+  // to it: unit is how the library names the unit typed ("mm").
+  bool converted = false;
+  const char* unit = "";
+  // Read with one digit group's comma ("1,234" is 1234), which might have
+  // been meant as a decimal comma.
+  bool ambiguous_comma = false;
+  // The number as typed, when converted or ambiguous_comma.
+  char number[40] = "";
+  // Taken::typed: what followed the number and was left unread, empty
+  // when nothing did. Taken::default_for_no_number: the answer.
+  char text[40] = "";
+  // As vpr shows it with the question's specification: the value stored,
+  // when converted or ambiguous_comma; the default, for
+  // default_for_no_number. Empty when it has more than 47 characters.
+  char shown[48] = "";
+
+  // Nothing to tell: the number typed, and nothing but blanks (or the
+  // question's own unit) after it.
+  [[nodiscard]] bool as_typed() const {
+    return taken == Taken::typed && !converted && !ambiguous_comma && text[0] == '\0';
+  }
+};
+
 // Writes "question [default units] ? ", reads one line from stdin and stores
 // the value it holds in slot; an empty, unreadable or missing answer stores
 // default_value converted to the slot's type, exactly as it was shown.
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units);
+
+// The same, saying in taken how the answer was taken.
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         Answer* taken);
 
 namespace detail {
 
@@ -49,13 +91,16 @@ using line_sink = void (*)(void* context, const char* bytes, std::size_t count);
 // False when there is no line to be had.
 bool ask_for_line(const char* question, const char* shown, line_sink keep, void* context);
 
+// What vin and vpr do for a specification that does not fit the variable:
+// the question, " [" and the line "VIN ERROR" (after cf's "cf ERROR" when
+// it names no type at all), or the line "vpr ERROR".
+void refuse_question(const char* question, const char* spec, Answer& taken);
+void refuse_print();
+
 }  // namespace detail
 
 }  // namespace console_io
 
-// The checked forms need C++20 (consteval and concepts; clang 14 has both
-// but does not announce consteval); the untyped interface above needs
-// C++17. MSVC names its language version in _MSVC_LANG.
-#if __cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L)
+// The typed forms: checked when they compile under C++20, when they run
+// under C++17.
 #include <console_io/checked.hpp>
-#endif
