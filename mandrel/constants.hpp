@@ -12,14 +12,18 @@ struct Question {
   const char* spec;
   double default_value;
   const char* units;
+  const char* name;  // what the notes on its answer call it
 };
 
-inline constexpr Question wire_type_question = {"Wire type: music wire [0] or phosphorus bronze (1)", "d", 0, ""};
+inline constexpr Question wire_type_question = {"Wire type: music wire [0] or phosphorus bronze (1)", "d", 0, "",
+                                                "wire type"};
 
-inline constexpr Question wire_diameter_in_inches = {"Wire diameter", "lf", 0.04, "in"};
-inline constexpr Question inside_diameter_in_inches = {"Spring inside diameter", "lf", 0.203, "in"};
-inline constexpr Question wire_diameter_in_millimetres = {"Wire diameter", "lf", 1, "mm"};
-inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diameter", "lf", 5, "mm"};
+inline constexpr Question wire_diameter_in_inches = {"Wire diameter", "lf", 0.04, "in", "wire diameter"};
+inline constexpr Question inside_diameter_in_inches = {"Spring inside diameter", "lf", 0.203, "in",
+                                                       "inside diameter"};
+inline constexpr Question wire_diameter_in_millimetres = {"Wire diameter", "lf", 1, "mm", "wire diameter"};
+inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diameter", "lf", 5, "mm",
+                                                            "inside diameter"};
 
 // The lengths of one run: asked, defaulted and printed in one unit.
 struct Units {
@@ -50,5 +54,10 @@ inline constexpr const char* outside_chart_format =
     "mandrel: spring index %s is outside the chart's 5 to 15: extrapolated\n";
 inline constexpr const char* not_positive_message =
     "mandrel: no mandrel winds this spring: the diameter is not positive\n";
+
+// The notes on how an answer was taken, one line each, pieced together
+// around the answer's own texts (see answer_notes.cpp).
+inline constexpr int note_columns = 79;
+inline constexpr const char* note_start = "mandrel: ";
 
 }  // namespace mandrel

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "answer_notes.hpp"
 #include "calculation.hpp"
 #include "constants.hpp"
 
@@ -56,8 +57,8 @@ void warn_about(const Calculation& result, const PrintedDiameter& shown) {
 // Asks one question into the variable; the specification is checked
 // against the variable's type at compile time.
 template <const Question& question, typename Variable>
-void ask(Variable& variable) {
-  console_io::vin(question.text, variable, question.spec, question.default_value, question.units);
+console_io::Answer ask(Variable& variable) {
+  return console_io::vin(question.text, variable, question.spec, question.default_value, question.units);
 }
 
 template <const Units& units>
@@ -68,10 +69,14 @@ int run_in() {
 
   screen::scrset();
   std::puts(banner);
-  ask<wire_type_question>(wire_type_answer);
+  const console_io::Answer wire_type_taken = ask<wire_type_question>(wire_type_answer);
   const WireType wire_type = wire_type_of(wire_type_answer);
-  ask<units.wire_diameter>(wire_diameter);
-  ask<units.inside_diameter>(inside_diameter);
+  const console_io::Answer wire_diameter_taken = ask<units.wire_diameter>(wire_diameter);
+  const console_io::Answer inside_diameter_taken = ask<units.inside_diameter>(inside_diameter);
+  // Said before anything of the result, which they explain.
+  note_answers({wire_type_question, wire_type_taken, static_cast<double>(wire_type_answer)},
+               {units.wire_diameter, wire_diameter_taken, wire_diameter},
+               {units.inside_diameter, inside_diameter_taken, inside_diameter});
 
   const Calculation result = calculate(wire_type, wire_diameter, inside_diameter);
   if (!std::isfinite(result.mandrel_diameter)) {

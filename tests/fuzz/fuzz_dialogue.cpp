@@ -23,20 +23,51 @@ struct Answers {
   double inside_diameter = 0.203;
 };
 
-Answers reference_answers(std::string input) {
-  Answers answers;
+// False when the reference cannot be sure of a converted answer's last bit.
+bool reference_answers(std::string input, Answers& answers) {
   fuzzing::ReferenceLine line = fuzzing::first_line(input);
   std::uint32_t bits = 0;
-  if (fuzzing::reference_integer(line.answer, bits)) {
+  if (fuzzing::reference_integer(line.whole, bits)) {
     answers.wire_type = mandrel::wire_type_of(static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)));
   }
-  input.erase(0, line.consumed);
-  line = fuzzing::first_line(input);
-  fuzzing::reference_decimal(line.answer, answers.wire_diameter);
-  input.erase(0, line.consumed);
-  line = fuzzing::first_line(input);
-  fuzzing::reference_decimal(line.answer, answers.inside_diameter);
-  return answers;
+  bool sure = true;
+  for (double* diameter : {&answers.wire_diameter, &answers.inside_diameter}) {
+    input.erase(0, line.consumed);
+    line = fuzzing::first_line(input);
+    double value = 0;
+    if (fuzzing::reference_in_inches(line.whole, false, value, sure)) {
+      *diameter = value;
+    }
+    if (!sure) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The notes on the answers, before what the result brings: each a line
+// of at most 79 columns (characters, in UTF-8) that names the program.
+bool are_notes(const std::string& notes) {
+  std::size_t start = 0;
+  while (start < notes.size()) {
+    const std::size_t end = notes.find('\n', start);
+    if (end == std::string::npos || notes.compare(start, 9, "mandrel: ") != 0) {
+      return false;
+    }
+    std::size_t columns = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(notes[i]);
+      if (byte < 0x20 || byte == 0x7F) {
+        return false;
+      }
+      columns += (byte & 0xC0U) == 0x80U ? 0 : 1;
+    }
+    if (columns > 79) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -51,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out = console.take_output();
     err = console.take_errors();
   }
-  const Answers a = reference_answers(std::string(reinterpret_cast<const char*>(data), size));
+  Answers a;
+  if (!reference_answers(std::string(reinterpret_cast<const char*>(data), size), a)) {
+    return 0;
+  }
   const mandrel::Calculation result = mandrel::calculate(a.wire_type, a.wire_diameter, a.inside_diameter);
   const double diameter = result.mandrel_diameter;
 
@@ -76,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        ? "mandrel: a wire diameter of 0 gives no mandrel diameter\n"
                        : "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
   }
-  if (status != expected_status || out != expected_out || err != expected_err) {
+  const bool err_ends_as_expected =
+      err.size() >= expected_err.size() && err.compare(err.size() - expected_err.size(), expected_err.size(), expected_err) == 0;
+  if (status != expected_status || out != expected_out || !err_ends_as_expected ||
+      !are_notes(err.substr(0, err.size() - expected_err.size()))) {
     fuzzing::fail("the run did not end as its answers say",
                   "status " + std::to_string(status) + ", wrote '" + out + "', reported '" + err + "'");
   }

@@ -18,6 +18,10 @@ using testing_support::Finished;
 using testing_support::mandrel_path;
 using testing_support::result_line;
 using testing_support::run_program;
+using testing_support::errors::input_ended;
+using testing_support::errors::negative;
+using testing_support::errors::neither_0_nor_1;
+using testing_support::errors::not_a_wire_type;
 using testing_support::errors::off_chart;
 using testing_support::errors::wrong_argument;
 constexpr const char* not_positive = testing_support::errors::not_positive;
@@ -53,13 +57,13 @@ TEST_P(Answers, PrintTheMandrelDiameter) {
 INSTANTIATE_TEST_SUITE_P(
     Springs, Answers,
     ::testing::Values(AnswersCase{"three_empty_answers", "\n\n\n", "0.180", ""},
-                      AnswersCase{"input_that_ends_at_once", "", "0.180", ""},
+                      AnswersCase{"input_that_ends_at_once", "", "0.180", input_ended("wire type")},
                       AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
-                      AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", ""},
+                      AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", neither_0_nor_1("2")},
                       AnswersCase{"type_minus_65535_wraps_to_phosphor_bronze", "-65535\n\n\n", "0.183", ""},
-                      AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", ""},
+                      AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", neither_0_nor_1("-1")},
                       AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183", ""},
-                      AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", ""},
+                      AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", not_a_wire_type("bronze")},
                       AnswersCase{"index_11", "0\n0.1\n1\n", "0.828", ""},
                       AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207", ""},
                       AnswersCase{"index_5_is_on_the_chart", "0\n0.1\n0.4\n", "0.359", ""},
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswersCase{"index_51", "0\n0.02\n1\n", "0.333", off_chart("51")},
                       AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
                       AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
-                      AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208", off_chart("-4.08")},
+                      AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208",
+                                  negative("wire diameter") + off_chart("-4.08")},
                       AnswersCase{"inch_fractions", "\n1/16\n3/8\n", "0.328", ""},
                       AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
                       AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},

@@ -16,28 +16,33 @@ using testing_support::Output;
 using testing_support::run_program;
 namespace errors = testing_support::errors;
 
-// No input to be had is no error: every question takes its default.
+// No input to be had is no error: every question takes its default, and
+// one line says so.
 TEST(Faults, StandardInputWithNothingToReadRunsOnTheDefaults) {
   for (const Input input : {Input::closed, Input::directory}) {
     const Finished run = run_program(mandrel_path, "", input);
     EXPECT_EQ(run.out, dialogue_with("0.180"));
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, errors::input_ended("wire type"));
     EXPECT_EQ(run.status, 0);
   }
 }
 
-// A line of a mebibyte: its first 39 characters are the answer, the rest
-// is dropped, and the next question reads the next line.
-TEST(Faults, MebibyteLinesAreReadWholeAndCut) {
+// A line of a mebibyte is read whole, and the next question reads the
+// next line: blanks after a number are nothing to tell, and a number of a
+// mebibyte of digits is the number it denotes.
+TEST(Faults, MebibyteLinesAreReadWhole) {
   const std::string blanks(1 << 20, ' ');
-  EXPECT_EQ(run_program(mandrel_path, "1" + blanks + "\n").out, dialogue_with("0.183"));
-  const Finished run = run_program(mandrel_path, "1\n0.1" + blanks + "\n1\n");
+  Finished run = run_program(mandrel_path, "1" + blanks + "\n");
+  EXPECT_EQ(run.out, dialogue_with("0.183"));
+  EXPECT_EQ(run.err, errors::input_ended("wire diameter"));
+  run = run_program(mandrel_path, "1\n0.1" + blanks + "\n1\n");
   EXPECT_EQ(run.out, dialogue_with("0.851"));
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
-  // Of a mebibyte of digits only the first 39 are the answer: 0, not the 1
-  // that follows them.
-  const std::string digits = std::string(39, '0') + "1" + std::string(1 << 20, '7');
-  EXPECT_EQ(run_program(mandrel_path, digits + "\n").out, dialogue_with("0.180"));
+  // The 1 after 39 zeros counts: the inside diameter is 1, not 0.
+  run = run_program(mandrel_path, "0\n0.1\n0." + std::string(1 << 20, '0') + "1" + "e1048577\n");
+  EXPECT_EQ(run.out, dialogue_with("0.828"));
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(Faults, BinaryAnswersAreNoNumbersOrEndAtTheirNul) {

@@ -35,6 +35,32 @@ inline std::string off_chart(const char* index) {
 }
 constexpr const char* not_positive = "mandrel: no mandrel winds this spring: the diameter is not positive\n";
 
+// Of how an answer was taken.
+inline std::string input_ended(const char* question) {
+  return std::string("mandrel: the input ended before the ") + question + ": defaults are used\n";
+}
+inline std::string not_a_wire_type(const char* answer) {
+  return std::string("mandrel: '") + answer + "' is not a wire type: music wire (0) is used\n";
+}
+inline std::string neither_0_nor_1(const char* wire_type) {
+  return std::string("mandrel: wire type ") + wire_type + " is neither 0 nor 1: music wire (0) is used\n";
+}
+inline std::string not_a_number(const char* answer, const char* default_shown) {
+  return std::string("mandrel: '") + answer + "' is not a number: the default " + default_shown + " is used\n";
+}
+inline std::string converted(const char* from, const char* to) {
+  return std::string("mandrel: ") + from + " is " + to + "\n";
+}
+inline std::string read_as_groups(const char* answer, const char* read_as, const char* decimal) {
+  return std::string("mandrel: '") + answer + "' is read as " + read_as + "; write " + decimal + " for a decimal\n";
+}
+inline std::string text_left(const char* question, const char* text) {
+  return std::string("mandrel: the text after the ") + question + " is not read: '" + text + "'\n";
+}
+inline std::string negative(const char* question) {
+  return std::string("mandrel: a negative ") + question + " describes no spring\n";
+}
+
 // Of answers that give no result.
 constexpr const char* zero_wire = "mandrel: a wire diameter of 0 gives no mandrel diameter\n";
 constexpr const char* beyond_range = "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
