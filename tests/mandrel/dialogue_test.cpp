@@ -82,6 +82,85 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851", ""}),
     testing_support::case_name);
 
+// How an answer was taken goes to standard error, a line each, and
+// standard output stays as it is.
+struct NotesCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string answers;
+  const char* diameter;
+  std::string err;
+};
+
+void PrintTo(const NotesCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class Notes : public ::testing::TestWithParam<NotesCase> {};
+
+TEST_P(Notes, SayHowEachAnswerWasTaken) {
+  const NotesCase c = GetParam();
+  const bool metric = !c.arguments.empty();
+  const Finished run =
+      run_program(mandrel_path, c.answers, testing_support::Input::piped, testing_support::Output::piped, c.arguments);
+  const std::string questions =
+      metric ? std::string("Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n"
+                           "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
+                           "Wire diameter [1 mm] ? Spring inside diameter [5 mm] ? ")
+             : std::string(dialogue_questions);
+  EXPECT_EQ(run.out, questions + "\nRecommended mandrel diameter = " + c.diameter + (metric ? " mm\n" : " in\n"));
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, 0);
+}
+
+namespace errors = testing_support::errors;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Notes,
+    ::testing::Values(
+        NotesCase{"millimetres_at_inches",
+                  {},
+                  "0\n1.2mm\n10mm\n",
+                  "0.334",
+                  errors::converted("1.2 mm", "0.047244094 in") + errors::converted("10 mm", "0.393700787 in")},
+        NotesCase{"inches_at_millimetres", {"-m"}, "0\n0.035in\n0.2\"\n", "4.464",
+                  errors::converted("0.035 in", "0.889 mm") + errors::converted("0.2 in", "5.08 mm")},
+        NotesCase{"decimal_comma_is_no_news", {"-m"}, "0\n1,2\n5\n", "4.480", ""},
+        NotesCase{"one_group",
+                  {"-m"},
+                  "0\n1\n1,234\n",
+                  "-17757.949",
+                  errors::read_as_groups("1,234", "1234 mm", "1.234") + off_chart("1.24e+03") + not_positive},
+        NotesCase{"no_number", {}, "0\no.035\n\n", "0.180", errors::not_a_number("o.035", "0.04 in")},
+        NotesCase{"escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180",
+                  errors::not_a_number("\\x1b]0;owned\\x07", "0.04 in")},
+        NotesCase{"text_left", {}, "0\n0.1 thick\n1\n", "0.828", errors::text_left("wire diameter", "thick")},
+        NotesCase{"wire_type_with_text", {}, "1 bronze\n0.035\"\n0.25 in\n", "0.220",
+                  errors::text_left("wire type", "bronze")},
+        NotesCase{"input_ended", {}, "0\n", "0.180", errors::input_ended("wire diameter")},
+        NotesCase{"negative_inside", {}, "0\n0.035\n-0.5\n", "-0.568",
+                  errors::negative("inside diameter") + off_chart("-13.3") + not_positive}),
+    testing_support::case_name);
+
+TEST(Notes, CutLongAnswersAtAWholeCharacter) {
+  std::string e_acute;
+  for (int i = 0; i < 100; ++i) {
+    e_acute += "\xc3\xa9";
+  }
+  const Finished run = run_program(mandrel_path, "0\n" + e_acute + "\n\n");
+  std::string nineteen;
+  for (int i = 0; i < 19; ++i) {
+    nineteen += "\xc3\xa9";
+  }
+  EXPECT_EQ(run.err, errors::not_a_number(nineteen.c_str(), "0.04 in"));
+  // Sixty tabs and an x: escaped, and cut so that the line has 79 columns.
+  const Finished tabs = run_program(mandrel_path, "0\n" + std::string(60, '\t') + "x\n\n");
+  std::string escaped;
+  for (int i = 0; i < 10; ++i) {
+    escaped += "\\t";
+  }
+  EXPECT_EQ(tabs.err, errors::not_a_number((escaped + "...").c_str(), "0.04 in"));
+  EXPECT_EQ(tabs.err.size(), 80U);
+}
+
 // The command line, after the GNU conventions: nothing is asked for help,
 // version or a wrong argument.
 struct OptionsCase {

@@ -53,7 +53,13 @@ case "$way" in
 esac
 
 expected=$'Spring length [1.25 in] ? Length = 2.5 in\ndone'
-actual=$(printf '2.5\n' | "$program")
+answers=$'2.5\n'
+if [[ "$standard" == 17 ]]; then
+  expected=$'Spring length [1.25 in] ? Length = 2.5 in\nCoils [VIN ERROR\nvpr ERROR\n'
+  expected+=$'Typed [0 in] ? coils 8, refused 1, typed 3.5\ndone'
+  answers=$'2.5\n3.5\n'
+fi
+actual=$(printf '%s' "$answers" | "$program")
 if [[ "$actual" != "$expected" ]]; then
   printf 'the consumer wrote:\n%s\n' "$actual" >&2
   exit 1

@@ -160,7 +160,7 @@ std::size_t count_of(const std::string& text, std::string_view part) {
 // when nothing arrives for ten seconds: a question that never comes is a
 // program that did not flush it.
 void converse(pid_t child, int from, int to, const std::vector<std::string>& answers, std::string_view prompt_end,
-              Finished& finished) {
+              Finished& finished, const BeforeAnswer& before_answer = {}) {
   std::size_t answered = 0;
   char chunk[4096];
   for (;;) {
@@ -179,6 +179,9 @@ void converse(pid_t child, int from, int to, const std::vector<std::string>& ans
     }
     finished.out.append(chunk, static_cast<std::size_t>(n));
     if (answered < answers.size() && count_of(finished.out, prompt_end) > answered) {
+      if (before_answer) {
+        before_answer(child, from, finished.out);
+      }
       const std::string line = answers[answered++] + "\n";
       if (write(to, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
         throw std::runtime_error("answering failed");
@@ -242,19 +245,20 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
 }
 
 Finished run_through_pipes(const std::string& path, const std::vector<std::string>& answers,
-                           std::string_view prompt_end) {
+                           std::string_view prompt_end, const std::vector<std::string>& arguments,
+                           const BeforeAnswer& before_answer) {
   int in[2];
   int out[2];
   make_pipe(in);
   make_pipe(out);
-  const pid_t child = start(path, {}, [&] {
+  const pid_t child = start(path, arguments, [&] {
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     close_all({in[0], in[1], out[0], out[1]});
   });
   close_all({in[0], out[1]});
   Finished finished;
-  converse(child, out[0], in[1], answers, prompt_end, finished);
+  converse(child, out[0], in[1], answers, prompt_end, finished, before_answer);
   close_all({in[1], out[0]});
   finished.status = wait_for(child);
   return finished;

@@ -2,9 +2,12 @@
 // standard output and error captured, its exit status returned.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace testing_support {
 
@@ -31,9 +34,14 @@ namespace testing_support {
 Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
                          std::string_view prompt_end = "] ? ");
 
+// Called before each answer is written, with the child, the pipe its
+// output comes on and what has come so far, which it may add to.
+using BeforeAnswer = std::function<void(pid_t child, int output, std::string& received)>;
+
 // The same through pipes, as a program that drives mandrel would: each
 // answer is written only once its question has arrived on the pipe.
 Finished run_through_pipes(const std::string& path, const std::vector<std::string>& answers,
-                           std::string_view prompt_end = "] ? ");
+                           std::string_view prompt_end = "] ? ", const std::vector<std::string>& arguments = {},
+                           const BeforeAnswer& before_answer = {});
 
 }  // namespace testing_support
