@@ -22,17 +22,25 @@ count() {
 }
 
 empty_answers=$(mktemp)
-answers=$(mktemp)
-trap 'rm -f "$empty_answers" "$answers"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$empty_answers" "$work"' EXIT
 printf '\n\n\n' >"$empty_answers"
 calls=1000
-for ((i = 0; i < calls; ++i)); do echo 0.1; done >"$answers"
+# A file of the same answer, once for each call.
+answers_of() {
+  local file
+  file="$work/$(printf '%s' "$1" | od -An -tx1 | tr -d ' \n')"
+  for ((i = 0; i < calls; ++i)); do printf '%s\n' "$1"; done >"$file"
+  echo "$file"
+}
+answers=$(answers_of 0.1)
 
-# What one call costs: a run of the calls less a run of none, per call.
+# What one call costs: a run of the calls less a run of none, per call;
+# each call reads a line of the answers given (0.1 by default).
 per_call() {
-  local operation=$1 value=${2:-0.203}
+  local operation=$1 value=${2:-0.203} input=${3:-$answers}
   local all none
-  all=$(count "$answers" "$probe" "$operation" "$calls" "$value")
+  all=$(count "$input" "$probe" "$operation" "$calls" "$value")
   none=$(count /dev/null "$probe" "$operation" 0 "$value")
   echo $(((all - none) / calls))
 }
@@ -64,5 +72,12 @@ done
 # mandrel's two questions of a double, with their defaults.
 for value in 0.04 0.203; do
   compare "vin [$value in] / C prompt" "$(per_call vin "$value")" "$(per_call c_prompt "$value")" 120
+done
+# An answer in another unit, or with a decimal comma, against the same
+# number written plainly, at mandrel's wire diameter question.
+for answer in 0.1in "0.035 in" 2.54mm 2,54 0,035; do
+  plain=$(printf '%s' "$answer" | sed 's/ *[a-z]*$//; s/,/./')
+  compare "vin '$answer' / vin '$plain'" "$(per_call vin_millimetres 1 "$(answers_of "$answer")")" \
+    "$(per_call vin_millimetres 1 "$(answers_of "$plain")")" 120
 done
 exit $failed

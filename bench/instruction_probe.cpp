@@ -11,6 +11,7 @@
 // to_chars         std::to_chars of the value, shortest form
 // vin              console_io::vin of a double with the value as its default:
 //                  "Wire diameter [0.04 in] ? " and one answer line from stdin
+// vin_millimetres  the same question in millimetres, "Wire diameter [1 mm] ? "
 // c_prompt         the same prompt in C: fputs of the question with the
 //                  default as written on the command line (a literal, as a
 //                  C program would have it), fflush, fgets, strtod
@@ -58,6 +59,12 @@ void vin() {
   keep(answer);
 }
 
+void vin_millimetres() {
+  double answer = 0;
+  console_io::vin("Wire diameter", &answer, "lf", value, "mm");
+  keep(answer);
+}
+
 struct Operation {
   const char* name;
   void (*run)();
@@ -65,7 +72,7 @@ struct Operation {
 
 constexpr Operation operations[] = {{"vpr_lf", vpr_lf},    {"vpr_le", vpr_le},     {"snprintf_17g", snprintf_17g},
                                     {"ndp", ndp},          {"to_chars", to_chars}, {"vin", vin},
-                                    {"c_prompt", c_prompt}};
+                                    {"vin_millimetres", vin_millimetres}, {"c_prompt", c_prompt}};
 
 }  // namespace
 

@@ -108,16 +108,15 @@ class Note {
   int columns_ = 0;
 };
 
-// The value as vpr showed it; a value too long for that is given shorter.
+// A value as the question's specification shows it, as in its prompt; a
+// value too long for a note is given shorter.
 struct ShownValue {
-  char text[48];
+  char text[40];
 };
 
-ShownValue shown_value(const console_io::Answer& answer, double value) {
+ShownValue shown_value(const Question& question, double value) {
   ShownValue shown{};
-  if (answer.shown[0] != '\0') {
-    std::memcpy(shown.text, answer.shown, sizeof answer.shown);
-  } else {
+  if (console_io::vpr_into(shown.text, sizeof shown.text, &value, question.spec) == 0) {
     std::snprintf(shown.text, sizeof shown.text, "%.6g", value);
   }
   return shown;
@@ -130,7 +129,7 @@ void note_not_a_number(const Answered& answered) {
     Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
     return;
   }
-  const ShownValue shown = shown_value(answer, answered.question.default_value);
+  const ShownValue shown = shown_value(answered.question, answered.question.default_value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " is not a number: the default %s %s is used", shown.text,
                 answered.question.units);
@@ -139,7 +138,7 @@ void note_not_a_number(const Answered& answered) {
 
 void note_converted(const Answered& answered) {
   const console_io::Answer& answer = answered.answer;
-  const ShownValue shown = shown_value(answer, answered.value);
+  const ShownValue shown = shown_value(answered.question, answered.value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " %s is %s %s", answer.unit, shown.text, answered.question.units);
   Note note;

@@ -124,17 +124,20 @@ class LockedInput {
 template <typename Input, typename Keep>
 bool read_line_bytes(Input& input, Keep&& keep) {
   bool held_cr = false;
-  bool any = false;
-  int c = EOF;
-  while ((c = input.next()) != EOF && c != '\n') {
-    any = true;
-    if (held_cr) {
-      keep('\r');
+  int c = input.next();
+  const bool any = c != EOF;
+  for (; c != EOF && c != '\n'; c = input.next()) {
+    if (c == '\r' || held_cr) {
+      // Only a CR and the byte after it take this way.
+      if (held_cr) {
+        keep('\r');
+      }
+      held_cr = c == '\r';
+      if (held_cr) {
+        continue;
+      }
     }
-    held_cr = c == '\r';
-    if (!held_cr) {
-      keep(static_cast<char>(c));
-    }
+    keep(static_cast<char>(c));
   }
   if (input.failed()) {
     // This read failed; the next one may not.
@@ -185,33 +188,42 @@ WholeLine::~WholeLine() {
   }
 }
 
-void WholeLine::put(char byte) {
-  if (length_ + 1 == capacity_ && whole_) {
-    // Doubled each time, so that a long line costs a few copies of itself.
-    char* larger = static_cast<char*>(std::malloc(2 * capacity_));
-    if (larger == nullptr) {
-      whole_ = false;
-    } else {
-      std::memcpy(larger, text_, length_);
-      if (text_ != local_) {
-        std::free(text_);
-      }
-      text_ = larger;
-      capacity_ *= 2;
-    }
+bool WholeLine::grow(std::size_t length) {
+  // Doubled each time, so that a long line costs a few copies of itself.
+  char* larger = static_cast<char*>(std::malloc(2 * capacity_));
+  if (larger == nullptr) {
+    whole_ = false;
+    return false;
   }
-  if (length_ + 1 < capacity_) {
-    text_[length_++] = byte;
+  std::memcpy(larger, text_, length);
+  if (text_ != local_) {
+    std::free(text_);
   }
+  text_ = larger;
+  capacity_ *= 2;
+  return true;
 }
 
 bool read_whole_line(WholeLine& line) {
+  // The bytes go through locals, which no byte written can change.
+  char* text = line.room();
+  std::size_t capacity = line.capacity();
+  std::size_t length = 0;
   bool read = false;
   {
     LockedInput input;
-    read = read_line_bytes(input, [&](char byte) { line.put(byte); });
+    read = read_line_bytes(input, [&](char byte) {
+      if (length == capacity) {
+        if (!line.whole() || !line.grow(length)) {
+          return;  // the rest of the line is read and dropped
+        }
+        text = line.room();
+        capacity = line.capacity();
+      }
+      text[length++] = byte;
+    });
   }
-  line.end();
+  line.end(length);
   return read;
 }
 

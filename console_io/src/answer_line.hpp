@@ -42,8 +42,18 @@ class WholeLine {
   // rest of the line was read and dropped.
   [[nodiscard]] bool whole() const { return whole_; }
 
-  void put(char byte);
-  void end() { text_[length_] = '\0'; }
+  // Ends the text at length bytes, after the bytes have been written.
+  void end(std::size_t length) {
+    length_ = length;
+    text_[length_] = '\0';
+  }
+
+  // Where the bytes go, and how many fit before the end's byte.
+  [[nodiscard]] char* room() const { return text_; }
+  [[nodiscard]] std::size_t capacity() const { return capacity_ - 1; }
+  // Doubles the room, keeping the first length bytes; false when memory
+  // ran out, and then the room stays as it was.
+  bool grow(std::size_t length);
 
  private:
   char local_[256];  // written before it is read: length_ says how far

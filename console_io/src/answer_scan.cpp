@@ -223,6 +223,14 @@ bool find_fraction(const char* text, FractionText& fraction) {
   return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
 }
 
+// Whether text can begin a fraction at all: digits, then the "/" or what
+// stands between W and N. Most numbers are told apart by this look alone.
+bool may_begin_fraction(const char* text) {
+  const char* digits_end = skip_digits(text);
+  return digits_end != text &&
+         (*digits_end == '/' || *digits_end == '-' || *digits_end == ' ' || *digits_end == '\t');
+}
+
 // A fraction's value is W + N/D in double precision.
 bool read_fraction(const char* text, double& magnitude, const char*& end) {
   FractionText fraction{};
@@ -256,24 +264,6 @@ const char* exponent_start(const char* mantissa_end) {
   }
   return nullptr;
 }
-
-// A decimal as an integer and a power of ten, while it is small enough for
-// the exact case: up to 19 digits, and an exponent the table below holds.
-struct ShortDecimal {
-  std::uint64_t digits = 0;
-  std::int64_t digit_count = 0;
-  std::int64_t exponent = 0;
-
-  void add_digit(char digit, bool after_point) {
-    if (digit_count < 19) {
-      digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    ++digit_count;
-    if (after_point) {
-      --exponent;
-    }
-  }
-};
 
 // The exact powers of ten of a double: 10^22 is the last below 2^53 * 2^22.
 constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -328,7 +318,7 @@ DecimalWalk walk_decimal(const char* text, Digit&& digit, Point&& point, Exponen
   const IntegralPart whole = for_each_integral_digit(text, Grouping::decimal, [&](char c) { digit(c, false); });
   const char* end = whole.end;
   bool has_digit = end != text;
-  const bool decimal_comma = has_digit && whole.groups == 0 && *end == ',' && is_digit(end[1]);
+  const bool decimal_comma = *end == ',' && has_digit && whole.groups == 0 && is_digit(end[1]);
   if (*end == '.' || decimal_comma) {
     point();
     const char* fraction_end = end + 1;
@@ -362,7 +352,7 @@ double general_value(const char* text) {
 // The short decimal first, in one multiplication or division; the general
 // conversion, which needs the number's plain text, only when that cannot be.
 bool read_decimal(const char* text, double& magnitude, Scanned& scanned) {
-  ShortDecimal decimal;
+  ShortDecimal& decimal = scanned.decimal;
   const DecimalWalk walk = walk_decimal(
       text, [&](char c, bool after_point) { decimal.add_digit(c, after_point); }, [] {},
       [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
@@ -444,29 +434,27 @@ double scaled_fraction(const FractionText& fraction, std::uint32_t p, std::uint3
 constexpr std::int64_t highest_leading_power = 320;
 constexpr std::int64_t lowest_leading_power = -345;
 
-// digits * p * 10^e / q, rounded once: in a word where it fits, otherwise
-// from the bounded significant digits in whole numbers of any size.
-double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, bool single) {
-  ShortDecimal short_decimal;
-  walk_decimal(
-      text, [&](char c, bool after_point) { short_decimal.add_digit(c, after_point); }, [] {},
-      [&](const char* start, const char* end) { short_decimal.exponent += exponent_value(start, end); });
-  constexpr std::int64_t word_power = 19;
-  if (short_decimal.digit_count <= word_power && short_decimal.exponent <= word_power &&
-      short_decimal.exponent >= -word_power) {
-    std::uint64_t top = short_decimal.digits;
-    std::uint64_t bottom = q;
-    bool fits = multiply_word(top, p);
-    for (std::int64_t e = 0; fits && e < short_decimal.exponent; ++e) {
-      fits = multiply_word(top, 10);
-    }
-    for (std::int64_t e = 0; fits && e < -short_decimal.exponent; ++e) {
-      fits = multiply_word(bottom, 10);
-    }
-    if (fits) {
-      return top == 0 ? 0 : nearest_ratio(top, bottom, single);
-    }
+// digits * p * 10^e / q, rounded once, in words, for the decimals most
+// answers are: at most 2^32 digits' worth, p and q below 2^14, and a power
+// of ten from 10^-9 to 10^4, so that neither side can leave its word.
+// False for any other.
+bool scaled_in_words(std::uint64_t digits, std::int64_t exponent, std::uint32_t p, std::uint32_t q, bool single,
+                     double& value) {
+  constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  constexpr std::uint64_t most_digits = std::uint64_t{1} << 32;
+  constexpr std::uint32_t most_factor = 1U << 14;
+  if (digits > most_digits || p >= most_factor || q >= most_factor || exponent > 4 || exponent < -9) {
+    return false;
   }
+  const std::uint64_t top = digits * p * (exponent > 0 ? powers[exponent] : 1);
+  const std::uint64_t bottom = q * (exponent < 0 ? powers[-exponent] : 1);
+  value = top == 0 ? 0 : nearest_ratio(top, bottom, single);
+  return true;
+}
+
+// digits * p * 10^e / q, rounded once, from the bounded significant digits
+// in whole numbers of any size.
+double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, bool single) {
   SignificantDigits decimal;
   walk_decimal(
       text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
@@ -532,8 +520,9 @@ bool scan_decimal(const char* line, double& value, Scanned& scanned) {
   const char* text = skip_white_space(line);
   const bool negative = take_sign(text);
   double magnitude = 0;
-  if (read_fraction(text, magnitude, scanned.end)) {
+  if (may_begin_fraction(text) && read_fraction(text, magnitude, scanned.end)) {
     scanned.ambiguous_comma = false;
+    scanned.fraction = true;
   } else if (!read_decimal(text, magnitude, scanned)) {
     return false;
   }
@@ -546,13 +535,19 @@ bool scan_decimal(const char* line, double& value) {
   return scan_decimal(line, value, scanned);
 }
 
-double scaled_decimal(const char* line, std::uint32_t numerator, std::uint32_t denominator, bool single) {
+double scaled_decimal(const char* line, const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator,
+                      bool single) {
   const char* text = skip_white_space(line);
   const bool negative = take_sign(text);
-  FractionText fraction{};
-  const double magnitude = find_fraction(text, fraction)
-                               ? scaled_fraction(fraction, numerator, denominator, single)
-                               : scaled_plain_decimal(text, numerator, denominator, single);
+  double magnitude = 0;
+  const ShortDecimal& decimal = scanned.decimal;
+  if (scanned.fraction || decimal.digit_count > 19 ||
+      !scaled_in_words(decimal.digits, decimal.exponent, numerator, denominator, single, magnitude)) {
+    FractionText fraction{};
+    magnitude = may_begin_fraction(text) && find_fraction(text, fraction)
+                    ? scaled_fraction(fraction, numerator, denominator, single)
+                    : scaled_plain_decimal(text, numerator, denominator, single);
+  }
   return negative ? -magnitude : magnitude;
 }
 

@@ -7,12 +7,34 @@
 
 namespace console_io::detail {
 
+// A decimal as an integer and a power of ten, while it is small enough
+// for the exact cases: up to 19 digits.
+struct ShortDecimal {
+  std::uint64_t digits = 0;
+  std::int64_t digit_count = 0;
+  std::int64_t exponent = 0;
+
+  void add_digit(char digit, bool after_point) {
+    if (digit_count < 19) {
+      digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    ++digit_count;
+    if (after_point) {
+      --exponent;
+    }
+  }
+};
+
 // Where the item read ends, and what its reading could not settle.
 struct Scanned {
   const char* end = nullptr;
   // A float or double read with one digit group's comma ("1,234"), which
   // might have been meant as a decimal comma.
   bool ambiguous_comma = false;
+  // A decimal, not a fraction, as scan_decimal read it: when it has at
+  // most 19 digits, what scaled_decimal needs of it.
+  bool fraction = false;
+  ShortDecimal decimal;
 };
 
 // "%c": the first character of the line, whatever it is; none on an empty line.
@@ -35,8 +57,10 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned);
 bool scan_decimal(const char* line, double& value, Scanned& scanned);
 bool scan_decimal(const char* line, double& value);
 
-// The number that scan_decimal reads from line, times numerator /
-// denominator (neither zero), rounded once to float (single) or double.
-double scaled_decimal(const char* line, std::uint32_t numerator, std::uint32_t denominator, bool single);
+// The number that scan_decimal read from line, as scanned says, times
+// numerator / denominator (neither zero), rounded once to float (single)
+// or double.
+double scaled_decimal(const char* line, const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator,
+                      bool single);
 
 }  // namespace console_io::detail

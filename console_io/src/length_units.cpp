@@ -6,50 +6,81 @@ namespace console_io::detail {
 
 namespace {
 
-constexpr LengthUnit inch = {"in", 254};
-constexpr LengthUnit foot = {"ft", 3048};
-constexpr LengthUnit millimetre = {"mm", 10};
-constexpr LengthUnit centimetre = {"cm", 100};
-constexpr LengthUnit metre = {"m", 10000};
-
-struct Spelling {
-  const char* text;  // lower case
-  const LengthUnit* unit;
-};
-
-// 25.4 mm to the inch and 12 inches to the foot, exactly.
-constexpr Spelling spellings[] = {
-    {"in", &inch},
-    {"inch", &inch},
-    {"inches", &inch},
-    {"\"", &inch},
-    {"ft", &foot},
-    {"'", &foot},
-    {"mm", &millimetre},
-    {"millimetre", &millimetre},
-    {"millimetres", &millimetre},
-    {"millimeter", &millimetre},
-    {"millimeters", &millimetre},
-    {"cm", &centimetre},
-    {"m", &metre},
-};
+// In the order of units_by_size's rows.
+constexpr LengthUnit units[] = {{"in", 254, 0}, {"ft", 3048, 1}, {"mm", 10, 2}, {"cm", 100, 3}, {"m", 10000, 4}};
+constexpr std::size_t unit_count = sizeof units / sizeof units[0];
+constexpr const LengthUnit& inch = units[0];
+constexpr const LengthUnit& foot = units[1];
+constexpr const LengthUnit& millimetre = units[2];
+constexpr const LengthUnit& centimetre = units[3];
+constexpr const LengthUnit& metre = units[4];
 
 constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Where the spelling ends in text when text begins with it, letters in any
-// case; null otherwise.
-const char* after_spelling(const char* text, const char* spelling) {
-  for (; *spelling != '\0'; ++spelling, ++text) {
-    if (lower(*text) != *spelling) {
-      return nullptr;
-    }
+// The first eight letters of a word in lower case, one byte each from the
+// lowest: two words of at most eight letters are the same word when these
+// are the same number.
+constexpr std::uint64_t packed(const char* word) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < 8 && word[i] != '\0'; ++i) {
+    bits |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
   }
-  return text;
+  return bits;
 }
 
-std::uint32_t greatest_common_divisor(std::uint32_t a, std::uint32_t b) {
+constexpr std::uint64_t spelling_in = packed("in");
+constexpr std::uint64_t spelling_inch = packed("inch");
+constexpr std::uint64_t spelling_inches = packed("inches");
+constexpr std::uint64_t spelling_ft = packed("ft");
+constexpr std::uint64_t spelling_mm = packed("mm");
+constexpr std::uint64_t spelling_cm = packed("cm");
+constexpr std::uint64_t spelling_m = packed("m");
+constexpr std::uint64_t spelling_millimet = packed("millimet");
+
+struct Spelt {
+  const LengthUnit* unit;
+  std::size_t length;
+};
+
+// The unit that text begins with as a whole word (no letter follows), in
+// any case: in, inch, inches; ft; mm, millimetre(s), millimeter(s); cm; m.
+Spelt unit_spelt(const char* text) {
+  constexpr std::size_t longest = 11;  // "millimetres"
+  std::uint64_t word = 0;
+  std::size_t length = 0;
+  for (; is_letter(text[length]); ++length) {
+    if (length == longest) {
+      return {nullptr, 0};
+    }
+    if (length < 8) {
+      word |= std::uint64_t{static_cast<unsigned char>(lower(text[length]))} << (8 * length);
+    }
+  }
+  const LengthUnit* unit = nullptr;
+  if (length <= 8) {
+    if (word == spelling_in || word == spelling_inch || word == spelling_inches) {
+      unit = &inch;
+    } else if (word == spelling_ft) {
+      unit = &foot;
+    } else if (word == spelling_mm) {
+      unit = &millimetre;
+    } else if (word == spelling_cm) {
+      unit = &centimetre;
+    } else if (word == spelling_m) {
+      unit = &metre;
+    }
+  } else if (word == spelling_millimet) {
+    // millimetre, millimeter, and either with an s.
+    const char ending[] = {lower(text[8]), lower(text[9]), length == 11 ? lower(text[10]) : 's'};
+    const bool re_or_er = (ending[0] == 'r' && ending[1] == 'e') || (ending[0] == 'e' && ending[1] == 'r');
+    unit = re_or_er && ending[2] == 's' ? &millimetre : nullptr;
+  }
+  return {unit, length};
+}
+
+constexpr std::uint32_t greatest_common_divisor(std::uint32_t a, std::uint32_t b) {
   while (b != 0) {
     const std::uint32_t rest = a % b;
     a = b;
@@ -58,36 +89,51 @@ std::uint32_t greatest_common_divisor(std::uint32_t a, std::uint32_t b) {
   return a;
 }
 
-}  // namespace
+struct FactorTable {
+  UnitFactor factors[unit_count][unit_count];
+};
 
-const LengthUnit* unit_named(const char* units) {
-  for (const Spelling& spelling : spellings) {
-    const char* end = after_spelling(units, spelling.text);
-    if (end != nullptr && *end == '\0') {
-      return spelling.unit;
+constexpr FactorTable make_factor_table() {
+  FactorTable table{};
+  for (std::size_t from = 0; from < unit_count; ++from) {
+    for (std::size_t to = 0; to < unit_count; ++to) {
+      const std::uint32_t common =
+          greatest_common_divisor(units[from].tenths_of_millimetre, units[to].tenths_of_millimetre);
+      table.factors[from][to] = {units[from].tenths_of_millimetre / common,
+                                 units[to].tenths_of_millimetre / common};
     }
   }
-  return nullptr;
+  return table;
+}
+
+constexpr FactorTable factor_table = make_factor_table();
+
+}  // namespace
+
+const LengthUnit* unit_named(const char* units_text) {
+  const char* end = nullptr;
+  const LengthUnit* unit =
+      *units_text == ' ' || *units_text == '\t' ? nullptr : unit_written(units_text, end);
+  return unit != nullptr && *end == '\0' ? unit : nullptr;
 }
 
 const LengthUnit* unit_written(const char* text, const char*& end) {
   while (*text == ' ' || *text == '\t') {
     ++text;
   }
-  for (const Spelling& spelling : spellings) {
-    const char* after = after_spelling(text, spelling.text);
-    // A word ends where no letter follows; the symbols end where they stand.
-    if (after != nullptr && !(is_letter(spelling.text[0]) && is_letter(*after))) {
-      end = after;
-      return spelling.unit;
-    }
+  if (*text == '"' || *text == '\'') {
+    end = text + 1;
+    return *text == '"' ? &inch : &foot;
   }
-  return nullptr;
+  const Spelt spelt = unit_spelt(text);
+  if (spelt.unit != nullptr) {
+    end = text + spelt.length;
+  }
+  return spelt.unit;
 }
 
 UnitFactor factor_between(const LengthUnit& from, const LengthUnit& to) {
-  const std::uint32_t common = greatest_common_divisor(from.tenths_of_millimetre, to.tenths_of_millimetre);
-  return {from.tenths_of_millimetre / common, to.tenths_of_millimetre / common};
+  return factor_table.factors[from.index][to.index];
 }
 
 }  // namespace console_io::detail

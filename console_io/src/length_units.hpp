@@ -3,6 +3,7 @@
 // units text names one too.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace console_io::detail {
@@ -10,6 +11,7 @@ namespace console_io::detail {
 struct LengthUnit {
   const char* symbol;                  // how the library names it: "in", "ft", "mm", "cm", "m"
   std::uint32_t tenths_of_millimetre;  // 254 for the inch: every factor between two is exact
+  std::size_t index;                   // its place among the units
 };
 
 // The unit that a question's units text names, letters in any case ("in",

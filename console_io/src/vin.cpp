@@ -96,25 +96,16 @@ void copy_cut(char (&to)[Size], const char* text, const char* end) {
   to[length] = '\0';
 }
 
-template <typename Value>
-void show_into(char (&shown)[sizeof Answer{}.shown], const Value& value, const char* spec, std::int8_t code) {
-  // vpr's own text can be longer than the room: it is shown whole or not at all.
-  char text[1024];
-  const std::size_t length = detail::show_classified_into(text, sizeof text, &value, spec, code);
-  if (length > 0 && length < sizeof shown) {
-    std::memcpy(shown, text, length + 1);
-  }
-}
-
 // The unit at the end of a number, when the question is asked in a unit
 // of length: the question's own is read and passed over; another converts
 // a float or double answer, and is left unread after any other number.
 template <typename Value>
-void take_unit(const char* answer, const char* units, Value& value, const char*& rest, Answer& taken) {
-  const detail::LengthUnit* asked_in = detail::unit_named(units);
+void take_unit(const char* answer, const detail::Scanned& scanned, const char* units, Value& value, const char*& rest,
+               Answer& taken) {
   const char* after = nullptr;
-  const detail::LengthUnit* written = asked_in == nullptr ? nullptr : detail::unit_written(rest, after);
-  if (written == nullptr) {
+  const detail::LengthUnit* written = detail::unit_written(rest, after);
+  const detail::LengthUnit* asked_in = written == nullptr ? nullptr : detail::unit_named(units);
+  if (asked_in == nullptr) {
     return;
   }
   if (written == asked_in) {
@@ -122,7 +113,7 @@ void take_unit(const char* answer, const char* units, Value& value, const char*&
   } else if constexpr (std::is_floating_point_v<Value>) {
     const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
     value = static_cast<Value>(
-        detail::scaled_decimal(answer, factor.numerator, factor.denominator, std::is_same_v<Value, float>));
+        detail::scaled_decimal(answer, scanned, factor.numerator, factor.denominator, std::is_same_v<Value, float>));
     taken.converted = true;
     taken.unit = written->symbol;
     rest = after;
@@ -131,8 +122,7 @@ void take_unit(const char* answer, const char* units, Value& value, const char*&
 
 // Stores the value of the answer, or the default and why not.
 template <typename Value>
-void take_answer(const char* answer, void* slot, const Value& echo, const char* spec, std::int8_t code,
-                 const char* units, Answer& taken) {
+void take_answer(const char* answer, void* slot, const Value& echo, const char* units, Answer& taken) {
   Value value{};
   detail::Scanned scanned;
   if (!scan_answer(answer, value, scanned)) {
@@ -143,7 +133,6 @@ void take_answer(const char* answer, void* slot, const Value& echo, const char* 
     } else {
       taken.taken = Taken::default_for_no_number;
       copy_cut(taken.text, answer, answer + std::strlen(answer));
-      show_into(taken.shown, echo, spec, code);
     }
     return;
   }
@@ -151,18 +140,19 @@ void take_answer(const char* answer, void* slot, const Value& echo, const char* 
   if constexpr (!std::is_same_v<Value, signed char>) {
     // Only text after the number can be a unit.
     if (*rest != '\0') {
-      take_unit(answer, units, value, rest, taken);
+      take_unit(answer, scanned, units, value, rest, taken);
     }
     taken.ambiguous_comma = scanned.ambiguous_comma;
   }
   put(slot, value);
   if (taken.converted || taken.ambiguous_comma) {
     copy_cut(taken.number, skip_blanks(answer), scanned.end);
-    show_into(taken.shown, value, spec, code);
   }
-  rest = skip_blanks(rest);
   if (*rest != '\0') {
-    copy_cut(taken.text, rest, rest + std::strlen(rest));
+    rest = skip_blanks(rest);
+    if (*rest != '\0') {
+      copy_cut(taken.text, rest, rest + std::strlen(rest));
+    }
   }
 }
 
@@ -256,16 +246,13 @@ void ask_for_value(const char* question, void* slot, const char* spec, std::int8
     taken.taken = Taken::default_for_no_input;
     return;
   }
-  take_answer(line.text(), slot, echo, spec, code, units, taken);
+  take_answer(line.text(), slot, echo, units, taken);
 }
 
-}  // namespace
-
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
-         Answer* taken) {
-  Answer ignored;
-  Answer& answer = taken == nullptr ? ignored : *taken;
-  answer = Answer{};
+// vin's work, written out into each of its callers: a call more is a
+// tenth of what the comparison with C allows.
+inline void ask_into(const char* question, void* slot, const char* spec, double default_value, const char* units,
+                     Answer& answer) {
   const std::int8_t code = classify(spec);
   with_slot_type(
       code,
@@ -284,8 +271,26 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
       [&] { detail::refuse_question(question, spec, answer); });
 }
 
+}  // namespace
+
+void detail::ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
+                 Answer& fresh) {
+  ask_into(question, slot, spec, default_value, units, fresh);
+}
+
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         Answer* taken) {
+  if (taken == nullptr) {
+    vin(question, slot, spec, default_value, units);
+    return;
+  }
+  *taken = Answer{};
+  ask_into(question, slot, spec, default_value, units, *taken);
+}
+
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
-  vin(question, slot, spec, default_value, units, nullptr);
+  Answer ignored;
+  ask_into(question, slot, spec, default_value, units, ignored);
 }
 
 void detail::refuse_question(const char* question, const char* spec, Answer& taken) {

@@ -482,6 +482,19 @@ std::size_t show_classified_into(char* text, std::size_t capacity, const void* s
 
 void detail::refuse_print() { refuse(); }
 
+std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char* spec) {
+  if (size == 0) {
+    return 0;
+  }
+  const std::int8_t code = classify(spec);
+  std::size_t length = 0;
+  if (slot_type(code) != nullptr && code != code_string && size > 1) {
+    length = detail::show_classified_into(text, size - 1, slot, spec, code);
+  }
+  text[length] = '\0';
+  return length;
+}
+
 void vpr(const char* label, const void* slot, const char* spec) {
   const std::int8_t code = cf(spec);
   if (slot_type(code) == nullptr) {

@@ -16,7 +16,16 @@ namespace {
 
 using console_io::detail::BigInteger;
 using console_io::detail::nearest_ratio;
-using console_io::detail::scaled_decimal;
+
+// The answer scaled as vin scales it: scanned first, then converted.
+double scaled_decimal(const char* answer, std::uint32_t numerator, std::uint32_t denominator, bool single) {
+  console_io::detail::Scanned scanned;
+  double plain = 0;
+  if (!console_io::detail::scan_decimal(answer, plain, scanned)) {
+    ADD_FAILURE() << "no number in " << answer;
+  }
+  return console_io::detail::scaled_decimal(answer, scanned, numerator, denominator, single);
+}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

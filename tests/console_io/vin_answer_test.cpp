@@ -29,7 +29,6 @@ struct TakenCase {
   bool ambiguous_comma;
   const char* number;
   const char* text;
-  const char* shown;
 };
 
 void PrintTo(const TakenCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
@@ -69,7 +68,6 @@ TEST_P(TakenAnswers, AreTakenAsTheySay) {
   EXPECT_EQ(answer.ambiguous_comma, c.ambiguous_comma);
   EXPECT_STREQ(answer.number, c.number);
   EXPECT_STREQ(answer.text, c.text);
-  EXPECT_STREQ(answer.shown, c.shown);
   EXPECT_EQ(answer.as_typed(), c.taken == Taken::typed && !c.converted && !c.ambiguous_comma && *c.text == '\0');
 }
 
@@ -80,61 +78,56 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TakenAnswers,
     ::testing::Values(
         // The defaults, and why.
-        TakenCase{"empty", "lf", "in", "\n", 0.04, Taken::default_for_empty, false, "", false, "", "", ""},
-        TakenCase{"blanks", "lf", "in", " \t \n", 0.04, Taken::default_for_empty, false, "", false, "", "", ""},
+        TakenCase{"empty", "lf", "in", "\n", 0.04, Taken::default_for_empty, false, "", false, "", ""},
+        TakenCase{"blanks", "lf", "in", " \t \n", 0.04, Taken::default_for_empty, false, "", false, "", ""},
         TakenCase{"no_number", "lf", "in", "o.035\n", 0.04, Taken::default_for_no_number, false, "", false, "",
-                  "o.035", "0.04"},
+                  "o.035"},
         TakenCase{"no_number_cut", "lf", "in", std::string(60, 'x') + "\n", 0.04, Taken::default_for_no_number,
-                  false, "", false, "", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "0.04"},
+                  false, "", false, "", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
         TakenCase{"half_sign", "lf", "in", "\xc2\xbd\n", 0.04, Taken::default_for_no_number, false, "", false, "",
-                  "\xc2\xbd", "0.04"},
-        TakenCase{"no_input", "lf", "in", "", 0.04, Taken::default_for_no_input, false, "", false, "", "", ""},
+                  "\xc2\xbd"},
+        TakenCase{"no_input", "lf", "in", "", 0.04, Taken::default_for_no_input, false, "", false, "", ""},
         // Read as typed: nothing after the number, or the question's own unit.
-        TakenCase{"plain", "lf", "in", "0.1\n", 0.1, typed, false, "", false, "", "", ""},
-        TakenCase{"own_unit", "lf", "in", "0.035in\n", 0.035, typed, false, "", false, "", "", ""},
-        TakenCase{"own_unit_spelt", "lf", "in", "0.035 Inches\n", 0.035, typed, false, "", false, "", "", ""},
-        TakenCase{"own_unit_symbol", "lf", "in", "0.035\"\n", 0.035, typed, false, "", false, "", "", ""},
-        TakenCase{"own_unit_fraction", "lf", "in", "1 1/4 in\n", 1.25, typed, false, "", false, "", "", ""},
-        TakenCase{"own_unit_no_blank", "lf", "in", "3/8in\n", 0.375, typed, false, "", false, "", "", ""},
-        TakenCase{"decimal_comma", "lf", "mm", "1,25\n", 1.25, typed, false, "", false, "", "", ""},
-        TakenCase{"decimal_comma_zero", "lf", "in", "0,035\n", 0.035, typed, false, "", false, "", "", ""},
+        TakenCase{"plain", "lf", "in", "0.1\n", 0.1, typed, false, "", false, "", ""},
+        TakenCase{"own_unit", "lf", "in", "0.035in\n", 0.035, typed, false, "", false, "", ""},
+        TakenCase{"own_unit_spelt", "lf", "in", "0.035 Inches\n", 0.035, typed, false, "", false, "", ""},
+        TakenCase{"own_unit_symbol", "lf", "in", "0.035\"\n", 0.035, typed, false, "", false, "", ""},
+        TakenCase{"own_unit_fraction", "lf", "in", "1 1/4 in\n", 1.25, typed, false, "", false, "", ""},
+        TakenCase{"own_unit_no_blank", "lf", "in", "3/8in\n", 0.375, typed, false, "", false, "", ""},
+        TakenCase{"decimal_comma", "lf", "mm", "1,25\n", 1.25, typed, false, "", false, "", ""},
+        TakenCase{"decimal_comma_zero", "lf", "in", "0,035\n", 0.035, typed, false, "", false, "", ""},
         // Converted from another unit.
-        TakenCase{"millimetres", "lf", "in", "1.2mm\n", 12 * inch_of_mm / 10, typed, true, "mm", false, "1.2", "",
-                  "0.047244094"},
+        TakenCase{"millimetres", "lf", "in", "1.2mm\n", 12 * inch_of_mm / 10, typed, true, "mm", false, "1.2", ""},
         TakenCase{"millimetres_spelt", "lf", "in", "1.2 Millimeters\n", 12 * inch_of_mm / 10, typed, true, "mm",
-                  false, "1.2", "", "0.047244094"},
-        TakenCase{"upper_case", "lf", "in", "10 MM\n", 100 * inch_of_mm / 10, typed, true, "mm", false, "10", "",
-                  "0.393700787"},
-        TakenCase{"inches_to_mm", "lf", "mm", "0.035in\n", 0.889, typed, true, "in", false, "0.035", "", "0.889"},
-        TakenCase{"inch_symbol_to_mm", "lf", "mm", "0.035\"\n", 0.889, typed, true, "in", false, "0.035", "",
-                  "0.889"},
-        TakenCase{"fraction_to_mm", "lf", "mm", "1 1/4 in\n", 31.75, typed, true, "in", false, "1 1/4", "", "31.75"},
-        TakenCase{"feet", "lf", "in", "1 ft\n", 12, typed, true, "ft", false, "1", "", "12"},
-        TakenCase{"foot_symbol", "lf", "in", "2'\n", 24, typed, true, "ft", false, "2", "", "24"},
-        TakenCase{"centimetres", "lf", "mm", "2.5cm\n", 25, typed, true, "cm", false, "2.5", "", "25"},
-        TakenCase{"engineering_metres", "lf", "mm", "12.5 E-3 m\n", 12.5, typed, true, "m", false, "12.5 E-3", "",
-                  "12.5"},
+                  false, "1.2", ""},
+        TakenCase{"upper_case", "lf", "in", "10 MM\n", 100 * inch_of_mm / 10, typed, true, "mm", false, "10", ""},
+        TakenCase{"inches_to_mm", "lf", "mm", "0.035in\n", 0.889, typed, true, "in", false, "0.035", ""},
+        TakenCase{"inch_symbol_to_mm", "lf", "mm", "0.035\"\n", 0.889, typed, true, "in", false, "0.035", ""},
+        TakenCase{"fraction_to_mm", "lf", "mm", "1 1/4 in\n", 31.75, typed, true, "in", false, "1 1/4", ""},
+        TakenCase{"feet", "lf", "in", "1 ft\n", 12, typed, true, "ft", false, "1", ""},
+        TakenCase{"foot_symbol", "lf", "in", "2'\n", 24, typed, true, "ft", false, "2", ""},
+        TakenCase{"centimetres", "lf", "mm", "2.5cm\n", 25, typed, true, "cm", false, "2.5", ""},
+        TakenCase{"engineering_metres", "lf", "mm", "12.5 E-3 m\n", 12.5, typed, true, "m", false, "12.5 E-3", ""},
         TakenCase{"converted_then_text", "lf", "in", "1.2 mm thick\n", 12 * inch_of_mm / 10, typed, true, "mm",
-                  false, "1.2", "thick", "0.047244094"},
+                  false, "1.2", "thick"},
         TakenCase{"float_rounded_once", "f", "in", "1.2mm\n", static_cast<double>(0x1.83060cp-5F), typed, true, "mm",
-                  false, "1.2", "", "0.047244094"},
+                  false, "1.2", ""},
         // Text left unread.
-        TakenCase{"word_after", "lf", "in", "12 coils\n", 12, typed, false, "", false, "", "coils", ""},
-        TakenCase{"no_unit_word", "lf", "in", "1.2 mmx\n", 1.2, typed, false, "", false, "", "mmx", ""},
-        TakenCase{"unit_of_unknown_question", "lf", "coils", "5mm\n", 5, typed, false, "", false, "", "mm", ""},
-        TakenCase{"integer_keeps_other_unit", "d", "mm", "5 in\n", 5, typed, false, "", false, "", "in", ""},
-        TakenCase{"integer_own_unit", "d", "mm", "5 mm\n", 5, typed, false, "", false, "", "", ""},
-        TakenCase{"integer_fraction_left", "d", "", "1.5\n", 1, typed, false, "", false, "", ".5", ""},
-        TakenCase{"character_rest", "c", "", "abc\n", 'a', typed, false, "", false, "", "bc", ""},
-        TakenCase{"after_groups", "lf", "in", "1,234,5\n", 1234, typed, false, "", true, "1,234", ",5", "1,234"},
+        TakenCase{"word_after", "lf", "in", "12 coils\n", 12, typed, false, "", false, "", "coils"},
+        TakenCase{"no_unit_word", "lf", "in", "1.2 mmx\n", 1.2, typed, false, "", false, "", "mmx"},
+        TakenCase{"unit_of_unknown_question", "lf", "coils", "5mm\n", 5, typed, false, "", false, "", "mm"},
+        TakenCase{"integer_keeps_other_unit", "d", "mm", "5 in\n", 5, typed, false, "", false, "", "in"},
+        TakenCase{"integer_own_unit", "d", "mm", "5 mm\n", 5, typed, false, "", false, "", ""},
+        TakenCase{"integer_fraction_left", "d", "", "1.5\n", 1, typed, false, "", false, "", ".5"},
+        TakenCase{"character_rest", "c", "", "abc\n", 'a', typed, false, "", false, "", "bc"},
+        TakenCase{"after_groups", "lf", "in", "1,234,5\n", 1234, typed, false, "", true, "1,234", ",5"},
         // One digit group that might be a decimal comma.
-        TakenCase{"ambiguous", "lf", "mm", "1,234\n", 1234, typed, false, "", true, "1,234", "", "1,234"},
+        TakenCase{"ambiguous", "lf", "mm", "1,234\n", 1234, typed, false, "", true, "1,234", ""},
         TakenCase{"ambiguous_in_another_unit", "lf", "mm", "1,234 in\n", 31343.6, typed, true, "in", true, "1,234",
-                  "", "31,343.6"},
-        TakenCase{"two_groups_are_no_decimal", "lf", "mm", "1,234,567\n", 1234567, typed, false, "", false, "", "",
                   ""},
-        TakenCase{"group_and_point", "lf", "mm", "1,234.5\n", 1234.5, typed, false, "", false, "", "", ""},
-        TakenCase{"integer_group", "d", "", "1,234\n", 1234, typed, false, "", false, "", "", ""}),
+        TakenCase{"two_groups_are_no_decimal", "lf", "mm", "1,234,567\n", 1234567, typed, false, "", false, "", ""},
+        TakenCase{"group_and_point", "lf", "mm", "1,234.5\n", 1234.5, typed, false, "", false, "", ""},
+        TakenCase{"integer_group", "d", "", "1,234\n", 1234, typed, false, "", false, "", ""}),
     testing_support::case_name);
 
 // Whatever vpr shows reads back as the number it denotes, however long.

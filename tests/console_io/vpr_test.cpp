@@ -178,3 +178,33 @@ TEST(PrintingValuesThatAreNoNumber, KeepTheFormattersText) {
 }
 
 }  // namespace
+
+namespace {
+
+// vpr_into puts into a text what vpr writes without a label, and nothing
+// where vpr would refuse or the text would not fit.
+TEST(PrintingIntoText, IsWhatVprWrites) {
+  struct Case {
+    Slot slot;
+    const char* spec;
+  };
+  for (const Case& c : {Case{Slot::of(0.047244094488188976), "lf"}, Case{Slot::of(1234567.891), "lf"},
+                        Case{Slot::of(0.0125), "le"}, Case{Slot::of(std::int32_t{-2147483647 - 1}), "ld"},
+                        Case{Slot::of(std::int16_t{7}), "%5d|"}, Case{Slot::of(1e300), "lf"}}) {
+    char text[1024];
+    const std::size_t length = console_io::vpr_into(text, sizeof text, c.slot.address(), c.spec);
+    EXPECT_EQ(std::string(text, length), printed("", c.slot, c.spec)) << c.spec;
+    EXPECT_EQ(text[length], '\0');
+  }
+  char small[8] = "xxxxxxx";
+  const double pi = 3.141592653589793;
+  EXPECT_EQ(console_io::vpr_into(small, sizeof small, &pi, "lf"), 0U);
+  EXPECT_STREQ(small, "");
+  char text[40] = "xxx";
+  EXPECT_EQ(console_io::vpr_into(text, sizeof text, &pi, "x"), 0U);  // no type, and no "cf ERROR"
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(console_io::vpr_into(text, sizeof text, "spring", "s"), 0U);
+  EXPECT_EQ(console_io::vpr_into(text, 0, &pi, "lf"), 0U);
+}
+
+}  // namespace

@@ -219,7 +219,7 @@ template <typename Variable, std::enable_if_t<detail::is_slot<Variable>, int> = 
 Answer vin(const char* question, Variable& variable, detail::identity_t<checked_spec<Variable>> spec,
            double default_value, const char* units) {
   Answer taken;
-  vin(question, static_cast<void*>(&variable), spec.text(), default_value, units, &taken);
+  detail::ask(question, static_cast<void*>(&variable), spec.text(), default_value, units, taken);
   return taken;
 }
 
@@ -239,7 +239,7 @@ Answer vin(const char* question, Variable& variable, const char* spec, double de
     detail::refuse_question(question, spec, taken);
     return taken;
   }
-  vin(question, static_cast<void*>(&variable), spec, default_value, units, &taken);
+  detail::ask(question, static_cast<void*>(&variable), spec, default_value, units, taken);
   return taken;
 }
 
@@ -300,7 +300,7 @@ template <std::size_t Size>
 Answer vin(const char* question, char (&buffer)[Size], const char* spec, double default_value, const char* units) {
   static_assert(Size >= detail::string_slot_size, "a char buffer for vin needs at least 40 bytes");
   Answer taken;
-  vin(question, static_cast<void*>(buffer), spec, default_value, units, &taken);
+  detail::ask(question, static_cast<void*>(buffer), spec, default_value, units, taken);
   return taken;
 }
 

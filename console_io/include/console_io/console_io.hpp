@@ -55,14 +55,18 @@ struct Answer {
   // been meant as a decimal comma.
   bool ambiguous_comma = false;
   // The number as typed, when converted or ambiguous_comma.
-  char number[40] = "";
+  char number[40];
   // Taken::typed: what followed the number and was left unread, empty
   // when nothing did. Taken::default_for_no_number: the answer.
-  char text[40] = "";
-  // As vpr shows it with the question's specification: the value stored,
-  // when converted or ambiguous_comma; the default, for
-  // default_for_no_number. Empty when it has more than 47 characters.
-  char shown[48] = "";
+  char text[40];
+
+  // The texts are empty; only their first bytes are set, since an answer
+  // is made for every question and its texts seldom written.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+  Answer() noexcept {
+    number[0] = '\0';
+    text[0] = '\0';
+  }
 
   // Nothing to tell: the number typed, and nothing but blanks (or the
   // question's own unit) after it.
@@ -70,6 +74,12 @@ struct Answer {
     return taken == Taken::typed && !converted && !ambiguous_comma && text[0] == '\0';
   }
 };
+
+// The text vpr writes for the value at slot, without a label, into text
+// instead of stdout, ended by a NUL; its length. An empty text and 0 when
+// vpr would refuse the specification, when it names a string, or when the
+// text and its end do not fit in size bytes.
+std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char* spec);
 
 // Writes "question [default units] ? ", reads one line from stdin and stores
 // the value it holds in slot; an empty, unreadable or missing answer stores
@@ -95,6 +105,10 @@ bool ask_for_line(const char* question, const char* shown, line_sink keep, void*
 // the question, " [" and the line "VIN ERROR" (after cf's "cf ERROR" when
 // it names no type at all), or the line "vpr ERROR".
 void refuse_question(const char* question, const char* spec, Answer& taken);
+
+// vin, into an Answer that is as it was made.
+void ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         Answer& fresh);
 void refuse_print();
 
 }  // namespace detail

@@ -83,53 +83,76 @@ constexpr const char* type_letter(const char* spec) noexcept {
 //
 // Some results are surprising but are what the letters say: "l" is 1, a
 // string; "hf" is 6, a long; "h" is -3 and "hl" -1, no type; "hlf" is 8.
-constexpr std::int8_t classify(const char* spec) noexcept {
-  // One pass notes which letters stand anywhere in spec.
-  bool character = false;
-  bool text = false;
-  bool signed_integer = false;
-  bool unsigned_integer = false;
-  bool floating = false;
-  bool short_modifier = false;
-  bool long_modifier = false;
-  for (; *spec != '\0'; ++spec) {
-    switch (*spec) {
-      case 'c':
-        character = true;
-        break;
-      case 's':
-        text = true;
-        break;
-      case 'd':
-      case 'i':
-        signed_integer = true;
-        break;
-      case 'u':
-        unsigned_integer = true;
-        break;
-      case 'h':
-        short_modifier = true;
-        break;
-      case 'l':
-      case 'L':
-        long_modifier = true;
-        break;
-      default:
-        floating = floating || detail::is_float_letter(*spec);
-        break;
-    }
+namespace detail {
+
+// The letters classify looks for, as bits, so that one pass over a
+// specification gathers them with a table look-up and an or a character.
+enum SpecLetter : unsigned {
+  letter_c = 1U << 0,
+  letter_s = 1U << 1,
+  letter_d = 1U << 2,  // "d" or "i"
+  letter_u = 1U << 3,
+  letter_h = 1U << 4,
+  letter_l = 1U << 5,      // "l" or "L"
+  letter_float = 1U << 6,  // any of float_letters
+};
+
+constexpr unsigned spec_letter(char c) noexcept {
+  switch (c) {
+    case 'c':
+      return letter_c;
+    case 's':
+      return letter_s;
+    case 'd':
+    case 'i':
+      return letter_d;
+    case 'u':
+      return letter_u;
+    case 'h':
+      return letter_h;
+    case 'l':
+    case 'L':
+      return letter_l;
+    default:
+      return is_float_letter(c) ? letter_float : 0U;
   }
-  if (character) {
+}
+
+struct SpecLetterTable {
+  unsigned char bits[256];
+};
+
+constexpr SpecLetterTable make_spec_letter_table() noexcept {
+  SpecLetterTable table{};
+  for (int c = 0; c < 256; ++c) {
+    table.bits[c] = static_cast<unsigned char>(spec_letter(static_cast<char>(c)));
+  }
+  return table;
+}
+
+inline constexpr SpecLetterTable spec_letter_table = make_spec_letter_table();
+
+}  // namespace detail
+
+constexpr std::int8_t classify(const char* spec) noexcept {
+  unsigned letters = 0;
+  for (; *spec != '\0'; ++spec) {
+    letters |= detail::spec_letter_table.bits[static_cast<unsigned char>(*spec)];
+  }
+  if ((letters & detail::letter_c) != 0) {
     return code_char;
   }
-  if (text) {
+  if ((letters & detail::letter_s) != 0) {
     return code_string;
   }
-  int code = floating ? 8 : unsigned_integer ? 5 : signed_integer ? 4 : -1;
-  if (short_modifier) {
+  int code = (letters & detail::letter_float) != 0 ? 8
+             : (letters & detail::letter_u) != 0   ? 5
+             : (letters & detail::letter_d) != 0   ? 4
+                                                   : -1;
+  if ((letters & detail::letter_h) != 0) {
     code -= 2;
   }
-  if (long_modifier) {
+  if ((letters & detail::letter_l) != 0) {
     code += (code == 8) ? 1 : 2;
   }
   return static_cast<std::int8_t>(code);
