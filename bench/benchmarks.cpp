@@ -56,21 +56,41 @@ void BM_to_chars(benchmark::State& state) {
   }
 }
 
-// The prompts read their answers from a file of "0.1" lines on stdin,
-// round and round.
-void answer_from_a_file() {
-  static const bool made = [] {
-    std::FILE* file = std::tmpfile();
-    for (int i = 0; i < 4096; ++i) {
-      std::fputs("0.1\n", file);
-    }
-    return file != nullptr && std::fflush(file) == 0 && dup2(fileno(file), STDIN_FILENO) >= 0;
-  }();
-  if (!made) {
+// The prompts read their answers from a file of the same line on stdin,
+// round and round: "0.1" unless another is given.
+void answer_from_a_file(const char* answer = "0.1") {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) {
     std::abort();
   }
+  for (int i = 0; i < 4096; ++i) {
+    std::fputs(answer, file);
+    std::fputc('\n', file);
+  }
+  if (std::fflush(file) != 0 || dup2(fileno(file), STDIN_FILENO) < 0) {
+    std::abort();
+  }
+  std::fclose(file);
   std::clearerr(stdin);
   std::rewind(stdin);
+}
+
+// An answer in another unit, or with a decimal comma, beside the same
+// number written plainly, at a question in millimetres.
+constexpr const char* unit_answers[] = {"0.1in", "0.1", "0.035 in", "0.035", "2,54", "2.54", "2.54mm"};
+
+void BM_vin_answer(benchmark::State& state) {
+  const char* answer = unit_answers[state.range(0)];
+  answer_from_a_file(answer);
+  state.SetLabel(answer);
+  double value = 0;
+  for (auto _ : state) {
+    if (std::feof(stdin) != 0) {
+      std::rewind(stdin);
+    }
+    console_io::vin("Wire diameter", &value, "lf", 1, "mm");
+    benchmark::DoNotOptimize(value);
+  }
 }
 
 void BM_vin(benchmark::State& state) {
@@ -109,6 +129,7 @@ BENCHMARK(BM_ndp)->DenseRange(0, 5);
 BENCHMARK(BM_to_chars)->DenseRange(0, 5);
 BENCHMARK(BM_vin);
 BENCHMARK(BM_c_prompt);
+BENCHMARK(BM_vin_answer)->DenseRange(0, sizeof unit_answers / sizeof unit_answers[0] - 1);
 
 }  // namespace
 

@@ -223,14 +223,6 @@ bool find_fraction(const char* text, FractionText& fraction) {
   return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
 }
 
-// Whether text can begin a fraction at all: digits, then the "/" or what
-// stands between W and N. Most numbers are told apart by this look alone.
-bool may_begin_fraction(const char* text) {
-  const char* digits_end = skip_digits(text);
-  return digits_end != text &&
-         (*digits_end == '/' || *digits_end == '-' || *digits_end == ' ' || *digits_end == '\t');
-}
-
 // A fraction's value is W + N/D in double precision.
 bool read_fraction(const char* text, double& magnitude, const char*& end) {
   FractionText fraction{};
@@ -519,12 +511,20 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned) {
 bool scan_decimal(const char* line, double& value, Scanned& scanned) {
   const char* text = skip_white_space(line);
   const bool negative = take_sign(text);
+  scanned.negative = negative;
+  scanned.number = text;
   double magnitude = 0;
-  if (may_begin_fraction(text) && read_fraction(text, magnitude, scanned.end)) {
+  if (!read_decimal(text, magnitude, scanned)) {
+    return false;
+  }
+  // A fraction begins as a decimal of its first digits alone (no point, no
+  // exponent), which end where the "/" or the blank or hyphen after W
+  // stands; it is the reading then.
+  const char after = *scanned.end;
+  if ((after == '/' || after == '-' || after == ' ' || after == '\t') && scanned.decimal.exponent == 0 &&
+      read_fraction(text, magnitude, scanned.end)) {
     scanned.ambiguous_comma = false;
     scanned.fraction = true;
-  } else if (!read_decimal(text, magnitude, scanned)) {
-    return false;
   }
   value = negative ? -magnitude : magnitude;
   return true;
@@ -535,20 +535,18 @@ bool scan_decimal(const char* line, double& value) {
   return scan_decimal(line, value, scanned);
 }
 
-double scaled_decimal(const char* line, const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator,
-                      bool single) {
-  const char* text = skip_white_space(line);
-  const bool negative = take_sign(text);
+double scaled_decimal(const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator, bool single) {
+  const char* text = scanned.number;
   double magnitude = 0;
   const ShortDecimal& decimal = scanned.decimal;
   if (scanned.fraction || decimal.digit_count > 19 ||
       !scaled_in_words(decimal.digits, decimal.exponent, numerator, denominator, single, magnitude)) {
     FractionText fraction{};
-    magnitude = may_begin_fraction(text) && find_fraction(text, fraction)
+    magnitude = scanned.fraction && find_fraction(text, fraction)
                     ? scaled_fraction(fraction, numerator, denominator, single)
                     : scaled_plain_decimal(text, numerator, denominator, single);
   }
-  return negative ? -magnitude : magnitude;
+  return scanned.negative ? -magnitude : magnitude;
 }
 
 }  // namespace console_io::detail

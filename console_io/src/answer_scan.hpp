@@ -34,6 +34,8 @@ struct Scanned {
   // A decimal, not a fraction, as scan_decimal read it: when it has at
   // most 19 digits, what scaled_decimal needs of it.
   bool fraction = false;
+  bool negative = false;
+  const char* number = nullptr;  // past the white space and the sign
   ShortDecimal decimal;
 };
 
@@ -57,10 +59,8 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned);
 bool scan_decimal(const char* line, double& value, Scanned& scanned);
 bool scan_decimal(const char* line, double& value);
 
-// The number that scan_decimal read from line, as scanned says, times
-// numerator / denominator (neither zero), rounded once to float (single)
-// or double.
-double scaled_decimal(const char* line, const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator,
-                      bool single);
+// The number that scan_decimal read, as scanned says, times numerator /
+// denominator (neither zero), rounded once to float (single) or double.
+double scaled_decimal(const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator, bool single);
 
 }  // namespace console_io::detail

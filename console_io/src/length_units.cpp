@@ -44,18 +44,35 @@ struct Spelt {
   std::size_t length;
 };
 
+// Each byte's letter in lower case, 0 for a byte that is no letter.
+struct LetterTable {
+  unsigned char lower[256];
+};
+
+constexpr LetterTable make_letter_table() {
+  LetterTable table{};
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    table.lower[c] = is_letter(byte) ? static_cast<unsigned char>(lower(byte)) : 0;
+  }
+  return table;
+}
+
+constexpr LetterTable letter_table = make_letter_table();
+
 // The unit that text begins with as a whole word (no letter follows), in
 // any case: in, inch, inches; ft; mm, millimetre(s), millimeter(s); cm; m.
 Spelt unit_spelt(const char* text) {
   constexpr std::size_t longest = 11;  // "millimetres"
   std::uint64_t word = 0;
   std::size_t length = 0;
-  for (; is_letter(text[length]); ++length) {
+  for (unsigned char letter = 0; (letter = letter_table.lower[static_cast<unsigned char>(text[length])]) != 0;
+       ++length) {
     if (length == longest) {
       return {nullptr, 0};
     }
     if (length < 8) {
-      word |= std::uint64_t{static_cast<unsigned char>(lower(text[length]))} << (8 * length);
+      word |= std::uint64_t{letter} << (8 * length);
     }
   }
   const LengthUnit* unit = nullptr;

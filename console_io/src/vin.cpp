@@ -100,7 +100,7 @@ void copy_cut(char (&to)[Size], const char* text, const char* end) {
 // of length: the question's own is read and passed over; another converts
 // a float or double answer, and is left unread after any other number.
 template <typename Value>
-void take_unit(const char* answer, const detail::Scanned& scanned, const char* units, Value& value, const char*& rest,
+void take_unit(const detail::Scanned& scanned, const char* units, Value& value, const char*& rest,
                Answer& taken) {
   const char* after = nullptr;
   const detail::LengthUnit* written = detail::unit_written(rest, after);
@@ -113,7 +113,7 @@ void take_unit(const char* answer, const detail::Scanned& scanned, const char* u
   } else if constexpr (std::is_floating_point_v<Value>) {
     const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
     value = static_cast<Value>(
-        detail::scaled_decimal(answer, scanned, factor.numerator, factor.denominator, std::is_same_v<Value, float>));
+        detail::scaled_decimal(scanned, factor.numerator, factor.denominator, std::is_same_v<Value, float>));
     taken.converted = true;
     taken.unit = written->symbol;
     rest = after;
@@ -140,7 +140,7 @@ void take_answer(const char* answer, void* slot, const Value& echo, const char* 
   if constexpr (!std::is_same_v<Value, signed char>) {
     // Only text after the number can be a unit.
     if (*rest != '\0') {
-      take_unit(answer, scanned, units, value, rest, taken);
+      take_unit(scanned, units, value, rest, taken);
     }
     taken.ambiguous_comma = scanned.ambiguous_comma;
   }

@@ -24,7 +24,7 @@ double scaled_decimal(const char* answer, std::uint32_t numerator, std::uint32_t
   if (!console_io::detail::scan_decimal(answer, plain, scanned)) {
     ADD_FAILURE() << "no number in " << answer;
   }
-  return console_io::detail::scaled_decimal(answer, scanned, numerator, denominator, single);
+  return console_io::detail::scaled_decimal(scanned, numerator, denominator, single);
 }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
