@@ -70,9 +70,9 @@ struct Operation {
   void (*run)();
 };
 
-constexpr Operation operations[] = {{"vpr_lf", vpr_lf},    {"vpr_le", vpr_le},     {"snprintf_17g", snprintf_17g},
-                                    {"ndp", ndp},          {"to_chars", to_chars}, {"vin", vin},
-                                    {"vin_millimetres", vin_millimetres}, {"c_prompt", c_prompt}};
+constexpr Operation operations[] = {
+    {"vpr_lf", vpr_lf},     {"vpr_le", vpr_le}, {"snprintf_17g", snprintf_17g},       {"ndp", ndp},
+    {"to_chars", to_chars}, {"vin", vin},       {"vin_millimetres", vin_millimetres}, {"c_prompt", c_prompt}};
 
 }  // namespace
 

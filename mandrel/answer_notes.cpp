@@ -47,20 +47,17 @@ int shown_character_length(const unsigned char* text) {
 
 // How a byte to escape is shown.
 int escape(unsigned char byte, char* into) {
-  switch (byte) {
-    case '\t':
-      std::memcpy(into, "\\t", 2);
-      return 2;
-    case '\r':
-      std::memcpy(into, "\\r", 2);
-      return 2;
-    case '\n':
-      std::memcpy(into, "\\n", 2);
-      return 2;
-    default:
-      std::snprintf(into, 5, "\\x%02x", byte);
-      return 4;
+  const char named = byte == '\t' ? 't' : byte == '\r' ? 'r' : byte == '\n' ? 'n' : '\0';
+  into[0] = '\\';
+  if (named != '\0') {
+    into[1] = named;
+    return 2;
   }
+  constexpr const char* hex = "0123456789abcdef";
+  into[1] = 'x';
+  into[2] = hex[byte >> 4U];
+  into[3] = hex[byte & 0xFU];
+  return 4;
 }
 
 // One line of at most note_columns columns, built from pieces.
@@ -131,8 +128,7 @@ void note_not_a_number(const Answered& answered) {
   }
   const ShownValue shown = shown_value(answered.question, answered.question.default_value);
   char tail[96];
-  std::snprintf(tail, sizeof tail, " is not a number: the default %s %s is used", shown.text,
-                answered.question.units);
+  std::snprintf(tail, sizeof tail, " is not a number: the default %s %s is used", shown.text, answered.question.units);
   Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
 }
 

@@ -19,11 +19,9 @@ inline constexpr Question wire_type_question = {"Wire type: music wire [0] or ph
                                                 "wire type"};
 
 inline constexpr Question wire_diameter_in_inches = {"Wire diameter", "lf", 0.04, "in", "wire diameter"};
-inline constexpr Question inside_diameter_in_inches = {"Spring inside diameter", "lf", 0.203, "in",
-                                                       "inside diameter"};
+inline constexpr Question inside_diameter_in_inches = {"Spring inside diameter", "lf", 0.203, "in", "inside diameter"};
 inline constexpr Question wire_diameter_in_millimetres = {"Wire diameter", "lf", 1, "mm", "wire diameter"};
-inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diameter", "lf", 5, "mm",
-                                                            "inside diameter"};
+inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diameter", "lf", 5, "mm", "inside diameter"};
 
 // The lengths of one run: asked, defaulted and printed in one unit.
 struct Units {

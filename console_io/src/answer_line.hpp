@@ -66,10 +66,10 @@ class WholeLine {
 // Reads one whole line from stdin into line, as read_line does.
 bool read_whole_line(WholeLine& line);
 
-// The length of the first bytes of text, at most limit, that keep every
-// UTF-8 character whole: a character that would straddle the limit is
-// left out. available is how many bytes text has.
-std::size_t whole_character_cut(const char* text, std::size_t limit, std::size_t available);
+// The length of the first bytes of text, at most cut, that keep every
+// UTF-8 character whole: a character that would straddle the cut is left
+// out. available is how many bytes text has.
+std::size_t whole_character_cut(const char* text, std::size_t cut, std::size_t available);
 
 // Reads one line from stdin into line, and cuts it there to the answer, a
 // C text without the newline; a line that ends in CR LF reads as if it

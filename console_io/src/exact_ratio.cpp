@@ -90,7 +90,8 @@ void BigInteger::add(const BigInteger& addend) {
   const std::size_t longer = std::max(used_, addend.used_);
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < longer; ++i) {
-    const std::uint64_t sum = std::uint64_t{i < used_ ? limbs_[i] : 0U} + (i < addend.used_ ? addend.limbs_[i] : 0U) + carry;
+    const std::uint64_t sum =
+        std::uint64_t{i < used_ ? limbs_[i] : 0U} + (i < addend.used_ ? addend.limbs_[i] : 0U) + carry;
     limbs_[i] = static_cast<std::uint32_t>(sum);
     carry = sum >> 32;
   }
@@ -173,9 +174,9 @@ int compare(const BigInteger& a, const BigInteger& b) {
 namespace {
 
 struct Precision {
-  int bits;                  // of the significand, the leading one included
-  int lowest_last_place;     // the exponent of the smallest subnormal
-  int overflow_exponent;     // 2^this is the first value beyond the range
+  int bits;               // of the significand, the leading one included
+  int lowest_last_place;  // the exponent of the smallest subnormal
+  int overflow_exponent;  // 2^this is the first value beyond the range
 };
 
 constexpr Precision float_precision = {24, -149, 128};

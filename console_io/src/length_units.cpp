@@ -116,8 +116,7 @@ constexpr FactorTable make_factor_table() {
     for (std::size_t to = 0; to < unit_count; ++to) {
       const std::uint32_t common =
           greatest_common_divisor(units[from].tenths_of_millimetre, units[to].tenths_of_millimetre);
-      table.factors[from][to] = {units[from].tenths_of_millimetre / common,
-                                 units[to].tenths_of_millimetre / common};
+      table.factors[from][to] = {units[from].tenths_of_millimetre / common, units[to].tenths_of_millimetre / common};
     }
   }
   return table;
@@ -129,8 +128,7 @@ constexpr FactorTable factor_table = make_factor_table();
 
 const LengthUnit* unit_named(const char* units_text) {
   const char* end = nullptr;
-  const LengthUnit* unit =
-      *units_text == ' ' || *units_text == '\t' ? nullptr : unit_written(units_text, end);
+  const LengthUnit* unit = *units_text == ' ' || *units_text == '\t' ? nullptr : unit_written(units_text, end);
   return unit != nullptr && *end == '\0' ? unit : nullptr;
 }
 

@@ -100,8 +100,7 @@ void copy_cut(char (&to)[Size], const char* text, const char* end) {
 // of length: the question's own is read and passed over; another converts
 // a float or double answer, and is left unread after any other number.
 template <typename Value>
-void take_unit(const detail::Scanned& scanned, const char* units, Value& value, const char*& rest,
-               Answer& taken) {
+void take_unit(const detail::Scanned& scanned, const char* units, Value& value, const char*& rest, Answer& taken) {
   const char* after = nullptr;
   const detail::LengthUnit* written = detail::unit_written(rest, after);
   const detail::LengthUnit* asked_in = written == nullptr ? nullptr : detail::unit_named(units);
@@ -278,8 +277,7 @@ void detail::ask(const char* question, void* slot, const char* spec, double defa
   ask_into(question, slot, spec, default_value, units, fresh);
 }
 
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
-         Answer* taken) {
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer* taken) {
   if (taken == nullptr) {
     vin(question, slot, spec, default_value, units);
     return;

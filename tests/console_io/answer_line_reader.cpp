@@ -16,7 +16,8 @@ namespace {
 
 extern "C" void note_signal(int /*signal*/) {
   const char mark = '!';
-  (void)!write(STDOUT_FILENO, &mark, 1);
+  const ssize_t written = write(STDOUT_FILENO, &mark, 1);
+  static_cast<void>(written);
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        : "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
   }
   const bool err_ends_as_expected =
-      err.size() >= expected_err.size() && err.compare(err.size() - expected_err.size(), expected_err.size(), expected_err) == 0;
+      err.size() >= expected_err.size() &&
+      err.compare(err.size() - expected_err.size(), expected_err.size(), expected_err) == 0;
   if (status != expected_status || out != expected_out || !err_ends_as_expected ||
       !are_notes(err.substr(0, err.size() - expected_err.size()))) {
     fuzzing::fail("the run did not end as its answers say",

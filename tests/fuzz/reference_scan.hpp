@@ -6,8 +6,8 @@
 // library's own conversion shows as a difference.
 #pragma once
 
-#include <cfloat>
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -215,8 +215,8 @@ inline bool reference_decimal(const std::string& answer, double& value, Referenc
   const std::size_t whole_end = i;
   std::size_t digits = number.size();
   // Without a group, a comma before a digit is the decimal point.
-  const bool decimal_comma = digits > 0 && groups == 0 && i + 1 < answer.size() && answer[i] == ',' &&
-                             is_decimal_digit(answer[i + 1]);
+  const bool decimal_comma =
+      digits > 0 && groups == 0 && i + 1 < answer.size() && answer[i] == ',' && is_decimal_digit(answer[i + 1]);
   if (i < answer.size() && (answer[i] == '.' || decimal_comma)) {
     number += '.';
     for (++i; i < answer.size() && is_decimal_digit(answer[i]); ++i) {
@@ -311,7 +311,8 @@ inline bool reference_converted(long double magnitude, int from, int to, bool si
   }
   const double rounded = single ? static_cast<double>(static_cast<float>(x)) : static_cast<double>(x);
   const double below = single ? std::nextafter(static_cast<float>(rounded), 0.0F) : std::nextafter(rounded, 0.0);
-  const double above = single ? std::nextafter(static_cast<float>(rounded), HUGE_VALF) : std::nextafter(rounded, HUGE_VAL);
+  const double above =
+      single ? std::nextafter(static_cast<float>(rounded), HUGE_VALF) : std::nextafter(rounded, HUGE_VAL);
   const long double window = x * std::ldexp(1.0L, -58);
   for (const double neighbour : {below, above}) {
     const long double halfway = (static_cast<long double>(rounded) + neighbour) / 2;

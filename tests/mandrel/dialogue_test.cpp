@@ -56,30 +56,29 @@ TEST_P(Answers, PrintTheMandrelDiameter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Springs, Answers,
-    ::testing::Values(AnswersCase{"three_empty_answers", "\n\n\n", "0.180", ""},
-                      AnswersCase{"input_that_ends_at_once", "", "0.180", input_ended("wire type")},
-                      AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
-                      AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", neither_0_nor_1("2")},
-                      AnswersCase{"type_minus_65535_wraps_to_phosphor_bronze", "-65535\n\n\n", "0.183", ""},
-                      AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", neither_0_nor_1("-1")},
-                      AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183", ""},
-                      AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", not_a_wire_type("bronze")},
-                      AnswersCase{"index_11", "0\n0.1\n1\n", "0.828", ""},
-                      AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207", ""},
-                      AnswersCase{"index_5_is_on_the_chart", "0\n0.1\n0.4\n", "0.359", ""},
-                      AnswersCase{"index_15_is_on_the_chart", "0\n0.1\n1.4\n", "1.091", ""},
-                      AnswersCase{"index_1_off_the_chart_and_negative", "0\n0.04\n0\n", "-0.001",
-                                  off_chart("1") + not_positive},
-                      AnswersCase{"index_51", "0\n0.02\n1\n", "0.333", off_chart("51")},
-                      AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
-                      AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
-                      AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208",
-                                  negative("wire diameter") + off_chart("-4.08")},
-                      AnswersCase{"inch_fractions", "\n1/16\n3/8\n", "0.328", ""},
-                      AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
-                      AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},
-                      AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851", ""},
-                      AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851", ""}),
+    ::testing::Values(
+        AnswersCase{"three_empty_answers", "\n\n\n", "0.180", ""},
+        AnswersCase{"input_that_ends_at_once", "", "0.180", input_ended("wire type")},
+        AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
+        AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", neither_0_nor_1("2")},
+        AnswersCase{"type_minus_65535_wraps_to_phosphor_bronze", "-65535\n\n\n", "0.183", ""},
+        AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", neither_0_nor_1("-1")},
+        AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183", ""},
+        AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", not_a_wire_type("bronze")},
+        AnswersCase{"index_11", "0\n0.1\n1\n", "0.828", ""},
+        AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207", ""},
+        AnswersCase{"index_5_is_on_the_chart", "0\n0.1\n0.4\n", "0.359", ""},
+        AnswersCase{"index_15_is_on_the_chart", "0\n0.1\n1.4\n", "1.091", ""},
+        AnswersCase{"index_1_off_the_chart_and_negative", "0\n0.04\n0\n", "-0.001", off_chart("1") + not_positive},
+        AnswersCase{"index_51", "0\n0.02\n1\n", "0.333", off_chart("51")},
+        AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
+        AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
+        AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208", negative("wire diameter") + off_chart("-4.08")},
+        AnswersCase{"inch_fractions", "\n1/16\n3/8\n", "0.328", ""},
+        AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
+        AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},
+        AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851", ""},
+        AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851", ""}),
     testing_support::case_name);
 
 // How an answer was taken goes to standard error, a line each, and
@@ -101,11 +100,11 @@ TEST_P(Notes, SayHowEachAnswerWasTaken) {
   const bool metric = !c.arguments.empty();
   const Finished run =
       run_program(mandrel_path, c.answers, testing_support::Input::piped, testing_support::Output::piped, c.arguments);
-  const std::string questions =
-      metric ? std::string("Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n"
-                           "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
-                           "Wire diameter [1 mm] ? Spring inside diameter [5 mm] ? ")
-             : std::string(dialogue_questions);
+  const std::string questions = metric ? std::string(
+                                             "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n"
+                                             "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
+                                             "Wire diameter [1 mm] ? Spring inside diameter [5 mm] ? ")
+                                       : std::string(dialogue_questions);
   EXPECT_EQ(run.out, questions + "\nRecommended mandrel diameter = " + c.diameter + (metric ? " mm\n" : " in\n"));
   EXPECT_EQ(run.err, c.err);
   EXPECT_EQ(run.status, 0);
@@ -121,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "0\n1.2mm\n10mm\n",
                   "0.334",
                   errors::converted("1.2 mm", "0.047244094 in") + errors::converted("10 mm", "0.393700787 in")},
-        NotesCase{"inches_at_millimetres", {"-m"}, "0\n0.035in\n0.2\"\n", "4.464",
+        NotesCase{"inches_at_millimetres",
+                  {"-m"},
+                  "0\n0.035in\n0.2\"\n",
+                  "4.464",
                   errors::converted("0.035 in", "0.889 mm") + errors::converted("0.2 in", "5.08 mm")},
         NotesCase{"decimal_comma_is_no_news", {"-m"}, "0\n1,2\n5\n", "4.480", ""},
         NotesCase{"one_group",
@@ -130,13 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "-17757.949",
                   errors::read_as_groups("1,234", "1234 mm", "1.234") + off_chart("1.24e+03") + not_positive},
         NotesCase{"no_number", {}, "0\no.035\n\n", "0.180", errors::not_a_number("o.035", "0.04 in")},
-        NotesCase{"escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180",
-                  errors::not_a_number("\\x1b]0;owned\\x07", "0.04 in")},
+        NotesCase{
+            "escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180", errors::not_a_number("\\x1b]0;owned\\x07", "0.04 in")},
         NotesCase{"text_left", {}, "0\n0.1 thick\n1\n", "0.828", errors::text_left("wire diameter", "thick")},
-        NotesCase{"wire_type_with_text", {}, "1 bronze\n0.035\"\n0.25 in\n", "0.220",
+        NotesCase{"wire_type_with_text",
+                  {},
+                  "1 bronze\n0.035\"\n0.25 in\n",
+                  "0.220",
                   errors::text_left("wire type", "bronze")},
         NotesCase{"input_ended", {}, "0\n", "0.180", errors::input_ended("wire diameter")},
-        NotesCase{"negative_inside", {}, "0\n0.035\n-0.5\n", "-0.568",
+        NotesCase{"negative_inside",
+                  {},
+                  "0\n0.035\n-0.5\n",
+                  "-0.568",
                   errors::negative("inside diameter") + off_chart("-13.3") + not_positive}),
     testing_support::case_name);
 

@@ -271,8 +271,8 @@ Answer vin(const char* /*question*/, Variable& /*variable*/, const char* /*spec*
   return Answer{};
 }
 
-template <typename Variable, std::enable_if_t<detail::is_refused<Variable> && !std::is_same_v<Variable, std::string>,
-                                              int> = 0>
+template <typename Variable,
+          std::enable_if_t<detail::is_refused<Variable> && !std::is_same_v<Variable, std::string>, int> = 0>
 void vpr(const char* /*label*/, const Variable& /*variable*/, const char* /*spec*/) {
   detail::refuse_variable<Variable, false>();
 }

@@ -87,8 +87,7 @@ std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char*
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units);
 
 // The same, saying in taken how the answer was taken.
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
-         Answer* taken);
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer* taken);
 
 namespace detail {
 
@@ -107,8 +106,7 @@ bool ask_for_line(const char* question, const char* shown, line_sink keep, void*
 void refuse_question(const char* question, const char* spec, Answer& taken);
 
 // vin, into an Answer that is as it was made.
-void ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
-         Answer& fresh);
+void ask(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer& fresh);
 void refuse_print();
 
 }  // namespace detail
