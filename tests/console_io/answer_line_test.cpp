@@ -2,6 +2,7 @@
 // the answer that comes after them is the one stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
@@ -33,9 +34,9 @@ void interrupt_the_read(pid_t child, int output, std::string& received) {
   while (!blocked_in_read(child)) {
     sched_yield();
   }
-  const std::size_t marks = std::count(received.begin(), received.end(), '!');
+  const auto marks = std::count(received.begin(), received.end(), '!');
   kill(child, SIGUSR1);
-  while (static_cast<std::size_t>(std::count(received.begin(), received.end(), '!')) == marks) {
+  while (std::count(received.begin(), received.end(), '!') == marks) {
     pollfd readable = {output, POLLIN, 0};
     ASSERT_GT(poll(&readable, 1, 10000), 0) << "the handler never ran";
     char chunk[256];

@@ -34,6 +34,14 @@ check_example '\n\n\n' "Recommended mandrel diameter = 0.180 in"
 check_example '0\n0.1\n1\n' "Recommended mandrel diameter = 0.828 in"
 check_example '1\n0.1\n1\n' "Recommended mandrel diameter = 0.851 in"
 check_example '\n\n\n' "Recommended mandrel diameter = 4.434 mm" --metric
+check_example '0\n1mm\n0.25\n' "Recommended mandrel diameter = 0.218 in"
+# The notes the page shows are the program's own.
+for answers in '0\no.035\n\n' '2\n\n\n' '0\n1.2mm\n\n' '0\n0.1 thick\n1\n' '0\n' '0\n-0.04\n\n' '0\n1mm\n0.25\n'; do
+  note=$(printf "$answers" | "$mandrel" 2>&1 >/dev/null | head -n 1)
+  grep -qF -- "$note" <<<"$rendered" || { echo "the page lacks the note: $note" >&2; exit 1; }
+done
+note=$(printf '0\n1\n1,234\n' | "$mandrel" -m 2>&1 >/dev/null | head -n 1)
+grep -qF -- "$note" <<<"$rendered" || { echo "the page lacks the note: $note" >&2; exit 1; }
 # Every option of the usage has its entry on the page.
 for option in --metric --help --version NO_COLOR TERM "EXIT STATUS" "SEE ALSO"; do
   grep -qF -- "$option" <<<"$rendered" || { echo "the page lacks: $option" >&2; exit 1; }
