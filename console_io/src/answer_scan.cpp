@@ -389,35 +389,73 @@ bool add_word(std::uint64_t& a, std::uint64_t b) {
   return true;
 }
 
-// (W * D + N) * p / (D * q), rounded once. A fraction with a run of more
-// than 19 digits, which no size is written with, is taken at its value in
-// double precision and then scaled.
+// A fraction's runs of digits are exact whole numbers up to this many
+// digits (after leading zeros) each; W * D + N then has at most twice as
+// many, and with the factor and the quotient's shift that is what a
+// BigInteger holds.
+constexpr std::ptrdiff_t longest_exact_fraction_run = 600;
+
+const char* past_zeros(const char* begin, const char* end) {
+  while (begin != end && *begin == '0') {
+    ++begin;
+  }
+  return begin;
+}
+
+// A run of decimal digits, of at most longest_exact_fraction_run after its
+// leading zeros, as a whole number.
+BigInteger big_of(const char* begin, const char* end) {
+  BigInteger number;
+  constexpr std::ptrdiff_t chunk = 9;
+  for (const char* piece = past_zeros(begin, end); piece != end;) {
+    const char* piece_end = end - piece > chunk ? piece + chunk : end;
+    std::uint32_t value = 0;
+    std::uint32_t scale = 1;
+    for (; piece != piece_end; ++piece) {
+      value = value * 10 + static_cast<std::uint32_t>(*piece - '0');
+      scale *= 10;
+    }
+    number.multiply_add(scale, value);
+  }
+  return number;
+}
+
+// (W * D + N) * p / (D * q), rounded once: in words where they hold it,
+// otherwise in whole numbers of any size. A fraction with a run longer
+// than longest_exact_fraction_run, which no size is written with, is
+// taken at its value in double precision and then scaled.
 double scaled_fraction(const FractionText& fraction, std::uint32_t p, std::uint32_t q, bool single) {
+  const char* numerator_end = fraction.denominator - 1;
   std::uint64_t whole = 0;
   std::uint64_t numerator = 0;
   std::uint64_t denominator = 0;
-  if (!word_of(fraction.whole, fraction.whole_end, whole) ||
-      !word_of(fraction.numerator, fraction.denominator - 1, numerator) ||
-      !word_of(fraction.denominator, fraction.end, denominator)) {
+  if (word_of(fraction.whole, fraction.whole_end, whole) && word_of(fraction.numerator, numerator_end, numerator) &&
+      word_of(fraction.denominator, fraction.end, denominator)) {
+    std::uint64_t top = whole;
+    std::uint64_t bottom = denominator;
+    if (multiply_word(top, denominator) && add_word(top, numerator) && multiply_word(top, p) &&
+        multiply_word(bottom, q)) {
+      return nearest_ratio(top, bottom, single);
+    }
+  }
+  const auto longest = std::max({fraction.whole_end - past_zeros(fraction.whole, fraction.whole_end),
+                                 numerator_end - past_zeros(fraction.numerator, numerator_end),
+                                 fraction.end - past_zeros(fraction.denominator, fraction.end)});
+  if (longest > longest_exact_fraction_run) {
     double magnitude = 0;
     const char* end = nullptr;
     read_fraction(fraction.whole, magnitude, end);
     magnitude = magnitude * p / q;
     return single ? static_cast<double>(nearest_float(magnitude)) : magnitude;
   }
-  std::uint64_t top = whole;
-  std::uint64_t bottom = denominator;
-  if (multiply_word(top, denominator) && add_word(top, numerator) && multiply_word(top, p) &&
-      multiply_word(bottom, q)) {
-    return nearest_ratio(top, bottom, single);
-  }
-  BigInteger big_top(whole);
-  big_top.multiply(BigInteger(denominator));
-  big_top.add(BigInteger(numerator));
-  big_top.multiply_add(p, 0);
-  BigInteger big_bottom(denominator);
-  big_bottom.multiply_add(q, 0);
-  return nearest_ratio(big_top, big_bottom, single);
+  BigInteger top = big_of(fraction.whole, fraction.whole_end);
+  const BigInteger bottom_digits = big_of(fraction.denominator, fraction.end);
+  top.multiply(bottom_digits);
+  top.add(big_of(fraction.numerator, numerator_end));
+  top.multiply_add(p, 0);
+  BigInteger bottom = bottom_digits;
+  bottom.multiply_add(q, 0);
+  return nearest_ratio(top, bottom, single);
 }
 
 // Beyond these powers of ten of its leading digit a decimal scaled by a

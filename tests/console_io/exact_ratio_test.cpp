@@ -76,8 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScaledCase{"largest_float_to_mm", "3.4028235677973366e38", 254, 10, 0x1.9666659b33333p+132, inf},
         ScaledCase{"overflow", "1e308", 10000, 10, inf, inf},
         ScaledCase{"far_beyond", "1e999999999999999999999", 10, 254, inf, inf},
-        ScaledCase{"zero", "0.000", 254, 10, 0, 0}),
+        ScaledCase{"zero", "0.000", 254, 10, 0, 0},
+        ScaledCase{"fraction_beyond_words", "4444444444444444444444444444442-333/3", 3048, 254,
+                   0x1.5094a5ab0756ep+105, 0x1.5094a6p+105},
+        ScaledCase{"numerator_beyond_words", "2020999999998902020999099999999893/20", 10000, 254,
+                   0x1.884b9565fcbc3p+111, 0x1.884b96p+111}),
     testing_support::case_name);
+
+// A fraction of five-hundred-digit runs is still exact.
+TEST(ScaledFractions, OfLongRunsAreExact) {
+  const std::string fraction = "1 " + std::string(500, '3') + "/" + std::string(500, '7');
+  EXPECT_EQ(scaled_decimal(fraction.c_str(), 254, 10, false), 0x1.2249249249249p+5);
+  EXPECT_EQ(scaled_decimal(fraction.c_str(), 254, 10, true), 0x1.224924p+5);
+  // Beyond 600 digits a run is taken in double precision: near, not exact.
+  const std::string longer = std::string(700, '3') + "/1" + std::string(699, '0');
+  EXPECT_NEAR(scaled_decimal(longer.c_str(), 254, 10, false), 25.4 * 10 / 3, 1e-12);
+}
 
 // A number longer than any kept: the digits past the 800th still count.
 TEST(ScaledDecimals, KeepTheWeightOfDigitsBeyondTheKeptOnes) {

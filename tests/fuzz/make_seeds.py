@@ -12,7 +12,11 @@ ANSWER_LINES = [b"", b"\n", b"   \n", b"abc\n", b"12abc\n", b"1e3\n", b" 42\n", 
                 b"0x1A\n", b"inf\n", b"nan\n", b"65536\n", b"70000\n", b"-5\n", b"40000\n",
                 b"99999999999999999999\n", b"1e\n", b"1e+\n", b"1e39\n", b"1e400\n", b"1e-400\n", b"12\r\n",
                 b"ab\0cd\n", b"x" * 60 + b"\n", b"last", b"0.1\n2\n", b"1/4\n", b"-1 1/4\n", b"2-3/64in\n",
-                b"150,000\n", b"1,234.5\n", b"1,2345\n", b"12.5 E-3\n", b"5 Elephants\n"]
+                b"150,000\n", b"1,234.5\n", b"1,2345\n", b"12.5 E-3\n", b"5 Elephants\n",
+                b"1.2mm\n", b"1.2 MM thick\n", b"0.035in\n", b"0.035\"\n", b"1 1/4 in\n", b"3/8 mm\n", b"2'\n",
+                b"12.5 E-3 m\n", b"1 ft\n", b"2.5cm\n", b"1.2 millimetres\n", b"1.2 mmx\n", b"1,2\n", b"0,035\n",
+                b"1,234\n", b"1,234,5\n", b"1,5e3 mm\n",
+                b"1,000,000,000,000,000,019,884,624,838,656\n", b"0." + b"0" * 80 + b"1e81 cm\n"]
 DEFAULTS = [0.0, 3.9, -3.9, -1.0, 300.0, 40000.0, 0.1, 0.04, 0.203, 1e39, float("nan"), float("inf"), 2.0**64 + 4096]
 
 PRINT_CASES = [("lf", struct.pack("<d", v)) for v in (0.0, 0.04, 0.203, -0.04, 2.0000000004, 3.14159265358979,
@@ -36,7 +40,9 @@ PRINT_CASES += [("s", b"spring\0"), ("ls", b"abc\0"), ("%.2s", b"abcdef\0"), ("c
 
 DIALOGUES = [b"", b"\n\n\n", b"0\n0.1\n1\n", b"0\n0.025\n0.25\n", b"0\n0.04\n0\n", b"0\n-0.04\n0.203\n",
              b"1\n\n\n", b"1\n0.1\n1\n", b"2\n\n\n", b"-1\n\n\n", b"bronze\n\n\n", b"0\n0\n0.203\n",
-             b"0\n1e308\n1e308\n", b"1\r\n0.1\r\n1\r\n", b"65537\n\n\n", b"1\x00 7\n0.1\x00x\n1\n"]
+             b"0\n1e308\n1e308\n", b"1\r\n0.1\r\n1\r\n", b"65537\n\n\n", b"1\x00 7\n0.1\x00x\n1\n",
+             b"0\n1.2mm\n10mm\n", b"0\no.035\n1,234\n", b"1 bronze\n0,8 mm\n5 mm thick\n", b"0\n",
+             b"0\n\x1b]0;x\x07\n\n"]
 
 
 def write(target, index, content):

@@ -6,6 +6,7 @@
 // library's own conversion shows as a difference.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -191,6 +192,7 @@ struct ReferenceNumber {
   std::size_t begin = 0;  // the sign or first digit
   std::size_t end = 0;
   bool ambiguous_comma = false;
+  std::size_t longest_fraction_run = 0;  // of a fraction's W, N and D, after leading zeros
   long double exact = 0;  // the magnitude, in long double precision
 };
 
@@ -207,6 +209,21 @@ inline bool reference_decimal(const std::string& answer, double& value, Referenc
   double magnitude = 0;
   if (reference_fraction(answer, i, magnitude, number_found.end)) {
     reference_fraction(answer, i, number_found.exact, number_found.end);
+    // The runs of digits between i and the end, without their leading zeros.
+    for (std::size_t k = i; k < number_found.end;) {
+      if (!is_decimal_digit(answer[k])) {
+        ++k;
+        continue;
+      }
+      while (k < number_found.end && answer[k] == '0') {
+        ++k;
+      }
+      std::size_t run = 0;
+      for (; k < number_found.end && is_decimal_digit(answer[k]); ++k) {
+        ++run;
+      }
+      number_found.longest_fraction_run = std::max(number_found.longest_fraction_run, run);
+    }
     value = negative ? -magnitude : magnitude;
     return true;
   }
@@ -373,7 +390,11 @@ inline bool reference_in_inches(const std::string& answer, bool single, double& 
   constexpr int inch = 254;
   if (unit != 0 && unit != inch) {
     double converted = 0;
-    sure = reference_converted(number.exact, unit, inch, single, converted);
+    // A fraction of longer runs is converted from its double value, which
+    // is rounded more than once.
+    constexpr std::size_t longest_exact_fraction_run = 600;
+    sure = number.longest_fraction_run <= longest_exact_fraction_run &&
+           reference_converted(number.exact, unit, inch, single, converted);
     value = answer[number.begin] == '-' ? -converted : converted;
   } else if (single) {
     value = reference_float(value);

@@ -39,14 +39,21 @@ dialogue_with bronze '0.851 in'
 dialogue_with fractions '0.328 in'
 dialogue_with bronze_defaults '0.183 in'
 dialogue_with index_51 '0.333 in'
+dialogue_with millimetres_answers '0.334 in'
+dialogue_with comma_answers '0.218 in'
 off_chart_51=$'mandrel: spring index 51 is outside the chart\'s 5 to 15: extrapolated\r\n'
 
 expect "three empty answers" '\n\n\n' 0 "$defaults" ''
-expect "no input at all" '' 0 "$defaults" ''
+expect "no input at all" '' 0 "$defaults" $'mandrel: the input ended before the wire type: defaults are used\r\n'
 expect "phosphor bronze" '1\n0.1\n1\n' 0 "$bronze" ''
 expect "CR LF lines" '1\r\n0.1\r\n1\r\n' 0 "$bronze" ''
 expect "inch fractions" '\n1/16\n3/8\n' 0 "$fractions" ''
-expect "Ctrl-Z ends the input" '1\n\x1a\n0.1\n' 0 "$bronze_defaults" ''
+expect "Ctrl-Z ends the input" '1\n\x1a\n0.1\n' 0 "$bronze_defaults" \
+  $'mandrel: the input ended before the wire diameter: defaults are used\r\n'
+expect "millimetres at the inch questions" '0\n1.2mm\n10mm\n' 0 "$millimetres_answers" \
+  $'mandrel: 1.2 mm is 0.047244094 in\r\nmandrel: 10 mm is 0.393700787 in\r\n'
+expect "no number and a decimal comma" '2\no.035\n0,25\n' 0 "$comma_answers" \
+  $'mandrel: wire type 2 is neither 0 nor 1: music wire (0) is used\r\nmandrel: \'o.035\' is not a number: the default 0.04 in is used\r\n'
 expect "off the chart" '0\n0.02\n1\n' 0 "$index_51" "$off_chart_51"
 expect "wire diameter zero" '0\n0\n0.203\n' 1 "$questions" $'mandrel: a wire diameter of 0 gives no mandrel diameter\r\n'
 expect "millimetres" '\n\n\n' 0 \
@@ -83,7 +90,8 @@ for lost in full closed; do
     { echo "FAILED: lost output ($lost): status $status, '$(cat "$err")'"; failures=$((failures + 1)); }
 done
 
-# A line of a mebibyte: its first 39 characters are the answer.
+# A line of a mebibyte is read whole: the blanks after the number are
+# nothing to tell.
 { head -c 1048576 /dev/zero | tr '\0' ' ' | sed 's/^/1/'; printf '\n0.1\n1\n'; } |
   "$wine" "$prefix" "$mandrel" >"$out" 2>"$err"
 cmp -s "$out" <(printf '%s' "$bronze") ||
