@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -223,7 +225,38 @@ bool find_fraction(const char* text, FractionText& fraction) {
   return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
 }
 
-// A fraction's value is W + N/D in double precision.
+// N/D for runs of digits so long that N or D is beyond the double range:
+// from the leading digits of each and their lengths, N/D = (0.n / 0.d) *
+// 10^(length of N - length of D), which is no infinity over infinity.
+double quotient_of_long_runs(const char* numerator, const char* numerator_end, const char* denominator,
+                             const char* denominator_end) {
+  const auto leading = [](const char* begin, const char* end, std::int64_t& length) {
+    SignificantDigits decimal;
+    for (const char* digit = begin; digit != end; ++digit) {
+      decimal.add(*digit, false);
+    }
+    length = decimal.count + decimal.exponent;  // digits after the leading zeros
+    decimal.exponent = -decimal.count;            // 0.ddd...
+    return plain_value(decimal);
+  };
+  std::int64_t numerator_length = 0;
+  std::int64_t denominator_length = 0;
+  const double ratio =
+      leading(numerator, numerator_end, numerator_length) / leading(denominator, denominator_end, denominator_length);
+  SignificantDigits scaled;
+  char digits[32];
+  const int written = std::snprintf(digits, sizeof digits, "%.17e", ratio);
+  for (int i = 0; i < written && digits[i] != 'e'; ++i) {
+    if (is_digit(digits[i])) {
+      scaled.add(digits[i], i > 1);
+    }
+  }
+  scaled.exponent += std::strtol(std::strchr(digits, 'e') + 1, nullptr, 10) + numerator_length - denominator_length;
+  return plain_value(scaled);
+}
+
+// A fraction's value is W + N/D in double precision. (When N or D is
+// beyond the double range, N/D comes from their leading digits.)
 bool read_fraction(const char* text, double& magnitude, const char*& end) {
   FractionText fraction{};
   if (!find_fraction(text, fraction)) {
@@ -231,7 +264,10 @@ bool read_fraction(const char* text, double& magnitude, const char*& end) {
   }
   const double numerator = digits_value(fraction.numerator, fraction.denominator - 1);
   const double denominator = digits_value(fraction.denominator, fraction.end);
-  magnitude = numerator / denominator;
+  magnitude = std::isinf(numerator) || std::isinf(denominator)
+                  ? quotient_of_long_runs(fraction.numerator, fraction.denominator - 1, fraction.denominator,
+                                          fraction.end)
+                  : numerator / denominator;
   if (fraction.whole != fraction.whole_end) {
     magnitude += digits_value(fraction.whole, fraction.whole_end);
   }

@@ -141,6 +141,10 @@ TEST(LongAnswers, AreReadWhole) {
   testing_support::on_console(mebibyte, [&] { console_io::vin("Q", &value, "lf", 0, "mm", &answer); });
   EXPECT_EQ(value, 63.5);
   EXPECT_TRUE(answer.converted);
+  // A fraction whose runs are beyond the double range is still their quotient.
+  const std::string thirds = std::string(400, '1') + "/" + std::string(400, '3') + "\n";
+  testing_support::on_console(thirds, [&] { console_io::vin("Q", &value, "lf", 0, "", &answer); });
+  EXPECT_DOUBLE_EQ(value, 1.0 / 3);
 }
 
 TEST(RefusedSpecifications, SayNothingWasAsked) {

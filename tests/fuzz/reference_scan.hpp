@@ -193,6 +193,7 @@ struct ReferenceNumber {
   std::size_t end = 0;
   bool ambiguous_comma = false;
   std::size_t longest_fraction_run = 0;  // of a fraction's W, N and D, after leading zeros
+  bool fraction_beyond_doubles = false;
   long double exact = 0;  // the magnitude, in long double precision
 };
 
@@ -224,6 +225,9 @@ inline bool reference_decimal(const std::string& answer, double& value, Referenc
       }
       number_found.longest_fraction_run = std::max(number_found.longest_fraction_run, run);
     }
+    // Runs beyond the double range are divided by their leading digits,
+    // which this statement does not follow.
+    number_found.fraction_beyond_doubles = number_found.longest_fraction_run > 308;
     value = negative ? -magnitude : magnitude;
     return true;
   }
@@ -385,6 +389,7 @@ inline bool reference_in_inches(const std::string& answer, bool single, double& 
   if (!reference_decimal(answer, value, &number)) {
     return false;
   }
+  sure = !number.fraction_beyond_doubles;
   std::size_t after = number.end;
   const int unit = reference_unit(answer, after);
   constexpr int inch = 254;
@@ -393,7 +398,7 @@ inline bool reference_in_inches(const std::string& answer, bool single, double& 
     // A fraction of longer runs is converted from its double value, which
     // is rounded more than once.
     constexpr std::size_t longest_exact_fraction_run = 600;
-    sure = number.longest_fraction_run <= longest_exact_fraction_run &&
+    sure = sure && number.longest_fraction_run <= longest_exact_fraction_run &&
            reference_converted(number.exact, unit, inch, single, converted);
     value = answer[number.begin] == '-' ? -converted : converted;
   } else if (single) {
