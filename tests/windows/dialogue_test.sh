@@ -81,9 +81,9 @@ printf '' >"$out"
   { echo "FAILED: a directory as standard input"; failures=$((failures + 1)); }
 for lost in full closed; do
   if [[ $lost == full ]]; then
-    "$wine" "$prefix" "$mandrel" </dev/null >/dev/full 2>"$err"
+    printf '\n\n\n' | "$wine" "$prefix" "$mandrel" >/dev/full 2>"$err"
   else
-    "$wine" "$prefix" "$mandrel" </dev/null >&- 2>"$err"
+    printf '\n\n\n' | "$wine" "$prefix" "$mandrel" >&- 2>"$err"
   fi
   status=$?
   [[ $status == 1 && "$(head -c 37 "$err")" == "mandrel: cannot write standard output" ]] ||
