@@ -19,16 +19,6 @@ namespace console_io::detail {
 
 namespace {
 
-constexpr bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-const char* skip_white_space(const char* text) {
-  while (is_white_space(*text)) {
-    ++text;
-  }
-  return text;
-}
 
 const char* skip_digits(const char* text) {
   while (is_digit(*text)) {
@@ -558,6 +548,13 @@ double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, 
 }
 
 }  // namespace
+
+const char* skip_white_space(const char* text) {
+  while (is_white_space(*text)) {
+    ++text;
+  }
+  return text;
+}
 
 bool scan_character(const char* line, char& character, Scanned& scanned) {
   if (*line == '\0') {

@@ -39,6 +39,12 @@ struct Scanned {
   ShortDecimal decimal;
 };
 
+// The white space that the conversions but "%c" pass over.
+constexpr bool is_white_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+const char* skip_white_space(const char* text);
+
 // "%c": the first character of the line, whatever it is; none on an empty line.
 bool scan_character(const char* line, char& character, Scanned& scanned);
 

@@ -78,13 +78,6 @@ bool read_answer(detail::WholeLine& line) {
   return detail::read_whole_line(line) && line.whole();
 }
 
-const char* skip_blanks(const char* text) {
-  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\v' || *text == '\f' || *text == '\r') {
-    ++text;
-  }
-  return text;
-}
-
 // The first bytes of text, up to end, cut to what an Answer's text holds.
 template <std::size_t Size>
 void copy_cut(char (&to)[Size], const char* text, const char* end) {
@@ -126,7 +119,7 @@ void take_answer(const char* answer, void* slot, const Value& echo, const char* 
   detail::Scanned scanned;
   if (!scan_answer(answer, value, scanned)) {
     put(slot, echo);
-    const char* text = skip_blanks(answer);
+    const char* text = detail::skip_white_space(answer);
     if (*text == '\0') {
       taken.taken = Taken::default_for_empty;
     } else {
@@ -145,10 +138,10 @@ void take_answer(const char* answer, void* slot, const Value& echo, const char* 
   }
   put(slot, value);
   if (taken.converted || taken.ambiguous_comma) {
-    copy_cut(taken.number, skip_blanks(answer), scanned.end);
+    copy_cut(taken.number, detail::skip_white_space(answer), scanned.end);
   }
   if (*rest != '\0') {
-    rest = skip_blanks(rest);
+    rest = detail::skip_white_space(rest);
     if (*rest != '\0') {
       copy_cut(taken.text, rest, rest + std::strlen(rest));
     }
