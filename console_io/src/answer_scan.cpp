@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +18,6 @@
 namespace console_io::detail {
 
 namespace {
-
 
 const char* skip_digits(const char* text) {
   while (is_digit(*text)) {
@@ -226,7 +225,7 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
       decimal.add(*digit, false);
     }
     length = decimal.count + decimal.exponent;  // digits after the leading zeros
-    decimal.exponent = -decimal.count;            // 0.ddd...
+    decimal.exponent = -decimal.count;          // 0.ddd...
     return plain_value(decimal);
   };
   std::int64_t numerator_length = 0;
@@ -254,10 +253,10 @@ bool read_fraction(const char* text, double& magnitude, const char*& end) {
   }
   const double numerator = digits_value(fraction.numerator, fraction.denominator - 1);
   const double denominator = digits_value(fraction.denominator, fraction.end);
-  magnitude = std::isinf(numerator) || std::isinf(denominator)
-                  ? quotient_of_long_runs(fraction.numerator, fraction.denominator - 1, fraction.denominator,
-                                          fraction.end)
-                  : numerator / denominator;
+  magnitude =
+      std::isinf(numerator) || std::isinf(denominator)
+          ? quotient_of_long_runs(fraction.numerator, fraction.denominator - 1, fraction.denominator, fraction.end)
+          : numerator / denominator;
   if (fraction.whole != fraction.whole_end) {
     magnitude += digits_value(fraction.whole, fraction.whole_end);
   }

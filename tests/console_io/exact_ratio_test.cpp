@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScaledCase{"overflow", "1e308", 10000, 10, inf, inf},
         ScaledCase{"far_beyond", "1e999999999999999999999", 10, 254, inf, inf},
         ScaledCase{"zero", "0.000", 254, 10, 0, 0},
-        ScaledCase{"fraction_beyond_words", "4444444444444444444444444444442-333/3", 3048, 254,
-                   0x1.5094a5ab0756ep+105, 0x1.5094a6p+105},
+        ScaledCase{"fraction_beyond_words", "4444444444444444444444444444442-333/3", 3048, 254, 0x1.5094a5ab0756ep+105,
+                   0x1.5094a6p+105},
         ScaledCase{"numerator_beyond_words", "2020999999998902020999099999999893/20", 10000, 254,
                    0x1.884b9565fcbc3p+111, 0x1.884b96p+111}),
     testing_support::case_name);
