@@ -95,7 +95,7 @@ int run_in() {
     return EXIT_FAILURE;
   }
   warn_about(result, shown);
-  return EXIT_SUCCESS;
+  return notes_delivered() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -111,6 +111,8 @@ bool output_delivered() {
   }
   return true;
 }
+
+bool notes_delivered() { return std::fflush(stderr) == 0 && std::ferror(stderr) == 0; }
 
 int run_dialogue(const Units& units) { return &units == &millimetres ? run_in<millimetres>() : run_in<inches>(); }
 

@@ -74,4 +74,19 @@ TEST(Faults, LostOutputIsReportedWithStatus1) {
   }
 }
 
+// A warning or a note that cannot be written is no success either; a run
+// with nothing to say on standard error loses nothing there.
+TEST(Faults, LostLinesOnStandardErrorAreNoSuccess) {
+  for (const Output lost : {Output::full_device, Output::closed, Output::closed_pipe}) {
+    for (const char* answers : {"\n0.01\n1\n", "0\no.035\n\n"}) {
+      const Finished run = run_program(mandrel_path, answers, Input::piped, Output::piped, {}, lost);
+      EXPECT_EQ(run.status, 1) << answers;
+      EXPECT_EQ(run.out.substr(0, 10), "Brenwick's") << answers;
+    }
+    const Finished quiet = run_program(mandrel_path, "\n\n\n", Input::piped, Output::piped, {}, lost);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, dialogue_with("0.180"));
+  }
+}
+
 }  // namespace

@@ -78,14 +78,15 @@ void arrange_input(Input input_kind, int piped) {
   }
 }
 
-void arrange_output(Output output_kind, int piped) {
+// Standard output or standard error (target) as output_kind says.
+void arrange_output(Output output_kind, int piped, int target) {
   switch (output_kind) {
     case Output::piped:
-      dup2(piped, STDOUT_FILENO);
+      dup2(piped, target);
       break;
     case Output::full_device: {
       const int full = open("/dev/full", O_WRONLY);
-      dup2(full, STDOUT_FILENO);
+      dup2(full, target);
       close(full);
       break;
     }
@@ -93,12 +94,12 @@ void arrange_output(Output output_kind, int piped) {
       int gone[2];
       make_pipe(gone);
       close(gone[0]);
-      dup2(gone[1], STDOUT_FILENO);
+      dup2(gone[1], target);
       close(gone[1]);
       break;
     }
     case Output::closed:
-      close(STDOUT_FILENO);
+      close(target);
       break;
   }
 }
@@ -200,7 +201,7 @@ int wait_for(pid_t child) {
 }  // namespace
 
 Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind,
-                     const std::vector<std::string>& arguments) {
+                     const std::vector<std::string>& arguments, Output error_kind) {
   int in[2];
   int out[2];
   int err[2];
@@ -209,8 +210,8 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
   make_pipe(err);
   const pid_t child = start(path, arguments, [&] {
     arrange_input(input_kind, in[0]);
-    arrange_output(output_kind, out[1]);
-    dup2(err[1], STDERR_FILENO);
+    arrange_output(output_kind, out[1], STDOUT_FILENO);
+    arrange_output(error_kind, err[1], STDERR_FILENO);
     close_all({in[0], in[1], out[0], out[1], err[0], err[1]});
   });
   close_all({in[0], out[1], err[1]});
