@@ -22,11 +22,4 @@ struct Answered {
 // question that the end of input left to its default.
 void note_answers(const Answered& wire_type, const Answered& wire_diameter, const Answered& inside_diameter);
 
-// The answer's text made safe to show between quotes, in at most room
-// columns: control bytes and bytes that are not UTF-8 escaped ("\t",
-// "\x1b"), and a text that does not fit cut at a whole character, with
-// "..." after it. Writes a terminated text into quoted, whose size must
-// be at least 4 * room + 4; returns the columns written.
-int quote_answer(const char* text, int room, char* quoted);
-
 }  // namespace mandrel

@@ -1,5 +1,7 @@
 #include "command_line.hpp"
 
+#include "quoted_text.hpp"
+
 #include <cstdio>
 #include <cstring>
 
@@ -9,9 +11,10 @@ namespace {
 
 bool is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
 
-// "mandrel: unknown argument '' (see mandrel --help)" leaves this much of
-// a 79-column line for the argument itself.
-constexpr int longest_argument_shown = 30;
+// What stands around the argument in its line of at most 79 columns.
+constexpr const char* wrong_argument_start = "mandrel: unknown argument '";
+constexpr const char* wrong_argument_end = "' (see mandrel --help)\n";
+constexpr int message_columns = 79;
 
 }  // namespace
 
@@ -67,11 +70,16 @@ void write_version() {
   std::fputs("console_io " MANDREL_VERSION "\n", stdout);
 }
 
+// The argument quoted safely: it may hold anything, an escape sequence
+// that would retitle the window or a newline that would split the line.
 void report_wrong_argument(const char* argument) {
-  const int length = static_cast<int>(std::strlen(argument));
-  const bool cut = length > longest_argument_shown;
-  std::fprintf(stderr, "mandrel: unknown argument '%.*s%s' (see mandrel --help)\n",
-               cut ? longest_argument_shown - 3 : length, argument, cut ? "..." : "");
+  const int room = message_columns - static_cast<int>(std::strlen(wrong_argument_start)) -
+                   static_cast<int>(std::strlen(wrong_argument_end) - 1);
+  char quoted[4 * message_columns + 4];
+  quote_text(argument, room, quoted);
+  std::fputs(wrong_argument_start, stderr);
+  std::fputs(quoted, stderr);
+  std::fputs(wrong_argument_end, stderr);
 }
 
 }  // namespace mandrel

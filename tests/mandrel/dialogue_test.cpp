@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   errors::read_as_groups("1,234", "1234 mm", "1.234") + off_chart("1.24e+03") + not_positive},
         NotesCase{"no_number", {}, "0\no.035\n\n", "0.180", errors::not_a_number("o.035", "0.04 in")},
         NotesCase{
-            "escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180", errors::not_a_number("\\x1b]0;owned\\x07", "0.04 in")},
+            "escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180", errors::not_a_number("\\e]0;owned\\a", "0.04 in")},
         NotesCase{"text_left", {}, "0\n0.1 thick\n1\n", "0.828", errors::text_left("wire diameter", "thick")},
         NotesCase{"wire_type_with_text",
                   {},
@@ -167,6 +167,14 @@ TEST(Notes, CutLongAnswersAtAWholeCharacter) {
   }
   EXPECT_EQ(tabs.err, errors::not_a_number((escaped + "...").c_str(), "0.04 in"));
   EXPECT_EQ(tabs.err.size(), 80U);
+}
+
+std::string e_acute(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += "\xc3\xa9";
+  }
+  return text;
 }
 
 // The command line, after the GNU conventions: nothing is asked for help,
@@ -205,7 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"unknown_option", {"--inches"}, "", wrong_argument("--inches"), 2},
         OptionsCase{"wrong_beats_help", {"--help", "-x"}, "", wrong_argument("-x"), 2},
         OptionsCase{"after_the_options_end", {"--", "-m"}, "", wrong_argument("-m"), 2},
-        OptionsCase{"long_argument_cut", {std::string(200, 'a')}, "", wrong_argument(std::string(27, 'a') + "..."), 2}),
+        OptionsCase{"long_argument_cut", {std::string(200, 'a')}, "", wrong_argument(std::string(27, 'a') + "..."), 2},
+        // An argument can hold anything: shown escaped, in one line of 79 columns.
+        OptionsCase{"escape_sequence", {"\x1b]0;owned\a\x1b[31m"}, "", wrong_argument("\\e]0;owned\\a\\e[31m"), 2},
+        OptionsCase{"newline", {"a\nb"}, "", wrong_argument("a\\nb"), 2},
+        OptionsCase{"c1_control", {"\x9b" "31m"}, "", wrong_argument("\\x9b31m"), 2},
+        OptionsCase{"tabs", {std::string(40, '\t')}, "", wrong_argument("\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t..."), 2},
+        OptionsCase{"long_utf8_cut_whole", {e_acute(100)}, "", wrong_argument(e_acute(27) + "..."), 2}),
     testing_support::case_name);
 
 TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {

@@ -1,0 +1,122 @@
+#include "quoted_text.hpp"
+
+#include <cstddef>
+#include <cstring>
+
+namespace mandrel {
+
+namespace {
+
+// The length of the UTF-8 character that text begins with when it is a
+// whole, well-formed one that a terminal shows as a character; 0 for a
+// byte to escape (a control byte, DEL, a C1 control, anything not UTF-8).
+int shown_character_length(const unsigned char* text) {
+  const unsigned char lead = text[0];
+  if (lead >= 0x20 && lead < 0x7F) {
+    return 1;
+  }
+  int length = 0;
+  if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  for (int i = 1; i < length; ++i) {
+    if ((text[i] & 0xC0U) != 0x80U) {
+      return 0;
+    }
+  }
+  // Overlong forms, surrogates and code points beyond U+10FFFF.
+  const unsigned char second = text[1];
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
+      (lead == 0xF4 && second >= 0x90)) {
+    return 0;
+  }
+  // C1 controls, U+0080 to U+009F, which some terminals obey.
+  if (lead == 0xC2 && second < 0xA0) {
+    return 0;
+  }
+  return length;
+}
+
+// The letter C names a control byte with after a backslash, or 0.
+char c_escape_letter(unsigned char byte) {
+  switch (byte) {
+    case '\a':
+      return 'a';
+    case '\b':
+      return 'b';
+    case '\t':
+      return 't';
+    case '\n':
+      return 'n';
+    case '\v':
+      return 'v';
+    case '\f':
+      return 'f';
+    case '\r':
+      return 'r';
+    case 0x1B:
+      return 'e';
+    default:
+      return '\0';
+  }
+}
+
+// How a byte to escape is shown, in C's manner: "\t", "\e", "\x9b".
+int escape(unsigned char byte, char* into) {
+  const char named = c_escape_letter(byte);
+  into[0] = '\\';
+  if (named != '\0') {
+    into[1] = named;
+    return 2;
+  }
+  constexpr const char* hex = "0123456789abcdef";
+  into[1] = 'x';
+  into[2] = hex[byte >> 4U];
+  into[3] = hex[byte & 0xFU];
+  return 4;
+}
+
+}  // namespace
+
+int quote_text(const char* text, int room, char* quoted) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  int columns = 0;
+  std::size_t length = 0;
+  constexpr int ellipsis = 3;
+  for (std::size_t i = 0; bytes[i] != '\0';) {
+    char piece[8];
+    int piece_columns = 1;
+    std::size_t piece_length = 0;
+    const int character = shown_character_length(bytes + i);
+    if (character > 0) {
+      std::memcpy(piece, bytes + i, static_cast<std::size_t>(character));
+      piece_length = static_cast<std::size_t>(character);
+      i += piece_length;
+    } else {
+      piece_columns = escape(bytes[i], piece);
+      piece_length = static_cast<std::size_t>(piece_columns);
+      ++i;
+    }
+    // The last piece may take the ellipsis's room; any other must leave it.
+    const int needed = bytes[i] == '\0' ? piece_columns : piece_columns + ellipsis;
+    if (columns + needed > room) {
+      std::memcpy(quoted + length, "...", ellipsis);
+      length += ellipsis;
+      columns += ellipsis;
+      break;
+    }
+    std::memcpy(quoted + length, piece, piece_length);
+    length += piece_length;
+    columns += piece_columns;
+  }
+  quoted[length] = '\0';
+  return columns;
+}
+
+}  // namespace mandrel
