@@ -47,7 +47,9 @@ inline constexpr double chart_highest_index = 15;
 inline constexpr const char* zero_wire_message = "mandrel: a wire diameter of 0 gives no mandrel diameter\n";
 inline constexpr const char* out_of_range_message =
     "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
-// The index is written with "%.3g", at most ten characters.
+// The index is written with three significant digits, more when it takes
+// more to show it off the chart: at most 24 characters.
+inline constexpr int index_digits = 3;
 inline constexpr const char* outside_chart_format =
     "mandrel: spring index %s is outside the chart's 5 to 15: extrapolated\n";
 inline constexpr const char* not_positive_message =

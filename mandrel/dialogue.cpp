@@ -20,7 +20,12 @@ namespace mandrel {
 
 namespace {
 
+// The empty line that would have stood before the result is written all
+// the same, so that the message starts a line of its own on a terminal or
+// a stream that merges both.
 void report_no_result(double wire_diameter) {
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
   std::fputs(wire_diameter == 0 ? zero_wire_message : out_of_range_message, stderr);
 }
 
@@ -41,13 +46,33 @@ bool shows_positive(const PrintedDiameter& shown) {
   return shown.text[0] != '-' && std::strpbrk(shown.text, "123456789") != nullptr;
 }
 
+bool on_the_chart(double spring_index) {
+  return spring_index >= chart_lowest_index && spring_index <= chart_highest_index;
+}
+
+// An index off the chart, with three significant digits or as many more
+// as it takes to show it off the chart: 4.9996 is not "5".
+struct ShownIndex {
+  char text[32];
+};
+
+ShownIndex shown_index(double spring_index) {
+  ShownIndex shown{};
+  constexpr int most_digits = 17;  // every double reads back from 17
+  for (int digits = index_digits; digits <= most_digits; ++digits) {
+    std::snprintf(shown.text, sizeof shown.text, "%.*g", digits, spring_index);
+    if (!on_the_chart(std::strtod(shown.text, nullptr))) {
+      break;
+    }
+  }
+  return shown;
+}
+
 // A word on what the number is worth: off the chart the ratio line is an
 // extrapolation, and a diameter that is not positive winds nothing.
 void warn_about(const Calculation& result, const PrintedDiameter& shown) {
-  if (!(result.spring_index >= chart_lowest_index && result.spring_index <= chart_highest_index)) {
-    char index[16];
-    std::snprintf(index, sizeof index, "%.3g", result.spring_index);
-    std::fprintf(stderr, outside_chart_format, index);
+  if (!on_the_chart(result.spring_index)) {
+    std::fprintf(stderr, outside_chart_format, shown_index(result.spring_index).text);
   }
   if (!shows_positive(shown)) {
     std::fputs(not_positive_message, stderr);

@@ -97,14 +97,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::snprintf(line, sizeof line, "\nRecommended mandrel diameter = %.3f in\n", diameter);
     expected_out += line;
     if (!(result.spring_index >= 5 && result.spring_index <= 15)) {
-      char index[16];
-      std::snprintf(index, sizeof index, "%.3g", result.spring_index);
+      char index[32];
+      // Three significant digits, more while the text would read back on the chart.
+      for (int digits = 3; digits <= 17; ++digits) {
+        std::snprintf(index, sizeof index, "%.*g", digits, result.spring_index);
+        const double shown = std::strtod(index, nullptr);
+        if (shown < 5 || shown > 15 || std::isnan(shown)) {
+          break;
+        }
+      }
       expected_err += std::string("mandrel: spring index ") + index + " is outside the chart's 5 to 15: extrapolated\n";
     }
     if (!(std::strtod(line + std::strlen("\nRecommended mandrel diameter = "), nullptr) > 0)) {
       expected_err += "mandrel: no mandrel winds this spring: the diameter is not positive\n";
     }
   } else {
+    expected_out += "\n";
     expected_status = 1;
     expected_err = a.wire_diameter == 0
                        ? "mandrel: a wire diameter of 0 gives no mandrel diameter\n"

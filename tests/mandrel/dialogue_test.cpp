@@ -271,19 +271,21 @@ TEST(Messages, EveryLineOnStandardErrorFitsInSeventyNineColumns) {
 
 TEST(Dialogue, WireDiameterZeroIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n0\n0.203\n");
-  EXPECT_EQ(run.out, dialogue_questions);
+  // The empty line before the result stands all the same: the message
+  // starts a line of its own where both streams meet.
+  EXPECT_EQ(run.out, dialogue_questions + std::string("\n"));
   EXPECT_EQ(run.err, testing_support::errors::zero_wire);
   EXPECT_EQ(run.status, 1);
 }
 
 TEST(Dialogue, ResultBeyondTheDoubleRangeIsReportedNotPrinted) {
   const Finished run = run_program(mandrel_path, "0\n1e308\n1e308\n");
-  EXPECT_EQ(run.out, dialogue_questions);
+  EXPECT_EQ(run.out, dialogue_questions + std::string("\n"));
   EXPECT_EQ(run.err, testing_support::errors::beyond_range);
   EXPECT_EQ(run.status, 1);
 
   const Finished infinite = run_program(mandrel_path, "0\n0.04\n1e400\n");
-  EXPECT_EQ(infinite.out, dialogue_questions);
+  EXPECT_EQ(infinite.out, dialogue_questions + std::string("\n"));
   EXPECT_EQ(infinite.status, 1);
 }
 

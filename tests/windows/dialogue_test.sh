@@ -55,7 +55,7 @@ expect "millimetres at the inch questions" '0\n1.2mm\n10mm\n' 0 "$millimetres_an
 expect "no number and a decimal comma" '2\no.035\n0,25\n' 0 "$comma_answers" \
   $'mandrel: wire type 2 is neither 0 nor 1: music wire (0) is used\r\nmandrel: \'o.035\' is not a number: the default 0.04 in is used\r\n'
 expect "off the chart" '0\n0.02\n1\n' 0 "$index_51" "$off_chart_51"
-expect "wire diameter zero" '0\n0\n0.203\n' 1 "$questions" $'mandrel: a wire diameter of 0 gives no mandrel diameter\r\n'
+expect "wire diameter zero" '0\n0\n0.203\n' 1 "$questions"$'\r\n' $'mandrel: a wire diameter of 0 gives no mandrel diameter\r\n'
 expect "millimetres" '\n\n\n' 0 \
   $'Brenwick\'s SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\nWire type: music wire [0] or phosphorus bronze (1) [0] ? Wire diameter [1 mm] ? Spring inside diameter [5 mm] ? \r\nRecommended mandrel diameter = 4.434 mm\r\n' \
   '' --metric
