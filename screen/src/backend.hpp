@@ -20,10 +20,28 @@ void set_text_colour(int palette_index);
 // Every cell blank in the current colours, the cursor at the top-left.
 void clear_screen();
 
+// Notes, before the screen is set up, what is to be given back at the end:
+// the size the console had, and a way to reach it from a signal handler
+// that never blocks.
+void remember_console();
+
 // The console's own colours again, for what comes after the run; the
 // painted cells stay as they are. The first form writes through stdout in
-// order with everything else; the second is safe inside a signal handler.
+// order with everything else; the second is safe inside a signal handler,
+// never blocks, and drops what the console cannot take at once.
 void give_colours_back();
 void give_colours_back_from_signal();
+
+// The size the console had before select_text_mode, asked for again; nothing
+// when it had none to tell. The same two forms.
+void give_size_back();
+void give_size_back_from_signal();
+
+// The screen's colours set again, from a signal handler, without clearing:
+// after the process was stopped and continued in the foreground.
+void set_colours_again_from_signal(int background_index, int text_index);
+
+// Whether the process is in the console's foreground, from a signal handler.
+bool in_foreground_from_signal();
 
 }  // namespace screen::backend

@@ -84,6 +84,14 @@ void clear_screen() {
   SetConsoleCursorPosition(out, COORD{0, 0});
 }
 
+// The buffer's size is the console's own to keep: nothing is noted, and
+// nothing given back but the colours.
+void remember_console() {}
+void give_size_back() {}
+void give_size_back_from_signal() {}
+void set_colours_again_from_signal(int /*background_index*/, int /*text_index*/) {}
+bool in_foreground_from_signal() { return true; }
+
 void give_colours_back() { set_attribute(own_attribute); }
 
 // On Windows a console's Ctrl-C handler runs in a thread of its own, and

@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "-17757.949",
                   errors::read_as_groups("1,234", "1234 mm", "1.234") + off_chart("1.24e+03") + not_positive},
         NotesCase{"no_number", {}, "0\no.035\n\n", "0.180", errors::not_a_number("o.035", "0.04 in")},
-        NotesCase{
-            "escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180", errors::not_a_number("\\e]0;owned\\a", "0.04 in")},
+        NotesCase{"escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180", errors::not_a_number("\\e]0;owned\\a", "0.04 in")},
         NotesCase{"text_left", {}, "0\n0.1 thick\n1\n", "0.828", errors::text_left("wire diameter", "thick")},
         NotesCase{"wire_type_with_text",
                   {},
@@ -217,8 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         // An argument can hold anything: shown escaped, in one line of 79 columns.
         OptionsCase{"escape_sequence", {"\x1b]0;owned\a\x1b[31m"}, "", wrong_argument("\\e]0;owned\\a\\e[31m"), 2},
         OptionsCase{"newline", {"a\nb"}, "", wrong_argument("a\\nb"), 2},
-        OptionsCase{"c1_control", {"\x9b" "31m"}, "", wrong_argument("\\x9b31m"), 2},
-        OptionsCase{"tabs", {std::string(40, '\t')}, "", wrong_argument("\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t..."), 2},
+        OptionsCase{"c1_control",
+                    {"\x9b"
+                     "31m"},
+                    "",
+                    wrong_argument("\\x9b31m"),
+                    2},
+        OptionsCase{
+            "tabs", {std::string(40, '\t')}, "", wrong_argument("\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t\\t..."), 2},
         OptionsCase{"long_utf8_cut_whole", {e_acute(100)}, "", wrong_argument(e_acute(27) + "..."), 2}),
     testing_support::case_name);
 

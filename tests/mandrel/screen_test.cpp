@@ -1,10 +1,16 @@
 // The screen set-up as a terminal receives it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "mandrel_texts.hpp"
 #include "program.hpp"
@@ -98,6 +104,146 @@ TEST(Screen, IsNotTouchedWhenOutputIsNoTerminal) {
   const testing_support::Finished run = testing_support::run_program(mandrel_path, "\n\n\n");
   EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
   EXPECT_EQ(run.out.rfind("Brenwick's", 0), 0U);
+}
+
+// Reads what the terminal receives until it holds the text after from;
+// fails after ten seconds.
+void read_until(int output, std::string& received, std::size_t from, const std::string& text) {
+  while (received.find(text, from) == std::string::npos) {
+    pollfd readable = {output, POLLIN, 0};
+    ASSERT_GT(poll(&readable, 1, 10000), 0) << "never came: " << text;
+    char chunk[4096];
+    const ssize_t n = read(output, chunk, sizeof chunk);
+    ASSERT_GT(n, 0) << "the terminal closed before: " << text;
+    received.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+// Waits, without reaping it, until the child is stopped or has ended;
+// fails after ten seconds.
+siginfo_t await_child(pid_t child, int events) {
+  siginfo_t info{};
+  for (int tries = 0; tries < 100000; ++tries) {
+    info.si_pid = 0;
+    if (waitid(P_PID, static_cast<id_t>(child), &info, events | WNOHANG | WNOWAIT) == 0 && info.si_pid == child) {
+      return info;
+    }
+    pollfd none = {-1, 0, 0};
+    poll(&none, 0, 1);  // the child's own pace, a millisecond a look
+  }
+  ADD_FAILURE() << "the child never changed";
+  return info;
+}
+
+constexpr testing_support::TerminalSize wide = {30, 100};
+
+// The size a terminal reported before the run is asked for again after it.
+TEST(Screen, GivesTheSizeBackAtTheEnd) {
+  const ScopedEnvironment term("TERM", "xterm");
+  const testing_support::Finished run = testing_support::run_in_terminal(mandrel_path, {"", "", ""}, "] ? ", wide);
+  EXPECT_EQ(run.out.rfind("\x1b[8;25;80t\x1b[42m\x1b[93m", 0), 0U);
+  const std::string end = std::string(result) + "\x1b[0m\x1b[8;30;100t";
+  ASSERT_GE(run.out.size(), end.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
+  // With NO_COLOR the size alone.
+  const ScopedEnvironment no_color("NO_COLOR", "1");
+  const testing_support::Finished plain = testing_support::run_in_terminal(mandrel_path, {"", "", ""}, "] ? ", wide);
+  const std::string size_back = "\x1b[8;30;100t";
+  EXPECT_EQ(plain.out.substr(plain.out.size() - size_back.size()), size_back);
+}
+
+// Every signal that ends a process by default gives the screen back
+// first, then ends it by that signal.
+TEST(Screen, EndingSignalsGiveTheScreenBack) {
+  const ScopedEnvironment term("TERM", "xterm");
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF}) {
+    const testing_support::Finished run = testing_support::run_in_terminal(
+        mandrel_path, {""}, "] ? ", wide, [&](pid_t child, int output, std::string& received) {
+          const std::size_t from = received.size();
+          kill(child, signal_number);
+          read_until(output, received, from, "\x1b[0m\x1b[8;30;100t");
+          await_child(child, WEXITED);
+        });
+    EXPECT_EQ(run.status, 128 + signal_number) << strsignal(signal_number);
+    EXPECT_NE(run.out.find("? \x1b[0m\x1b[8;30;100t"), std::string::npos) << strsignal(signal_number);
+  }
+}
+
+// With the terminal's output stopped (Ctrl-S) a signal still ends the run
+// at once: what could not be written is dropped.
+TEST(Screen, EndsAtOnceWhenTheTerminalsOutputIsStopped) {
+  const ScopedEnvironment term("TERM", "xterm");
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+    const testing_support::Finished run = testing_support::run_in_terminal(
+        mandrel_path, {""}, "] ? ", wide, [&](pid_t child, int output, std::string& /*received*/) {
+          const char stop_output = '\x13';  // Ctrl-S
+          ASSERT_EQ(write(output, &stop_output, 1), 1);
+          kill(child, signal_number);
+          const siginfo_t ended = await_child(child, WEXITED);
+          EXPECT_EQ(ended.si_code, CLD_KILLED);
+          const char start_output = '\x11';  // Ctrl-Q
+          ASSERT_EQ(write(output, &start_output, 1), 1);
+        });
+    EXPECT_EQ(run.status, 128 + signal_number) << strsignal(signal_number);
+  }
+}
+
+// Ctrl-Z under a job-control shell: the terminal has its own colours
+// while mandrel is stopped and the shell says so; after fg the screen's
+// colours are set again, without clearing, and the dialogue goes on
+// yellow on green.
+TEST(Screen, StoppedAndContinuedGivesTheColoursBackAndTakesThemAgain) {
+  const ScopedEnvironment term("TERM", "xterm");
+  bool stopped = false;
+  const testing_support::Finished run =
+      testing_support::run_in_terminal("/bin/bash", {"", "", ""}, "] ? ", wide,
+                                       [&](pid_t /*shell*/, int output, std::string& received) {
+                                         if (stopped) {
+                                           return;
+                                         }
+                                         stopped = true;
+                                         const std::size_t from = received.size();
+                                         const char suspend = '\x1a';  // Ctrl-Z
+                                         ASSERT_EQ(write(output, &suspend, 1), 1);
+                                         read_until(output, received, from, "\x1b[42m\x1b[93m");
+                                       },
+                                       {"-c", "set -m; \"$0\"; fg; echo \"exit status $?\"", mandrel_path});
+  const std::size_t first = run.out.find("] ? ");
+  ASSERT_NE(first, std::string::npos);
+  const std::size_t own = run.out.find("\x1b[0m", first);
+  const std::size_t shell_says = run.out.find("Stopped", first);
+  const std::size_t again = run.out.find("\x1b[42m\x1b[93m", first);
+  EXPECT_LT(own, shell_says);
+  EXPECT_LT(shell_says, again);
+  EXPECT_NE(again, std::string::npos);
+  EXPECT_EQ(run.out.find("\x1b[2J", first), std::string::npos) << "cleared again";
+  EXPECT_NE(run.out.find(result, again), std::string::npos);
+  EXPECT_NE(run.out.find("exit status 0"), std::string::npos);
+}
+
+// A stop signal from anywhere takes the same way: the colours back, and
+// again once continued. (The pseudo-terminal's session has no shell, so
+// its process group is orphaned and the stop itself is not carried out.)
+TEST(Screen, EveryStopSignalGivesTheColoursBack) {
+  const ScopedEnvironment term("TERM", "xterm");
+  for (const int stop : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+    bool signalled = false;
+    const testing_support::Finished run = testing_support::run_in_terminal(
+        mandrel_path, {"", "", ""}, "] ? ", wide, [&](pid_t child, int output, std::string& received) {
+          if (signalled) {
+            return;
+          }
+          signalled = true;
+          const std::size_t from = received.size();
+          kill(child, stop);
+          read_until(output, received, from, "\x1b[0m");
+          kill(child, SIGCONT);
+          read_until(output, received, from, "\x1b[0m\x1b[42m\x1b[93m");
+        });
+    EXPECT_EQ(run.status, 0) << strsignal(stop);
+    const std::string end = "\x1b[0m\x1b[8;30;100t";
+    EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end) << strsignal(stop);
+  }
 }
 
 }  // namespace

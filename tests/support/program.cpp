@@ -221,17 +221,18 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
   return finished;
 }
 
-Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
-                         std::string_view prompt_end) {
+Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers, std::string_view prompt_end,
+                         TerminalSize terminal_size, const BeforeAnswer& before_answer,
+                         const std::vector<std::string>& arguments) {
   winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
+  size.ws_row = terminal_size.rows;
+  size.ws_col = terminal_size.columns;
   int terminal = -1;
   int device = -1;
   if (openpty(&terminal, &device, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");
   }
-  const pid_t child = start(path, {}, [&] {
+  const pid_t child = start(path, arguments, [&] {
     close(terminal);
     if (login_tty(device) != 0) {
       _exit(126);
@@ -239,7 +240,7 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
   });
   close(device);
   Finished finished;
-  converse(child, terminal, terminal, answers, prompt_end, finished);
+  converse(child, terminal, terminal, answers, prompt_end, finished, before_answer);
   close(terminal);
   finished.status = wait_for(child);
   return finished;

@@ -30,15 +30,22 @@ Finished run_program(const std::string& path, std::string_view input, Input inpu
 
 namespace testing_support {
 
-// Runs the program on a new pseudo-terminal of 80x25 and types each answer,
-// with its Enter, once the next question (text ending in prompt_end) is on
-// the screen; returns everything the terminal received, echo included.
-Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
-                         std::string_view prompt_end = "] ? ");
-
-// Called before each answer is written, with the child, the pipe its
-// output comes on and what has come so far, which it may add to.
+// Called before each answer is written, with the child, the descriptor
+// its output comes on and what has come so far, which it may add to.
 using BeforeAnswer = std::function<void(pid_t child, int output, std::string& received)>;
+
+// The size of a pseudo-terminal.
+struct TerminalSize {
+  unsigned short rows = 25;
+  unsigned short columns = 80;
+};
+
+// Runs the program on a new pseudo-terminal and types each answer, with
+// its Enter, once the next question (text ending in prompt_end) is on the
+// screen; returns everything the terminal received, echo included.
+Finished run_in_terminal(const std::string& path, const std::vector<std::string>& answers,
+                         std::string_view prompt_end = "] ? ", TerminalSize size = {},
+                         const BeforeAnswer& before_answer = {}, const std::vector<std::string>& arguments = {});
 
 // The same through pipes, as a program that drives mandrel would: each
 // answer is written only once its question has arrived on the pipe.
