@@ -44,4 +44,8 @@ void set_colours_again_from_signal(int background_index, int text_index);
 // Whether the process is in the console's foreground, from a signal handler.
 bool in_foreground_from_signal();
 
+// From the handler of a signal that ends the process: ends it as the
+// signal would have without the handler, once the handler returns.
+void end_by_signal(int signal_number);
+
 }  // namespace screen::backend

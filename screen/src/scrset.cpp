@@ -55,14 +55,12 @@ void catch_unless_ignored(int signal_number, void (*handler)(int)) {
   }
 }
 
-// The screen goes back, then the signal ends the process as it would have,
-// so that the shell sees the signal's own status (130 after Ctrl-C) and
-// SIGQUIT still dumps core. The signal is blocked while its handler runs,
-// so the raised one ends the process as the handler returns.
+// The screen goes back, then the signal ends the process as it would have:
+// a shell sees the signal's own status (130 after Ctrl-C), SIGQUIT still
+// dumps core, and a Windows console sees a Ctrl-C's own exit code.
 extern "C" void give_screen_back_on_signal(int signal_number) {
   give_screen_back_from_signal();
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
+  backend::end_by_signal(signal_number);
 }
 
 #ifdef SIGTSTP
@@ -78,10 +76,13 @@ struct sigaction stop_action {};
 // own colours while the process waits, for the shell that takes over; then
 // the process stops by the same signal, as it would have, once the handler
 // returns and the signal is no longer blocked.
+// The stop is raised before the colours are written: a SIGCONT that comes
+// once they are out then cancels it, rather than being lost to it (a stop
+// raised after a pending SIGCONT would discard that).
 extern "C" void give_colours_back_on_stop(int signal_number) {
-  backend::give_colours_back_from_signal();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
+  backend::give_colours_back_from_signal();
 }
 
 // Continued: in the foreground the screen's colours are set again, without

@@ -2,6 +2,7 @@
 //
 // The dialogue writes through C's stdout, so these sequences go there too,
 // in order with everything else it writes.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,5 +148,13 @@ void set_colours_again_from_signal(int background_index, int text_index) {
 }
 
 bool in_foreground_from_signal() { return tcgetpgrp(STDOUT_FILENO) == getpgrp(); }
+
+// The signal is blocked while its handler runs: raised again with the
+// default action, it ends the process as the handler returns, so that the
+// shell sees the signal's own status and SIGQUIT still dumps core.
+void end_by_signal(int signal_number) {
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
 
 }  // namespace screen::backend

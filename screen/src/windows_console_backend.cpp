@@ -5,6 +5,7 @@
 // The dialogue writes through C's stdout; the console calls act on the
 // console at once, so stdout is flushed before each of them, keeping the
 // order in which everything reaches the screen.
+#include <csignal>
 #include <cstdio>
 
 #include <windows.h>
@@ -91,6 +92,18 @@ void give_size_back() {}
 void give_size_back_from_signal() {}
 void set_colours_again_from_signal(int /*background_index*/, int /*text_index*/) {}
 bool in_foreground_from_signal() { return true; }
+
+// A console program that Ctrl-C ends has STATUS_CONTROL_C_EXIT as its exit
+// code, as Windows' own programs do; any other signal ends it as the C
+// runtime would.
+void end_by_signal(int signal_number) {
+  constexpr UINT status_control_c_exit = 0xC000013AU;
+  if (signal_number == SIGINT) {
+    ExitProcess(status_control_c_exit);
+  }
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
 
 void give_colours_back() { set_attribute(own_attribute); }
 

@@ -71,6 +71,7 @@ tmux -L "$socket" send-keys -t screen C-c
 await "console test ended"
 expect interrupted "attribute $own" "after Ctrl-C the console's own attribute $own was not given back"
 expect interrupted "cells 2000 of 002e: 2000" "after Ctrl-C the screen is not yellow on green"
-grep -q "^status [1-9]" "$work/interrupted" || fail "mandrel ended with status 0 after Ctrl-C"
+# STATUS_CONTROL_C_EXIT, 0xC000013A, as a console program ended by Ctrl-C has.
+expect interrupted "status 3221225786" "after Ctrl-C mandrel did not end with STATUS_CONTROL_C_EXIT"
 
-echo "mandrel.exe on the console: 80x25, every cell 0x2E, the banner on top, attribute $own given back, also after Ctrl-C"
+echo "mandrel.exe on the console: 80x25, every cell 0x2E, the banner on top, attribute $own given back, also after Ctrl-C, which ends it with 0xC000013A"
