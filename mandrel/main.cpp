@@ -2,6 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "command_line.hpp"
 #include "constants.hpp"
 #include "dialogue.hpp"
@@ -20,6 +25,12 @@ int main(int argc, char** argv) {
   // A reader that has gone away makes writes fail like any other lost
   // output: reported, status 1, rather than a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+#endif
+#if defined(_WIN32)
+  // The answers in binary: a Ctrl-Z ends the input only where it begins a
+  // line (the answer reader's rule), not wherever the C runtime's text
+  // mode meets one; CR LF still ends a line.
+  _setmode(_fileno(stdin), _O_BINARY);
 #endif
   const mandrel::CommandLine line = mandrel::read_command_line(argc, argv);
   switch (line.request) {

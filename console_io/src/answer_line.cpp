@@ -118,13 +118,34 @@ class LockedInput {
   LockedInput& operator=(const LockedInput&) = delete;
 };
 
+#if defined(_WIN32)
+// A Ctrl-Z (0x1A) that begins a line ends the input, as it does for every
+// Windows console program; inside a line it is a byte like any other. A
+// program that reads stdin in binary mode gets it so from here; from then
+// on no line is read. (In text mode the C runtime ends the input at any
+// Ctrl-Z itself, and keeps that fact as this does.)
+bool input_ended_by_ctrl_z = false;
+constexpr int ctrl_z = 0x1A;
+#endif
+
 // Reads one line from input, handing each of its bytes to keep, without
 // the newline and a CR just before it; false when there is no line. A CR
 // is held back until the next byte shows whether the newline follows it.
 template <typename Input, typename Keep>
 bool read_line_bytes(Input& input, Keep&& keep) {
+#if defined(_WIN32)
+  if (input_ended_by_ctrl_z) {
+    return false;
+  }
+#endif
   bool held_cr = false;
   int c = input.next();
+#if defined(_WIN32)
+  if (c == ctrl_z) {
+    input_ended_by_ctrl_z = true;
+    return false;
+  }
+#endif
   const bool any = c != EOF;
   for (; c != EOF && c != '\n'; c = input.next()) {
     if (c == '\r' || held_cr) {

@@ -50,6 +50,10 @@ expect "CR LF lines" '1\r\n0.1\r\n1\r\n' 0 "$bronze" ''
 expect "inch fractions" '\n1/16\n3/8\n' 0 "$fractions" ''
 expect "Ctrl-Z ends the input" '1\n\x1a\n0.1\n' 0 "$bronze_defaults" \
   $'mandrel: the input ended before the wire diameter: defaults are used\r\n'
+expect "Ctrl-Z inside a line is a byte of it" '1\n0.1\x1a5\n1\n' 0 "$bronze" \
+  $'mandrel: the text after the wire diameter is not read: \'\\x1a5\'\r\n'
+expect "Ctrl-Z at a line's start, after CR LF" '1\r\n\x1a5\r\n0.1\r\n' 0 "$bronze_defaults" \
+  $'mandrel: the input ended before the wire diameter: defaults are used\r\n'
 expect "millimetres at the inch questions" '0\n1.2mm\n10mm\n' 0 "$millimetres_answers" \
   $'mandrel: 1.2 mm is 0.047244094 in\r\nmandrel: 10 mm is 0.393700787 in\r\n'
 expect "no number and a decimal comma" '2\no.035\n0,25\n' 0 "$comma_answers" \
