@@ -78,6 +78,11 @@ TEST(Faults, LostOutputIsReportedWithStatus1) {
 // with nothing to say on standard error loses nothing there.
 TEST(Faults, LostLinesOnStandardErrorAreNoSuccess) {
   for (const Output lost : {Output::full_device, Output::closed, Output::closed_pipe}) {
+    // valgrind, following the programs started, cannot start one whose
+    // standard error is closed.
+    if (lost == Output::closed && testing_support::under_valgrind()) {
+      continue;
+    }
     for (const char* answers : {"\n0.01\n1\n", "0\no.035\n\n"}) {
       const Finished run = run_program(mandrel_path, answers, Input::piped, Output::piped, {}, lost);
       EXPECT_EQ(run.status, 1) << answers;

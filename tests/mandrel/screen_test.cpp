@@ -193,6 +193,9 @@ TEST(Screen, EndsAtOnceWhenTheTerminalsOutputIsStopped) {
 // colours are set again, without clearing, and the dialogue goes on
 // yellow on green.
 TEST(Screen, StoppedAndContinuedGivesTheColoursBackAndTakesThemAgain) {
+  if (testing_support::under_valgrind()) {
+    GTEST_SKIP() << "valgrind carries out no job-control stop of the programs it follows";
+  }
   const ScopedEnvironment term("TERM", "xterm");
   bool stopped = false;
   const testing_support::Finished run =

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -199,6 +200,11 @@ int wait_for(pid_t child) {
 }
 
 }  // namespace
+
+bool under_valgrind() {
+  const char* preload = std::getenv("LD_PRELOAD");
+  return preload != nullptr && std::strstr(preload, "vgpreload") != nullptr;
+}
 
 Finished run_program(const std::string& path, std::string_view input, Input input_kind, Output output_kind,
                      const std::vector<std::string>& arguments, Output error_kind) {

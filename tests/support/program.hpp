@@ -21,6 +21,10 @@ enum class Input { piped, closed, directory };
 // closed_pipe: a pipe whose reader has already gone; closed: no fd 1 at all.
 enum class Output { piped, full_device, closed_pipe, closed };
 
+// Whether the tests run under valgrind, which follows the programs they
+// start (CI's memcheck run).
+bool under_valgrind();
+
 // error_kind arranges standard error as output_kind does standard output.
 Finished run_program(const std::string& path, std::string_view input, Input input_kind = Input::piped,
                      Output output_kind = Output::piped, const std::vector<std::string>& arguments = {},
