@@ -224,6 +224,35 @@ TEST(Screen, StoppedAndContinuedGivesTheColoursBackAndTakesThemAgain) {
   EXPECT_NE(run.out.find("exit status 0"), std::string::npos);
 }
 
+// Started in the background, mandrel paints the screen and stops at its
+// first read (SIGTTIN), in the terminal's own colours; after fg the
+// dialogue goes on yellow on green.
+TEST(Screen, StartedInTheBackgroundStopsInTheTerminalsOwnColours) {
+  if (testing_support::under_valgrind()) {
+    GTEST_SKIP() << "valgrind carries out no job-control stop of the programs it follows";
+  }
+  const ScopedEnvironment term("TERM", "xterm");
+  bool continued = false;
+  const testing_support::Finished run =
+      testing_support::run_in_terminal("/bin/bash", {"", "", ""}, "] ? ", wide,
+                                       [&](pid_t /*shell*/, int output, std::string& received) {
+                                         if (!continued) {
+                                           continued = true;
+                                           const std::size_t first = received.find("] ? ");
+                                           read_until(output, received, first, "\x1b[42m\x1b[93m");
+                                         }
+                                       },
+                                       {"-c", "set -m; \"$0\" & wait; fg; echo \"exit status $?\"", mandrel_path});
+  const std::size_t first = run.out.find("] ? ");
+  ASSERT_NE(first, std::string::npos);
+  const std::size_t own = run.out.find("\x1b[0m", first);
+  const std::size_t again = run.out.find("\x1b[42m\x1b[93m", first);
+  EXPECT_LT(own, again);
+  EXPECT_NE(again, std::string::npos);
+  EXPECT_NE(run.out.find(result, again), std::string::npos);
+  EXPECT_NE(run.out.find("exit status 0"), std::string::npos);
+}
+
 // A stop signal from anywhere takes the same way: the colours back, and
 // again once continued. (The pseudo-terminal's session has no shell, so
 // its process group is orphaned and the stop itself is not carried out.)
