@@ -120,26 +120,12 @@ double plain_value(SignificantDigits& decimal) {
   }
   char text[SignificantDigits::most_kept + 1 + 24];
   std::memcpy(text, decimal.digits, static_cast<std::size_t>(decimal.count));
-  std::size_t length = static_cast<std::size_t>(decimal.count);
-  text[length++] = 'e';
+  const auto length = static_cast<std::size_t>(decimal.count);
   // Far beyond the range either way strtod gives infinity or zero alike.
   constexpr std::int64_t bound = 100000;
-  std::int64_t exponent = std::clamp(decimal.exponent, -bound, bound);
-  if (exponent < 0) {
-    text[length++] = '-';
-    exponent = -exponent;
-  }
-  char reversed[8];
-  std::size_t digits = 0;
-  do {
-    reversed[digits++] = static_cast<char>('0' + exponent % 10);
-    exponent /= 10;
-  } while (exponent != 0);
-  while (digits > 0) {
-    text[length++] = reversed[--digits];
-  }
-  text[length] = '\0';
+  const auto exponent = static_cast<long>(std::clamp(decimal.exponent, -bound, bound));
   const ClassicNumbers classic_numbers;
+  std::snprintf(text + length, sizeof text - length, "e%ld", exponent);
   return std::strtod(text, nullptr);
 }
 
