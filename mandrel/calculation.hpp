@@ -53,4 +53,24 @@ struct Calculation {
 // wire diameter of 0 gives a result that is not a finite number.
 Calculation calculate(WireType wire_type, double wire_diameter, double inside_diameter);
 
+// The inverse: the spring a mandrel of this diameter winds with this wire.
+// With a and b the line's intercept and slope, d the wire diameter and M
+// the mandrel's, the spring's mean diameter D solves
+//
+//   (b/d) D^2 + a D - (M + d) = 0,
+//
+// and of its two roots the one where a larger mandrel winds a larger spring:
+// the mandrel's coil, ratio * D, grows with D only below the index
+// a / (-2b). That root, written so that no difference of near-equal
+// numbers loses its digits, is D = 2 (M + d) / (a + sqrt(a^2 + 4 (b/d) (M + d))).
+// No root (the square root of a negative) means that the mandrel is larger
+// than any spring of the line winds on; found is then false.
+struct Winding {
+  bool found;
+  double mean_diameter;
+  double inside_diameter;
+  double spring_index;
+};
+Winding spring_wound_on(WireType wire_type, double wire_diameter, double mandrel_diameter);
+
 }  // namespace mandrel

@@ -61,4 +61,40 @@ TEST(Calculation, WireDiameterZeroGivesNoFiniteResult) {
   EXPECT_FALSE(std::isfinite(mandrel::calculate(mandrel::WireType::phosphor_bronze, 0.0, 0.0).mandrel_diameter));
 }
 
+// The spring a mandrel winds is the inverse of the mandrel a spring needs,
+// over a grid of wires and springs on both lines and off the chart.
+TEST(SpringWoundOn, IsTheInverseOfTheCalculation) {
+  for (const mandrel::WireType wire_type : {mandrel::WireType::music_wire, mandrel::WireType::phosphor_bronze}) {
+    for (const double wire : {0.01, 0.025, 0.04, 0.1, 0.25, 1.0, 25.4}) {
+      for (int index_tenths = 20; index_tenths <= 300; index_tenths += 7) {
+        const double inside = wire * (index_tenths / 10.0 - 1);
+        const double mandrel = mandrel::calculate(wire_type, wire, inside).mandrel_diameter;
+        const mandrel::Winding winding = mandrel::spring_wound_on(wire_type, wire, mandrel);
+        ASSERT_TRUE(winding.found) << wire << " " << index_tenths;
+        EXPECT_NEAR(winding.inside_diameter, inside, 1e-12 * (inside + wire)) << wire << " " << index_tenths;
+        EXPECT_NEAR(winding.spring_index, index_tenths / 10.0, 1e-9);
+      }
+    }
+  }
+}
+
+TEST(SpringWoundOn, TheDefaultsMandrelWindsTheDefaultsSpring) {
+  const mandrel::Winding winding = mandrel::spring_wound_on(mandrel::WireType::music_wire, 0.04, 0.1798701179);
+  ASSERT_TRUE(winding.found);
+  EXPECT_NEAR(winding.inside_diameter, 0.203, 1e-9);
+}
+
+// Above the largest coil the line gives (the index a / (-2b), about 39 for
+// music wire) no spring is wound: the mandrel is too large for the wire.
+TEST(SpringWoundOn, TooLargeAMandrelWindsNoSpring) {
+  const double largest_index = 0.980364 / (2 * 0.012436);
+  const double wire = 0.04;
+  const double largest_mean = largest_index * wire;
+  const double largest_mandrel = (0.980364 - 0.012436 * largest_index) * largest_mean - wire;
+  EXPECT_TRUE(mandrel::spring_wound_on(mandrel::WireType::music_wire, wire, largest_mandrel * 0.999).found);
+  EXPECT_FALSE(mandrel::spring_wound_on(mandrel::WireType::music_wire, wire, largest_mandrel * 1.001).found);
+  EXPECT_FALSE(mandrel::spring_wound_on(mandrel::WireType::music_wire, 0.0, 0.18).found);
+  EXPECT_FALSE(mandrel::spring_wound_on(mandrel::WireType::music_wire, wire, std::nan("")).found);
+}
+
 }  // namespace
