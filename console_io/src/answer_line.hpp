@@ -37,16 +37,12 @@ class WholeLine {
 
   // The line as a C text: a NUL byte in it ends it, as it ends any C text.
   [[nodiscard]] const char* text() const { return text_; }
-  [[nodiscard]] std::size_t length() const { return length_; }
   // Whether every byte of the line could be kept; when memory ran out, the
   // rest of the line was read and dropped.
   [[nodiscard]] bool whole() const { return whole_; }
 
   // Ends the text at length bytes, after the bytes have been written.
-  void end(std::size_t length) {
-    length_ = length;
-    text_[length_] = '\0';
-  }
+  void end(std::size_t length) { text_[length] = '\0'; }
 
   // Where the bytes go, and how many fit before the end's byte.
   [[nodiscard]] char* room() const { return text_; }
@@ -56,9 +52,8 @@ class WholeLine {
   bool grow(std::size_t length);
 
  private:
-  char local_[256];  // written before it is read: length_ says how far
+  char local_[256];  // written before it is read: the reader keeps count
   char* text_ = local_;
-  std::size_t length_ = 0;
   std::size_t capacity_ = sizeof local_;
   bool whole_ = true;
 };
