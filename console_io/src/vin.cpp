@@ -284,6 +284,34 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
   ask_into(question, slot, spec, default_value, units, ignored);
 }
 
+void vin_given(const char* answer, void* slot, const char* spec, double default_value, const char* units,
+               Answer* taken) {
+  Answer ignored;
+  Answer& given = taken == nullptr ? ignored : *taken;
+  given = Answer{};
+  with_slot_type(
+      classify(spec),
+      [&](auto tag) {
+        using Value = typename decltype(tag)::type;
+        if constexpr (std::is_same_v<Value, char*>) {
+          char* text = static_cast<char*>(slot);
+          if (*answer == '\0') {
+            given.taken = Taken::default_for_empty;
+          } else {
+            std::size_t kept = std::strlen(answer);
+            if (kept > detail::answer_capacity - 1) {
+              kept = detail::whole_character_cut(answer, detail::answer_capacity - 1, kept);
+            }
+            std::memcpy(text, answer, kept);
+            text[kept] = '\0';
+          }
+        } else {
+          take_answer(answer, slot, in_slot_type<Value>(default_value), units, given);
+        }
+      },
+      [&] { given.taken = Taken::refused; });
+}
+
 void detail::refuse_question(const char* question, const char* spec, Answer& taken) {
   // cf names what is wrong with a specification that names no type, after
   // the question.

@@ -41,26 +41,45 @@ double asked(const TakenCase& c, Answer& answer) {
   return static_cast<double>(value);
 }
 
+// The same answer given as a text: its line without the end.
+template <typename Value>
+double given(const TakenCase& c, Answer& answer) {
+  Value value{};
+  const std::string line = c.input.substr(0, c.input.find('\n'));
+  console_io::vin_given(line.c_str(), &value, c.spec, 0.04, c.units, &answer);
+  return static_cast<double>(value);
+}
+
+// The slot's value after the answer was taken, asked or given.
+template <template <typename> class Take>
+double taken_into(const TakenCase& c, Answer& answer) {
+  switch (console_io::classify(c.spec)) {
+    case console_io::code_char:
+      return Take<signed char>::from(c, answer);
+    case console_io::code_int:
+      return Take<std::int16_t>::from(c, answer);
+    case console_io::code_float:
+      return Take<float>::from(c, answer);
+    default:
+      return Take<double>::from(c, answer);
+  }
+}
+
+template <typename Value>
+struct Asked {
+  static double from(const TakenCase& c, Answer& answer) { return asked<Value>(c, answer); }
+};
+template <typename Value>
+struct Given {
+  static double from(const TakenCase& c, Answer& answer) { return given<Value>(c, answer); }
+};
+
 class TakenAnswers : public ::testing::TestWithParam<TakenCase> {};
 
 TEST_P(TakenAnswers, AreTakenAsTheySay) {
   const TakenCase c = GetParam();
   Answer answer;
-  double value = 0;
-  switch (console_io::classify(c.spec)) {
-    case console_io::code_char:
-      value = asked<signed char>(c, answer);
-      break;
-    case console_io::code_int:
-      value = asked<std::int16_t>(c, answer);
-      break;
-    case console_io::code_float:
-      value = asked<float>(c, answer);
-      break;
-    default:
-      value = asked<double>(c, answer);
-      break;
-  }
+  const double value = taken_into<Asked>(c, answer);
   EXPECT_EQ(value, c.value);
   EXPECT_EQ(answer.taken, c.taken);
   EXPECT_EQ(answer.converted, c.converted);
@@ -69,6 +88,25 @@ TEST_P(TakenAnswers, AreTakenAsTheySay) {
   EXPECT_STREQ(answer.number, c.number);
   EXPECT_STREQ(answer.text, c.text);
   EXPECT_EQ(answer.as_typed(), c.taken == Taken::typed && !c.converted && !c.ambiguous_comma && *c.text == '\0');
+}
+
+// A text given instead of a line typed (a value on a command line) is
+// taken by the same rules, to the same value and the same Answer.
+TEST_P(TakenAnswers, AreTakenAlikeWhenGivenAsAText) {
+  const TakenCase c = GetParam();
+  if (c.taken == Taken::default_for_no_input) {
+    GTEST_SKIP() << "a given text is never missing";
+  }
+  Answer answer;
+  answer.taken = Taken::refused;  // whatever it held before is not kept
+  const double value = taken_into<Given>(c, answer);
+  EXPECT_EQ(value, c.value);
+  EXPECT_EQ(answer.taken, c.taken);
+  EXPECT_EQ(answer.converted, c.converted);
+  EXPECT_STREQ(answer.unit, c.unit);
+  EXPECT_EQ(answer.ambiguous_comma, c.ambiguous_comma);
+  EXPECT_STREQ(answer.number, c.number);
+  EXPECT_STREQ(answer.text, c.text);
 }
 
 constexpr Taken typed = Taken::typed;
@@ -155,6 +193,24 @@ TEST(RefusedSpecifications, SayNothingWasAsked) {
   EXPECT_EQ(written, "Q [cf ERROR\nVIN ERROR\n");
   EXPECT_EQ(answer.taken, Taken::refused);
   EXPECT_EQ(value, 7);
+}
+
+TEST(GivenTexts, FillAStringSlotCutAsALineAndRefuseAMisfit) {
+  char text[40] = "old";
+  Answer answer;
+  console_io::vin_given("", text, "s", 0, "", &answer);
+  EXPECT_EQ(answer.taken, Taken::default_for_empty);
+  EXPECT_STREQ(text, "old");
+  const std::string long_text = std::string(38, 'a') + "\xc3\xa9";  // the cut would split the last character
+  console_io::vin_given(long_text.c_str(), text, "s", 0, "", &answer);
+  EXPECT_EQ(answer.taken, Taken::typed);
+  EXPECT_EQ(std::string(text), std::string(38, 'a'));
+  double value = 7;
+  console_io::vin_given("1", &value, "x", 0, "", &answer);
+  EXPECT_EQ(answer.taken, Taken::refused);
+  EXPECT_EQ(value, 7);
+  console_io::vin_given("1", &value, "lf", 0, "", nullptr);
+  EXPECT_EQ(value, 1);
 }
 
 TEST(TextAnswers, SayWhetherTheTextWasKept) {

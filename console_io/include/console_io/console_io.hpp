@@ -89,6 +89,15 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
 // The same, saying in taken how the answer was taken.
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer* taken);
 
+// Takes an answer given as a text (from a command line, a file) as vin
+// takes the line typed: stores its value in slot, or default_value
+// converted to the slot's type when it yields none, and says how in taken.
+// Writes nothing and reads nothing; a string slot gets the text cut as an
+// answer line is. A specification that does not fit leaves slot as it was
+// and taken refused.
+void vin_given(const char* answer, void* slot, const char* spec, double default_value, const char* units,
+               Answer* taken);
+
 namespace detail {
 
 // Takes the bytes of an answer line as they are read.
