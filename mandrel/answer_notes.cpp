@@ -77,7 +77,7 @@ void note_not_a_number(const Answered& answered) {
     Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
     return;
   }
-  const ShownValue shown = shown_value(answered.question, answered.question.default_value);
+  const ShownValue shown = shown_value(answered.question, answered.default_value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " is not a number: the default %s %s is used", shown.text, answered.question.units);
   Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
@@ -158,27 +158,28 @@ void note_answer(const Answered& answered) {
 
 }  // namespace
 
-void note_answers(const Answered& wire_type, const Answered& wire_diameter, const Answered& inside_diameter) {
-  bool input_ended = false;
-  for (const Answered* answered : {&wire_type, &wire_diameter, &inside_diameter}) {
-    if (answered->answer.taken == Taken::default_for_no_input) {
+bool note_answers(std::span<const Answered> answers, bool input_end_told) {
+  bool input_ended = input_end_told;
+  for (const Answered& answered : answers) {
+    const bool wire_type = &answered.question == &wire_type_question;
+    if (answered.answer.taken == Taken::default_for_no_input) {
       if (!input_ended) {
-        Note().add("the input ended before the ").add(answered->question.name).add(": defaults are used").write();
+        Note().add("the input ended before the ").add(answered.question.name).add(": defaults are used").write();
       }
       input_ended = true;
       continue;
     }
-    note_answer(*answered);
-    if (answered == &wire_type && answered->answer.taken == Taken::typed && answered->value != 0 &&
-        answered->value != 1) {
+    note_answer(answered);
+    if (wire_type && answered.answer.taken == Taken::typed && answered.value != 0 && answered.value != 1) {
       char number[16];
-      std::snprintf(number, sizeof number, "%d", static_cast<int>(answered->value));
+      std::snprintf(number, sizeof number, "%d", static_cast<int>(answered.value));
       Note().add("wire type ").add(number).add(" is neither 0 nor 1: music wire (0) is used").write();
     }
-    if (answered != &wire_type && answered->value < 0) {
-      Note().add("a negative ").add(answered->question.name).add(" describes no spring").write();
+    if (!wire_type && answered.value < 0) {
+      Note().add("a negative ").add(answered.question.name).add(" describes no spring").write();
     }
   }
+  return input_ended;
 }
 
 }  // namespace mandrel

@@ -5,21 +5,26 @@
 
 #include <console_io/console_io.hpp>
 
+#include <span>
+
 #include "constants.hpp"
 
 namespace mandrel {
 
-// A question as it was answered: how, and the value it left.
+// A question as it was answered, typed or given on the command line: how,
+// the value it left, and the default it had.
 struct Answered {
   const Question& question;
   console_io::Answer answer;
   double value;
+  double default_value;
 };
 
-// The notes on the three answers, in order: the wire type (only 0 and 1
-// are wire types) and the two diameters (a negative one describes no
-// spring), each answer that was not taken as typed, and once the first
-// question that the end of input left to its default.
-void note_answers(const Answered& wire_type, const Answered& wire_diameter, const Answered& inside_diameter);
+// The notes on a run's answers, in order: on the wire type (only 0 and 1
+// are wire types) and the diameters (a negative one describes no spring),
+// on each answer that was not taken as typed, and once on the first
+// question that the end of input left to its default, unless an earlier
+// note told it. Returns whether the end of input has been told.
+bool note_answers(std::span<const Answered> answers, bool input_end_told = false);
 
 }  // namespace mandrel

@@ -41,6 +41,42 @@ constexpr RatioLine ratio_line(WireType wire_type) {
   return {0.980364, -0.012436};
 }
 
+// The spring's diameters a run may be given: the inside diameter, or the
+// outside or the mean one, which lie two wire diameters and one wire
+// diameter above it.
+enum class SpringDiameter { inside, outside, mean };
+inline constexpr int spring_diameters = 3;
+
+constexpr double wire_diameters_above_inside(SpringDiameter diameter) {
+  switch (diameter) {
+    case SpringDiameter::outside:
+      return 2;
+    case SpringDiameter::mean:
+      return 1;
+    case SpringDiameter::inside:
+      break;
+  }
+  return 0;
+}
+
+// A spring's mean diameter and its inside diameter, from the diameter given.
+constexpr double mean_diameter_of(SpringDiameter diameter, double value, double wire_diameter) {
+  return diameter == SpringDiameter::mean      ? value
+         : diameter == SpringDiameter::outside ? value - wire_diameter
+                                               : value + wire_diameter;
+}
+constexpr double inside_diameter_of(SpringDiameter diameter, double value, double wire_diameter) {
+  return value - wire_diameters_above_inside(diameter) * wire_diameter;
+}
+
+// A spring as a run names it: its wire and one of its diameters.
+struct Spring {
+  WireType wire_type;
+  double wire_diameter;
+  SpringDiameter diameter;
+  double value;  // the diameter named
+};
+
 struct Calculation {
   double mean_diameter;
   double spring_index;
@@ -52,6 +88,14 @@ struct Calculation {
 // and inside diameter, in any one unit of length. Nothing is checked: a
 // wire diameter of 0 gives a result that is not a finite number.
 Calculation calculate(WireType wire_type, double wire_diameter, double inside_diameter);
+
+// The same on a given line, for a spring given by its mean diameter (an
+// outside or a mean diameter, or a trial's line).
+Calculation calculate_for_mean(const RatioLine& line, double wire_diameter, double mean_diameter);
+
+// For a spring given by any of its diameters: the inside diameter as
+// calculate takes it, the others through the mean diameter.
+Calculation calculate_for(WireType wire_type, double wire_diameter, SpringDiameter diameter, double value);
 
 // The inverse: the spring a mandrel of this diameter winds with this wire.
 // With a and b the line's intercept and slope, d the wire diameter and M
@@ -72,5 +116,20 @@ struct Winding {
   double spring_index;
 };
 Winding spring_wound_on(WireType wire_type, double wire_diameter, double mandrel_diameter);
+Winding spring_wound_on(const RatioLine& line, double wire_diameter, double mandrel_diameter);
+
+// A trial winding's line. Springback grows with the spring index in
+// proportion to the wire's yield strength over its modulus, which is what
+// differs from one coil of wire to the next; the intercept, the ratio the
+// line tends to at a tight index, stays the chart's. So the trial's one
+// measured point fixes the slope: a mandrel of diameter T wound a spring of
+// mean diameter D, the ratio (T + d) / D at the index D / d, and
+//
+//   slope = ((T + d) / D - intercept) / (D / d).
+//
+// A spring that came off as wanted gives back the chart's line, to
+// rounding; one that came off larger springs back more, and steepens it.
+RatioLine line_through_trial(WireType wire_type, double wire_diameter, double trial_mandrel_diameter,
+                             double measured_mean_diameter);
 
 }  // namespace mandrel

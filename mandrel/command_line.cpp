@@ -2,6 +2,7 @@
 
 #include "quoted_text.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,46 +10,408 @@ namespace mandrel {
 
 namespace {
 
-bool is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
+enum class Option { metric, help, version, table, csv, reverse, stock, trial, outside, mean, explain, value };
+
+// Which options the command line named.
+constexpr int option_count = static_cast<int>(Option::value) + 1;
+using Seen = bool[option_count];
+
+struct OptionName {
+  const char* name;  // with its "--"
+  char letter;       // the short option, or 0
+  Option option;
+  Value value;  // what a value option gives
+};
+
+constexpr OptionName option_names[] = {
+    {"--metric", 'm', Option::metric, {}},
+    {"--help", 'h', Option::help, {}},
+    {"--version", 0, Option::version, {}},
+    {"--table", 0, Option::table, {}},
+    {"--csv", 0, Option::csv, {}},
+    {"--reverse", 'r', Option::reverse, {}},
+    {"--stock", 0, Option::stock, {}},
+    {"--trial", 't', Option::trial, {}},
+    {"--outside", 'o', Option::outside, {}},
+    {"--mean", 0, Option::mean, {}},
+    {"--explain", 'e', Option::explain, {}},
+    {"--wire-type", 0, Option::value, Value::wire_type},
+    {"--wire-diameter", 0, Option::value, Value::wire_diameter},
+    {"--inside-diameter", 0, Option::value, Value::inside_diameter},
+    {"--outside-diameter", 0, Option::value, Value::outside_diameter},
+    {"--mean-diameter", 0, Option::value, Value::mean_diameter},
+    {"--mandrel-diameter", 0, Option::value, Value::mandrel_diameter},
+    {"--trial-diameter", 0, Option::value, Value::trial_diameter},
+    {"--measured-diameter", 0, Option::value, Value::measured_diameter},
+};
+
+const char* name_of(Value value) {
+  for (const OptionName& name : option_names) {
+    if (name.option == Option::value && name.value == value) {
+      return name.name;
+    }
+  }
+  return "";
+}
+
+const char* name_of(Option option) {
+  for (const OptionName& name : option_names) {
+    if (name.option == option) {
+      return name.name;
+    }
+  }
+  return "";
+}
+
+bool refuse(CommandLine& line, Refusal refusal, const char* argument, const char* option = nullptr,
+            const char* other_option = nullptr) {
+  line.request = Request::wrong_argument;
+  line.refusal = refusal;
+  line.wrong_argument = argument;
+  line.option = option;
+  line.other_option = other_option;
+  return false;
+}
+
+// The option a long name (without its "--", up to its "=") names: the one
+// it spells out, else the one it abbreviates; null when it names none or,
+// abbreviating several, is ambiguous.
+const OptionName* long_option(const char* name, std::size_t length, bool& ambiguous) {
+  const OptionName* found = nullptr;
+  ambiguous = false;
+  for (const OptionName& option : option_names) {
+    const char* full = option.name + 2;
+    if (std::strncmp(full, name, length) != 0) {
+      continue;
+    }
+    if (full[length] == '\0') {
+      ambiguous = false;
+      return &option;
+    }
+    ambiguous = found != nullptr;
+    found = found == nullptr ? &option : found;
+  }
+  return ambiguous ? nullptr : found;
+}
+
+const OptionName* short_option(char letter) {
+  for (const OptionName& option : option_names) {
+    if (option.letter == letter) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+void take(CommandLine& line, const OptionName& option, const char* value) {
+  switch (option.option) {
+    case Option::metric:
+      line.metric = true;
+      break;
+    case Option::help:
+      line.request = line.request == Request::run ? Request::help : line.request;
+      break;
+    case Option::version:
+      line.request = line.request == Request::run ? Request::version : line.request;
+      break;
+    case Option::table:
+      line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;
+      break;
+    case Option::csv:
+      line.csv = true;
+      break;
+    case Option::reverse:
+      line.mode = Mode::reverse;
+      break;
+    case Option::stock:
+      line.stock = true;
+      break;
+    case Option::trial:
+      line.trial = true;
+      break;
+    case Option::outside:
+    case Option::mean:
+      break;  // the diameter is settled once every option is read
+    case Option::explain:
+      line.explain = true;
+      break;
+    case Option::value:
+      line.values[static_cast<int>(option.value)] = value;
+      break;
+  }
+}
+
+// One argument that begins with "--": the option, and its value after "="
+// or in the next argument.
+bool read_long_option(CommandLine& line, int argc, const char* const* argv, int& i, Seen& seen) {
+  const char* argument = argv[i];
+  const char* name = argument + 2;
+  const char* equals = std::strchr(name, '=');
+  const std::size_t length = equals == nullptr ? std::strlen(name) : static_cast<std::size_t>(equals - name);
+  bool ambiguous = false;
+  const OptionName* option = length == 0 ? nullptr : long_option(name, length, ambiguous);
+  if (option == nullptr) {
+    return refuse(line, ambiguous ? Refusal::ambiguous : Refusal::unknown, argument);
+  }
+  const char* value = nullptr;
+  if (option->option == Option::value) {
+    if (equals != nullptr) {
+      value = equals + 1;
+    } else if (i + 1 < argc) {
+      value = argv[++i];
+    } else {
+      return refuse(line, Refusal::needs_a_value, argument);
+    }
+  } else if (equals != nullptr) {
+    return refuse(line, Refusal::takes_no_value, argument);
+  }
+  seen[static_cast<int>(option->option)] = true;
+  take(line, *option, value);
+  return true;
+}
+
+// "-me": each letter an option without a value.
+bool read_short_options(CommandLine& line, const char* argument, Seen& seen) {
+  for (const char* letter = argument + 1; *letter != '\0'; ++letter) {
+    const OptionName* option = short_option(*letter);
+    if (option == nullptr) {
+      return refuse(line, Refusal::unknown, argument);
+    }
+    seen[static_cast<int>(option->option)] = true;
+    take(line, *option, nullptr);
+  }
+  return true;
+}
+
+// The diameter a run is about, from the options that name one; two that
+// name different ones exclude each other.
+bool settle_diameter(CommandLine& line, const Seen& seen) {
+  struct Naming {
+    bool named;
+    const char* name;
+    SpringDiameter diameter;
+  };
+  const Naming namings[] = {
+      {seen[static_cast<int>(Option::outside)], name_of(Option::outside), SpringDiameter::outside},
+      {seen[static_cast<int>(Option::mean)], name_of(Option::mean), SpringDiameter::mean},
+      {line.values[static_cast<int>(Value::inside_diameter)] != nullptr, name_of(Value::inside_diameter),
+       SpringDiameter::inside},
+      {line.values[static_cast<int>(Value::outside_diameter)] != nullptr, name_of(Value::outside_diameter),
+       SpringDiameter::outside},
+      {line.values[static_cast<int>(Value::mean_diameter)] != nullptr, name_of(Value::mean_diameter),
+       SpringDiameter::mean},
+  };
+  const Naming* first = nullptr;
+  for (const Naming& naming : namings) {
+    if (!naming.named) {
+      continue;
+    }
+    if (first != nullptr && naming.diameter != first->diameter) {
+      return refuse(line, Refusal::conflict, nullptr, first->name, naming.name);
+    }
+    first = first == nullptr ? &naming : first;
+  }
+  line.diameter = first == nullptr ? SpringDiameter::inside : first->diameter;
+  return true;
+}
+
+// Which options go together: one mode; the stock sizes and the trial with
+// the mandrel for a spring; each value with a mode that asks its question.
+bool check_together(CommandLine& line, const Seen& seen) {
+  const auto was = [&](Option option) { return seen[static_cast<int>(option)]; };
+  const auto given = [&](Value value) { return line.values[static_cast<int>(value)] != nullptr; };
+  if (line.csv) {
+    line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;
+  }
+  const Option table_option = was(Option::table) ? Option::table : Option::csv;
+  if (line.mode == Mode::reverse && (was(Option::table) || was(Option::csv))) {
+    return refuse(line, Refusal::conflict, nullptr, name_of(table_option), name_of(Option::reverse));
+  }
+  const Option mode_option = line.mode == Mode::reverse ? Option::reverse : table_option;
+  for (const Option option : {Option::stock, Option::trial}) {
+    if (was(option) && line.mode != Mode::dialogue) {
+      return refuse(line, Refusal::conflict, nullptr, name_of(option), name_of(mode_option));
+    }
+  }
+  if (!settle_diameter(line, seen)) {
+    return false;
+  }
+  for (int i = 0; i < value_count; ++i) {
+    const Value value = static_cast<Value>(i);
+    if (!given(value)) {
+      continue;
+    }
+    const bool spring = value == Value::inside_diameter || value == Value::outside_diameter ||
+                        value == Value::mean_diameter;
+    const bool asked = value == Value::wire_diameter || (value == Value::wire_type && line.mode != Mode::table) ||
+                       (spring && line.mode == Mode::dialogue) ||
+                       (value == Value::mandrel_diameter && line.mode == Mode::reverse) ||
+                       ((value == Value::trial_diameter || value == Value::measured_diameter) && line.trial);
+    if (asked) {
+      continue;
+    }
+    if (line.mode != Mode::dialogue) {
+      return refuse(line, Refusal::conflict, nullptr, name_of(value), name_of(mode_option));
+    }
+    return refuse(line, Refusal::needs_an_option, nullptr, name_of(value),
+                  name_of(value == Value::mandrel_diameter ? Option::reverse : Option::trial));
+  }
+  return true;
+}
 
 // What stands around the argument in its line of at most 79 columns.
-constexpr const char* wrong_argument_start = "mandrel: unknown argument '";
-constexpr const char* wrong_argument_end = "' (see mandrel --help)\n";
+constexpr const char* message_start = "mandrel: ";
+constexpr const char* message_end = " (see mandrel --help)\n";
 constexpr int message_columns = 79;
+
+// One line: the program's own texts around an argument shown safely, for
+// it may hold anything, an escape sequence that would retitle the window
+// or a newline that would split the line.
+void write_refusal(const char* before, const char* argument, const char* after) {
+  const int around = static_cast<int>(std::strlen(message_start) + std::strlen(before) + std::strlen(after) +
+                                      std::strlen(message_end) - 1);
+  char quoted[4 * message_columns + 4] = "";
+  if (argument != nullptr) {
+    const int room = message_columns - around - 2;
+    quote_text(argument, room < 8 ? 8 : room, quoted);
+  }
+  std::fputs(message_start, stderr);
+  std::fputs(before, stderr);
+  if (argument != nullptr) {
+    std::fputc('\'', stderr);
+    std::fputs(quoted, stderr);
+    std::fputc('\'', stderr);
+  }
+  std::fputs(after, stderr);
+  std::fputs(message_end, stderr);
+}
 
 }  // namespace
 
 CommandLine read_command_line(int argc, const char* const* argv) {
   CommandLine line;
+  Seen seen = {};
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
-    if (!options_end && is(argument, "--")) {
+    bool read = true;
+    if (options_end || argument[0] != '-' || argument[1] == '\0') {
+      read = refuse(line, Refusal::unknown, argument);
+    } else if (std::strcmp(argument, "--") == 0) {
       options_end = true;
-    } else if (!options_end && (is(argument, "-h") || is(argument, "--help"))) {
-      line.request = line.request == Request::dialogue ? Request::help : line.request;
-    } else if (!options_end && is(argument, "--version")) {
-      line.request = line.request == Request::dialogue ? Request::version : line.request;
-    } else if (!options_end && (is(argument, "-m") || is(argument, "--metric"))) {
-      line.metric = true;
+    } else if (argument[1] == '-') {
+      read = read_long_option(line, argc, argv, i, seen);
     } else {
-      line.request = Request::wrong_argument;
-      line.wrong_argument = argument;
+      read = read_short_options(line, argument, seen);
+    }
+    if (!read) {
       return line;
     }
   }
+  if (line.request == Request::run) {
+    check_together(line, seen);
+  }
   return line;
+}
+
+const Units& units_of(const CommandLine& line) { return line.metric ? millimetres : inches; }
+
+const Question& question_of(Value value, const CommandLine& line) {
+  const Units& units = units_of(line);
+  switch (value) {
+    case Value::wire_type:
+      return wire_type_question;
+    case Value::wire_diameter:
+      break;
+    case Value::inside_diameter:
+      return *units.spring_diameter[static_cast<int>(SpringDiameter::inside)];
+    case Value::outside_diameter:
+      return *units.spring_diameter[static_cast<int>(SpringDiameter::outside)];
+    case Value::mean_diameter:
+      return *units.spring_diameter[static_cast<int>(SpringDiameter::mean)];
+    case Value::mandrel_diameter:
+      return units.mandrel_diameter;
+    case Value::trial_diameter:
+      return units.trial_diameter;
+    case Value::measured_diameter:
+      return *units.measured_diameter[static_cast<int>(line.diameter)];
+  }
+  return units.wire_diameter;
+}
+
+namespace {
+
+// A wire type: 0 or 1, or the wire's name.
+bool read_wire_type(const char* text, GivenValue& given) {
+  for (int type = 0; type < 2; ++type) {
+    if (std::strcmp(text, wire_type_names[type]) == 0) {
+      given.value = type;
+      return true;
+    }
+  }
+  std::int16_t type = -1;
+  console_io::vin_given(text, &type, wire_type_question.spec, 0, "", &given.answer);
+  given.value = type;
+  return given.answer.as_typed() && (type == 0 || type == 1);
+}
+
+// A length: a number, and at most a unit after it.
+bool read_length(const char* text, const Question& question, GivenValue& given) {
+  console_io::vin_given(text, &given.value, question.spec, question.default_value, question.units, &given.answer);
+  return given.answer.taken == console_io::Taken::typed && given.answer.text[0] == '\0';
+}
+
+}  // namespace
+
+GivenValues read_given_values(CommandLine& line) {
+  GivenValues given;
+  for (int i = 0; i < value_count; ++i) {
+    const char* text = line.values[i];
+    if (text == nullptr) {
+      continue;
+    }
+    const Value value = static_cast<Value>(i);
+    GivenValue& taken = given.of[i];
+    taken.given = true;
+    const bool read =
+        value == Value::wire_type ? read_wire_type(text, taken) : read_length(text, question_of(value, line), taken);
+    if (!read) {
+      refuse(line, Refusal::no_number, text, name_of(value));
+      break;
+    }
+  }
+  return given;
 }
 
 void write_usage() {
   std::fputs(
       "Usage: mandrel [OPTION]...\n"
-      "Asks for a spring's wire type, wire diameter and inside diameter and\n"
-      "prints the diameter of the mandrel to wind it on.\n"
+      "Prints the diameter of the mandrel to wind a spring on, from the wire type,\n"
+      "the wire diameter and the spring's inside diameter, asked one by one.\n"
       "\n"
-      "  -m, --metric   lengths in millimetres instead of inches\n"
-      "  -h, --help     show this help and exit\n"
-      "      --version  show the version and exit\n"
+      "  -m, --metric               lengths in millimetres instead of inches\n"
+      "  -o, --outside              the spring's outside diameter instead\n"
+      "      --mean                 the spring's mean diameter instead\n"
+      "      --table                a table for one wire, spring indices 5 to 15\n"
+      "      --csv                  the table as CSV, for a spreadsheet\n"
+      "  -r, --reverse              the spring a mandrel diameter winds\n"
+      "      --stock                the nearest stock mandrels and what they wind\n"
+      "  -t, --trial                correct the mandrel from a trial winding\n"
+      "  -e, --explain              show the working after the result\n"
+      "      --wire-type=N          0 or music (music wire), 1 or bronze\n"
+      "      --wire-diameter=X      the wire diameter\n"
+      "      --inside-diameter=X    the spring's inside diameter\n"
+      "      --outside-diameter=X   the spring's outside diameter\n"
+      "      --mean-diameter=X      the spring's mean diameter\n"
+      "      --mandrel-diameter=X   the mandrel's diameter, with --reverse\n"
+      "      --trial-diameter=X     the trial mandrel's diameter, with --trial\n"
+      "      --measured-diameter=X  the trial spring's diameter, with --trial\n"
+      "  -h, --help                 show this help and exit\n"
+      "      --version              show the version and exit\n"
+      "\n"
+      "A value given answers its question, which is then not asked; when none is\n"
+      "left, nothing but the result is written. Short options bundle (-me), long\n"
+      "ones may be abbreviated (--met), and -- ends the options.\n"
       "\n"
       "An empty or unreadable answer takes the default shown in brackets.\n"
       "Lengths may be given in another unit (\"1.2mm\", \"3/8 in\"), and a comma\n"
@@ -57,8 +420,8 @@ void write_usage() {
       "outside the chart's 5 to 15, and when no mandrel winds the spring.\n"
       "\n"
       "Exit status:\n"
-      "  0  the mandrel diameter was printed\n"
-      "  1  there is no diameter (a wire diameter of 0), or output was lost\n"
+      "  0  the result was printed\n"
+      "  1  there is no result (a wire diameter of 0), or output was lost\n"
       "  2  an argument was not understood\n"
       "\n"
       "The manual: man mandrel\n",
@@ -70,16 +433,37 @@ void write_version() {
   std::fputs("console_io " MANDREL_VERSION "\n", stdout);
 }
 
-// The argument quoted safely: it may hold anything, an escape sequence
-// that would retitle the window or a newline that would split the line.
-void report_wrong_argument(const char* argument) {
-  const int room = message_columns - static_cast<int>(std::strlen(wrong_argument_start)) -
-                   static_cast<int>(std::strlen(wrong_argument_end) - 1);
-  char quoted[4 * message_columns + 4];
-  quote_text(argument, room, quoted);
-  std::fputs(wrong_argument_start, stderr);
-  std::fputs(quoted, stderr);
-  std::fputs(wrong_argument_end, stderr);
+void report_refusal(const CommandLine& line) {
+  char before[64] = "";
+  char after[80] = "";
+  switch (line.refusal) {
+    case Refusal::none:
+    case Refusal::unknown:
+      write_refusal("unknown argument ", line.wrong_argument, "");
+      return;
+    case Refusal::ambiguous:
+      write_refusal("ambiguous option ", line.wrong_argument, "");
+      return;
+    case Refusal::needs_a_value:
+      write_refusal("option ", line.wrong_argument, " needs a value");
+      return;
+    case Refusal::takes_no_value:
+      write_refusal("option ", line.wrong_argument, " takes no value");
+      return;
+    case Refusal::no_number:
+      std::snprintf(before, sizeof before, "%s takes %s, not ", line.option,
+                    std::strcmp(line.option, name_of(Value::wire_type)) == 0 ? "0, 1, music or bronze" : "a length");
+      write_refusal(before, line.wrong_argument, "");
+      return;
+    case Refusal::conflict:
+      std::snprintf(after, sizeof after, "%s and %s do not go together", line.option, line.other_option);
+      write_refusal(after, nullptr, "");
+      return;
+    case Refusal::needs_an_option:
+      std::snprintf(after, sizeof after, "%s goes only with %s", line.option, line.other_option);
+      write_refusal(after, nullptr, "");
+      return;
+  }
 }
 
 }  // namespace mandrel

@@ -1,24 +1,85 @@
-// What the command line asks of a run, after the GNU conventions.
+// What the command line asks of a run, read once, after the GNU
+// conventions: short options bundle ("-me"), long ones may be abbreviated
+// while they stay unambiguous ("--met"), a value follows "=" or stands in
+// the next argument, and "--" ends the options.
 #pragma once
+
+#include <console_io/console_io.hpp>
+
+#include "constants.hpp"
 
 namespace mandrel {
 
-enum class Request { dialogue, help, version, wrong_argument };
+enum class Request { run, help, version, wrong_argument };
 
-struct CommandLine {
-  Request request = Request::dialogue;
-  bool metric = false;
-  const char* wrong_argument = nullptr;  // the first argument not understood
+// What a run works out: the mandrel for a spring (the dialogue), the
+// table of them for a wire, or the spring a mandrel winds.
+enum class Mode { dialogue, table, reverse };
+
+// The values a run can be given instead of asking for them.
+enum class Value { wire_type, wire_diameter, inside_diameter, outside_diameter, mean_diameter, mandrel_diameter,
+                   trial_diameter, measured_diameter };
+inline constexpr int value_count = 8;
+
+// Why a command line was not taken.
+enum class Refusal {
+  none,
+  unknown,          // no option of that name, or an operand
+  ambiguous,        // an abbreviation of more than one option
+  needs_a_value,    // a value option at the end of the line
+  takes_no_value,   // "--metric=1"
+  no_number,        // a value that holds no number, or more than a number and a unit
+  conflict,         // two options that exclude each other
+  needs_an_option,  // a value option without the mode it belongs to
 };
 
-// -h and --help, --version, -m and --metric; "--" ends the options. Help and
-// version win over the dialogue, a wrong argument over everything.
+struct CommandLine {
+  Request request = Request::run;
+  Mode mode = Mode::dialogue;
+  SpringDiameter diameter = SpringDiameter::inside;  // the diameter asked, or shown
+  bool metric = false;
+  bool csv = false;
+  bool stock = false;
+  bool trial = false;
+  bool explain = false;
+  const char* values[value_count] = {};  // each value as written; null when not given
+
+  // A command line that was not taken: why, the argument or value refused,
+  // and the options it concerns ("--table" and "--reverse").
+  Refusal refusal = Refusal::none;
+  const char* wrong_argument = nullptr;
+  const char* option = nullptr;
+  const char* other_option = nullptr;
+};
+
+// Help and version win over a run; an argument that cannot be read (an
+// unknown, ambiguous or incomplete option) over everything. The options
+// of a run are then checked against each other.
 CommandLine read_command_line(int argc, const char* const* argv);
 
+// The values given, each read as the answer to its question is (fractions,
+// units, a decimal comma): a value that holds no number or more than a
+// number and a unit refuses the command line.
+struct GivenValue {
+  bool given = false;
+  double value = 0;
+  console_io::Answer answer;
+};
+struct GivenValues {
+  GivenValue of[value_count];
+};
+GivenValues read_given_values(CommandLine& line);
+
+// The question a value answers in this run.
+const Question& question_of(Value value, const CommandLine& line);
+
+const Units& units_of(const CommandLine& line);
+
 // The texts the requests write: the usage on stdout, the version's first
-// line, and one line of at most 79 columns on stderr for a wrong argument.
+// line, and one line of at most 79 columns on stderr for a command line
+// that was not taken.
 void write_usage();
 void write_version();
-void report_wrong_argument(const char* argument);
+void report_refusal(const CommandLine& line);
 
 }  // namespace mandrel

@@ -3,6 +3,10 @@
 // calculation.
 #pragma once
 
+#include <console_io/conversion.hpp>
+
+#include "calculation.hpp"
+
 namespace mandrel {
 
 inline constexpr const char* banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n";
@@ -18,25 +22,98 @@ struct Question {
 inline constexpr Question wire_type_question = {"Wire type: music wire [0] or phosphorus bronze (1)", "d", 0, "",
                                                 "wire type"};
 
-inline constexpr Question wire_diameter_in_inches = {"Wire diameter", "lf", 0.04, "in", "wire diameter"};
-inline constexpr Question inside_diameter_in_inches = {"Spring inside diameter", "lf", 0.203, "in", "inside diameter"};
-inline constexpr Question wire_diameter_in_millimetres = {"Wire diameter", "lf", 1, "mm", "wire diameter"};
-inline constexpr Question inside_diameter_in_millimetres = {"Spring inside diameter", "lf", 5, "mm", "inside diameter"};
+// A trial's questions take their defaults from the run (the diameter just
+// printed, the diameter asked for); their own default is never shown.
+inline constexpr double run_default = 0;
 
 // The lengths of one run: asked, defaulted and printed in one unit.
 struct Units {
   const Question& wire_diameter;
-  const Question& inside_diameter;
+  const Question* spring_diameter[spring_diameters];  // by SpringDiameter
+  const Question& mandrel_diameter;
+  const Question& trial_diameter;
+  const Question* measured_diameter[spring_diameters];
   const char* symbol;
 };
 
-inline constexpr Units inches = {wire_diameter_in_inches, inside_diameter_in_inches, "in"};
-inline constexpr Units millimetres = {wire_diameter_in_millimetres, inside_diameter_in_millimetres, "mm"};
+namespace in_inches {
+inline constexpr Question wire_diameter = {"Wire diameter", "lf", 0.04, "in", "wire diameter"};
+inline constexpr Question inside_diameter = {"Spring inside diameter", "lf", 0.203, "in", "inside diameter"};
+inline constexpr Question outside_diameter = {"Spring outside diameter", "lf", 0.283, "in", "outside diameter"};
+inline constexpr Question mean_diameter = {"Spring mean diameter", "lf", 0.243, "in", "mean diameter"};
+inline constexpr Question mandrel_diameter = {"Mandrel diameter", "lf", 0.18, "in", "mandrel diameter"};
+inline constexpr Question trial_diameter = {"Trial mandrel diameter", "lf", run_default, "in",
+                                            "trial mandrel diameter"};
+inline constexpr Question measured_inside = {"Measured inside diameter", "lf", run_default, "in",
+                                             "measured inside diameter"};
+inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "in",
+                                              "measured outside diameter"};
+inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in",
+                                           "measured mean diameter"};
+}  // namespace in_inches
 
-// The result line: this text, the diameter with three decimals, a blank and
-// the symbol of its unit, then the end of the line.
-inline constexpr const char* result_text = "\nRecommended mandrel diameter = ";
+namespace in_millimetres {
+inline constexpr Question wire_diameter = {"Wire diameter", "lf", 1, "mm", "wire diameter"};
+inline constexpr Question inside_diameter = {"Spring inside diameter", "lf", 5, "mm", "inside diameter"};
+inline constexpr Question outside_diameter = {"Spring outside diameter", "lf", 7, "mm", "outside diameter"};
+inline constexpr Question mean_diameter = {"Spring mean diameter", "lf", 6, "mm", "mean diameter"};
+inline constexpr Question mandrel_diameter = {"Mandrel diameter", "lf", 4.434, "mm", "mandrel diameter"};
+inline constexpr Question trial_diameter = {"Trial mandrel diameter", "lf", run_default, "mm",
+                                            "trial mandrel diameter"};
+inline constexpr Question measured_inside = {"Measured inside diameter", "lf", run_default, "mm",
+                                             "measured inside diameter"};
+inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "mm",
+                                              "measured outside diameter"};
+inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm",
+                                           "measured mean diameter"};
+}  // namespace in_millimetres
+
+inline constexpr Units inches = {
+    in_inches::wire_diameter,
+    {&in_inches::inside_diameter, &in_inches::outside_diameter, &in_inches::mean_diameter},
+    in_inches::mandrel_diameter,
+    in_inches::trial_diameter,
+    {&in_inches::measured_inside, &in_inches::measured_outside, &in_inches::measured_mean},
+    "in"};
+inline constexpr Units millimetres = {
+    in_millimetres::wire_diameter,
+    {&in_millimetres::inside_diameter, &in_millimetres::outside_diameter, &in_millimetres::mean_diameter},
+    in_millimetres::mandrel_diameter,
+    in_millimetres::trial_diameter,
+    {&in_millimetres::measured_inside, &in_millimetres::measured_outside, &in_millimetres::measured_mean},
+    "mm"};
+
+// Every length is asked into a double and the wire type into a 16-bit
+// integer: the untyped prompt is given the address, so the table's
+// specifications are checked here instead.
+constexpr bool asks_a_double(const Question& question) {
+  return console_io::classify(question.spec) == console_io::code_double;
+}
+constexpr bool asks_doubles(const Units& units) {
+  bool all = asks_a_double(units.wire_diameter) && asks_a_double(units.mandrel_diameter) &&
+             asks_a_double(units.trial_diameter);
+  for (int i = 0; i < spring_diameters; ++i) {
+    all = all && asks_a_double(*units.spring_diameter[i]) && asks_a_double(*units.measured_diameter[i]);
+  }
+  return all;
+}
+static_assert(asks_doubles(inches) && asks_doubles(millimetres));
+static_assert(console_io::classify(wire_type_question.spec) == console_io::code_int);
+
+// A result line: its label, " = ", the diameter with three decimals, a
+// blank and the symbol of its unit, then the end of the line. After an
+// answer an empty line stands before it.
+inline constexpr const char* result_label = "Recommended mandrel diameter";
+inline constexpr const char* corrected_label = "Corrected mandrel diameter";
 inline constexpr const char* diameter_format = "%.3f";
+
+// Stock mandrels: multiples of 1/64 in, and of 0.1 mm.
+inline constexpr int stock_parts_of_an_inch = 64;
+inline constexpr int stock_parts_of_a_millimetre = 10;
+
+// The wire types by name, for a value given on the command line.
+inline constexpr const char* wire_type_names[] = {"music", "bronze"};
+inline constexpr const char* wire_names[] = {"music wire", "phosphor bronze"};
 
 // The spring indices the ratio lines were read from a chart at; outside
 // them the line is an extrapolation, and far outside it turns to nonsense.
@@ -54,6 +131,24 @@ inline constexpr const char* outside_chart_format =
     "mandrel: spring index %s is outside the chart's 5 to 15: extrapolated\n";
 inline constexpr const char* not_positive_message =
     "mandrel: no mandrel winds this spring: the diameter is not positive\n";
+
+// The spring a mandrel winds.
+inline constexpr const char* zero_wire_winds_nothing = "mandrel: a wire diameter of 0 winds no spring\n";
+inline constexpr const char* mandrel_too_large = "mandrel: no spring of this wire winds on a mandrel this large\n";
+inline constexpr const char* winds_no_spring =
+    "mandrel: this mandrel winds no spring: the inside diameter is not positive\n";
+inline constexpr const char* spring_out_of_range =
+    "mandrel: no spring diameter: the values are beyond the calculation's range\n";
+
+// A trial winding's correction.
+inline constexpr const char* trial_not_larger =
+    "mandrel: no correction: the measured spring is not above the trial mandrel\n";
+inline constexpr const char* trial_ratio_off = "mandrel: no correction: the trial puts the ratio outside 0 to 1\n";
+
+// The table for a wire.
+inline constexpr const char* table_needs_wire = "mandrel: no table: the wire diameter is not positive\n";
+inline constexpr const char* table_out_of_range = "mandrel: no table: the wire diameter is beyond its range\n";
+inline constexpr const char* table_too_wide = "mandrel: no table: this wire's lines would be wider than 79 columns\n";
 
 // The notes on how an answer was taken, one line each, pieced together
 // around the answer's own texts (see answer_notes.cpp).

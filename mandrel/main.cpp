@@ -8,15 +8,34 @@
 #endif
 
 #include "command_line.hpp"
-#include "constants.hpp"
 #include "dialogue.hpp"
+#include "result_lines.hpp"
+#include "reverse.hpp"
+#include "table.hpp"
 
 namespace {
 
-// What the help and the version wrote must have arrived, as for the dialogue.
+// What the help and the version wrote must have arrived, as for a run.
 int delivered() { return mandrel::output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
 
 constexpr int wrong_argument_status = 2;
+
+int run(mandrel::CommandLine& line) {
+  const mandrel::GivenValues given = mandrel::read_given_values(line);
+  if (line.request == mandrel::Request::wrong_argument) {
+    mandrel::report_refusal(line);
+    return wrong_argument_status;
+  }
+  switch (line.mode) {
+    case mandrel::Mode::table:
+      return mandrel::run_table(line, given);
+    case mandrel::Mode::reverse:
+      return mandrel::run_reverse(line, given);
+    case mandrel::Mode::dialogue:
+      break;
+  }
+  return mandrel::run_dialogue(line, given);
+}
 
 }  // namespace
 
@@ -32,10 +51,10 @@ int main(int argc, char** argv) {
   // mode meets one; CR LF still ends a line.
   _setmode(_fileno(stdin), _O_BINARY);
 #endif
-  const mandrel::CommandLine line = mandrel::read_command_line(argc, argv);
+  mandrel::CommandLine line = mandrel::read_command_line(argc, argv);
   switch (line.request) {
     case mandrel::Request::wrong_argument:
-      mandrel::report_wrong_argument(line.wrong_argument);
+      mandrel::report_refusal(line);
       return wrong_argument_status;
     case mandrel::Request::help:
       mandrel::write_usage();
@@ -43,8 +62,8 @@ int main(int argc, char** argv) {
     case mandrel::Request::version:
       mandrel::write_version();
       return delivered();
-    case mandrel::Request::dialogue:
+    case mandrel::Request::run:
       break;
   }
-  return mandrel::run_dialogue(line.metric ? mandrel::millimetres : mandrel::inches);
+  return run(line);
 }

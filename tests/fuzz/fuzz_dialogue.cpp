@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string err;
   {
     fuzzing::ScriptedConsole console(data, size);
-    status = mandrel::run_dialogue();
+    const mandrel::CommandLine no_arguments;
+    status = mandrel::run_dialogue(no_arguments, mandrel::GivenValues{});
     out = console.take_output();
     err = console.take_errors();
   }

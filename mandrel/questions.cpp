@@ -1,0 +1,72 @@
+#include "questions.hpp"
+
+#include <screen/scrset.hpp>
+
+#include <cstdint>
+#include <cstdio>
+
+namespace mandrel {
+
+Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked) {
+  Session session{line, units_of(line), given};
+  for (const Value value : asked) {
+    session.asks = session.asks || !given.of[static_cast<int>(value)].given;
+  }
+  if (session.asks) {
+    screen::scrset();
+    std::puts(banner);
+  }
+  return session;
+}
+
+Value spring_value(SpringDiameter diameter) {
+  switch (diameter) {
+    case SpringDiameter::outside:
+      return Value::outside_diameter;
+    case SpringDiameter::mean:
+      return Value::mean_diameter;
+    case SpringDiameter::inside:
+      break;
+  }
+  return Value::inside_diameter;
+}
+
+Answered ask_wire_type(Session& session) {
+  const GivenValue& given = session.given.of[static_cast<int>(Value::wire_type)];
+  const Question& question = wire_type_question;
+  if (given.given) {
+    return {question, given.answer, given.value, question.default_value};
+  }
+  std::int16_t answer = 0;
+  console_io::Answer taken;
+  console_io::vin(question.text, &answer, question.spec, question.default_value, question.units, &taken);
+  session.answered = true;
+  return {question, taken, static_cast<double>(answer), question.default_value};
+}
+
+WireType wire_type_answered(const Answered& answered) {
+  return wire_type_of(static_cast<std::int16_t>(answered.value));
+}
+
+Answered ask_length(Session& session, Value value, double default_value) {
+  const GivenValue& given = session.given.of[static_cast<int>(value)];
+  const Question& question = question_of(value, session.line);
+  if (given.given) {
+    return {question, given.answer, given.value, default_value};
+  }
+  double answer = 0;
+  console_io::Answer taken;
+  console_io::vin(question.text, &answer, question.spec, default_value, question.units, &taken);
+  session.answered = true;
+  return {question, taken, answer, default_value};
+}
+
+Answered ask_length(Session& session, Value value) {
+  return ask_length(session, value, question_of(value, session.line).default_value);
+}
+
+void note(Session& session, std::span<const Answered> answers) {
+  session.input_end_told = note_answers(answers, session.input_end_told);
+}
+
+}  // namespace mandrel

@@ -1,0 +1,45 @@
+// A run's questions: each asked on the screen, or answered by a value the
+// command line gave. The screen is set up and the banner written only when
+// something is left to ask; a run given every value writes its results
+// alone, for a script to read.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "answer_notes.hpp"
+#include "calculation.hpp"
+#include "command_line.hpp"
+
+namespace mandrel {
+
+struct Session {
+  const CommandLine& line;
+  const Units& units;
+  const GivenValues& given;
+  bool asks = false;            // the screen was set up for questions
+  bool answered = false;        // an answer was typed since the last result line
+  bool input_end_told = false;  // a note said that the input had ended
+};
+
+// Opens the run: the screen and the banner, when any of the values that
+// the run's questions ask for is not given.
+Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked);
+
+// The value option that gives this spring diameter.
+Value spring_value(SpringDiameter diameter);
+
+// The wire type's question, asked or given; its value is the number
+// answered (wire_type_of makes the wire type of it).
+Answered ask_wire_type(Session& session);
+WireType wire_type_answered(const Answered& answered);
+
+// A length's question, with this default, asked or given.
+Answered ask_length(Session& session, Value value, double default_value);
+Answered ask_length(Session& session, Value value);  // with the question's default
+
+// The notes on these answers, on standard error, before anything of the
+// results they lead to.
+void note(Session& session, std::span<const Answered> answers);
+
+}  // namespace mandrel

@@ -1,0 +1,112 @@
+#include "result_lines.hpp"
+
+#include <console_io/console_io.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace mandrel {
+
+PrintedDiameter printed(double diameter) {
+  PrintedDiameter shown{};
+  std::snprintf(shown.text, sizeof shown.text, diameter_format, diameter);
+  return shown;
+}
+
+bool shows_positive(const PrintedDiameter& shown) {
+  return shown.text[0] != '-' && std::strpbrk(shown.text, "123456789") != nullptr;
+}
+
+bool on_the_chart(double spring_index) {
+  return spring_index >= chart_lowest_index && spring_index <= chart_highest_index;
+}
+
+ShownValue shown(double value) {
+  ShownValue text{};
+  if (console_io::vpr_into(text.text, sizeof text.text, &value, "lf") == 0) {
+    std::snprintf(text.text, sizeof text.text, "%.10g", value);
+  }
+  return text;
+}
+
+PrintedDiameter write_result(Session& session, const char* label, double diameter) {
+  const PrintedDiameter shown = printed(diameter);
+  if (session.answered) {
+    std::fputc('\n', stdout);
+  }
+  session.answered = false;
+  // Written piece by piece: the unit's symbol is data, not a format.
+  std::fputs(label, stdout);
+  std::fputs(" = ", stdout);
+  std::fputs(shown.text, stdout);
+  std::fputc(' ', stdout);
+  std::fputs(session.units.symbol, stdout);
+  std::fputc('\n', stdout);
+  return shown;
+}
+
+void report_no_result(Session& session, const char* message) {
+  if (session.answered) {
+    std::fputc('\n', stdout);
+  }
+  session.answered = false;
+  std::fflush(stdout);
+  std::fputs(message, stderr);
+}
+
+namespace {
+
+struct ShownIndex {
+  char text[32];
+};
+
+ShownIndex shown_index(double spring_index) {
+  ShownIndex shown{};
+  constexpr int most_digits = 17;  // every double reads back from 17
+  for (int digits = index_digits; digits <= most_digits; ++digits) {
+    std::snprintf(shown.text, sizeof shown.text, "%.*g", digits, spring_index);
+    if (!on_the_chart(std::strtod(shown.text, nullptr))) {
+      break;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+void warn_if_off_the_chart(double spring_index) {
+  if (!on_the_chart(spring_index)) {
+    std::fprintf(stderr, outside_chart_format, shown_index(spring_index).text);
+  }
+}
+
+void warn_if_not_positive(const PrintedDiameter& mandrel_diameter) {
+  if (!shows_positive(mandrel_diameter)) {
+    std::fputs(not_positive_message, stderr);
+  }
+}
+
+bool output_delivered() {
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(errno));
+    return false;
+  }
+  if (std::ferror(stdout) != 0) {
+    std::fputs("mandrel: cannot write standard output\n", stderr);
+    return false;
+  }
+  return true;
+}
+
+bool notes_delivered() { return std::fflush(stderr) == 0 && std::ferror(stderr) == 0; }
+
+int finished(int status) {
+  if (!output_delivered()) {
+    return EXIT_FAILURE;
+  }
+  return notes_delivered() ? status : EXIT_FAILURE;
+}
+
+}  // namespace mandrel

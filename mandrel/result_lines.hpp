@@ -1,0 +1,60 @@
+// The lines a run ends with: each result with three decimals and its unit,
+// the words on standard error about what a result is worth, and the
+// message of a run that has none.
+#pragma once
+
+#include "questions.hpp"
+
+namespace mandrel {
+
+// A diameter as a result line shows it, to three decimals.
+struct PrintedDiameter {
+  char text[400];  // "%.3f" of -DBL_MAX has 313 characters
+};
+PrintedDiameter printed(double diameter);
+
+// Whether the text shows a diameter above zero: no sign, and a digit that
+// is not 0 ("-0.000" and "0.000" are not).
+bool shows_positive(const PrintedDiameter& shown);
+
+bool on_the_chart(double spring_index);
+
+// A value as the prompts show one, with the fewest decimals that give it
+// back ("0.04", "0.9048153").
+struct ShownValue {
+  char text[48];
+};
+ShownValue shown(double value);
+
+// "label = 0.180 in", on a line of its own: after an empty line when an
+// answer was typed since the last result line (the operator's answer
+// ended its line). Returns the diameter as shown.
+PrintedDiameter write_result(Session& session, const char* label, double diameter);
+
+// A run that ends without its result: the empty line that would have
+// stood before it, so that the message starts a line of its own where
+// both streams meet, then the message on standard error.
+void report_no_result(Session& session, const char* message);
+
+// Off the chart the ratio line is an extrapolation: said with the index,
+// in three significant digits or as many more as it takes to show it off
+// the chart (4.9996 is not "5").
+void warn_if_off_the_chart(double spring_index);
+
+// A mandrel diameter that is not positive winds nothing.
+void warn_if_not_positive(const PrintedDiameter& mandrel_diameter);
+
+// Whether everything written has reached standard output; when it has not,
+// says so on standard error. A run whose output was lost is no success.
+bool output_delivered();
+
+// Whether every note and warning reached standard error. A lost one makes
+// the run no success too; nothing more is said of it, there being nowhere
+// to say it.
+bool notes_delivered();
+
+// The exit status of a run that got so far: status, unless output or a
+// note was lost.
+int finished(int status);
+
+}  // namespace mandrel
