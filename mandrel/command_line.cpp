@@ -233,6 +233,10 @@ bool check_together(CommandLine& line, const Seen& seen) {
       return refuse(line, Refusal::conflict, nullptr, name_of(option), name_of(mode_option));
     }
   }
+  // The working would break the CSV that a spreadsheet reads.
+  if (line.explain && line.csv) {
+    return refuse(line, Refusal::conflict, nullptr, name_of(Option::explain), name_of(Option::csv));
+  }
   if (!settle_diameter(line, seen)) {
     return false;
   }
@@ -241,8 +245,8 @@ bool check_together(CommandLine& line, const Seen& seen) {
     if (!given(value)) {
       continue;
     }
-    const bool spring = value == Value::inside_diameter || value == Value::outside_diameter ||
-                        value == Value::mean_diameter;
+    const bool spring =
+        value == Value::inside_diameter || value == Value::outside_diameter || value == Value::mean_diameter;
     const bool asked = value == Value::wire_diameter || (value == Value::wire_type && line.mode != Mode::table) ||
                        (spring && line.mode == Mode::dialogue) ||
                        (value == Value::mandrel_diameter && line.mode == Mode::reverse) ||

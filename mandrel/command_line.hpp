@@ -17,8 +17,16 @@ enum class Request { run, help, version, wrong_argument };
 enum class Mode { dialogue, table, reverse };
 
 // The values a run can be given instead of asking for them.
-enum class Value { wire_type, wire_diameter, inside_diameter, outside_diameter, mean_diameter, mandrel_diameter,
-                   trial_diameter, measured_diameter };
+enum class Value {
+  wire_type,
+  wire_diameter,
+  inside_diameter,
+  outside_diameter,
+  mean_diameter,
+  mandrel_diameter,
+  trial_diameter,
+  measured_diameter
+};
 inline constexpr int value_count = 8;
 
 // Why a command line was not taken.

@@ -48,8 +48,7 @@ inline constexpr Question measured_inside = {"Measured inside diameter", "lf", r
                                              "measured inside diameter"};
 inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "in",
                                               "measured outside diameter"};
-inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in",
-                                           "measured mean diameter"};
+inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in", "measured mean diameter"};
 }  // namespace in_inches
 
 namespace in_millimetres {
@@ -64,17 +63,15 @@ inline constexpr Question measured_inside = {"Measured inside diameter", "lf", r
                                              "measured inside diameter"};
 inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "mm",
                                               "measured outside diameter"};
-inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm",
-                                           "measured mean diameter"};
+inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm", "measured mean diameter"};
 }  // namespace in_millimetres
 
-inline constexpr Units inches = {
-    in_inches::wire_diameter,
-    {&in_inches::inside_diameter, &in_inches::outside_diameter, &in_inches::mean_diameter},
-    in_inches::mandrel_diameter,
-    in_inches::trial_diameter,
-    {&in_inches::measured_inside, &in_inches::measured_outside, &in_inches::measured_mean},
-    "in"};
+inline constexpr Units inches = {in_inches::wire_diameter,
+                                 {&in_inches::inside_diameter, &in_inches::outside_diameter, &in_inches::mean_diameter},
+                                 in_inches::mandrel_diameter,
+                                 in_inches::trial_diameter,
+                                 {&in_inches::measured_inside, &in_inches::measured_outside, &in_inches::measured_mean},
+                                 "in"};
 inline constexpr Units millimetres = {
     in_millimetres::wire_diameter,
     {&in_millimetres::inside_diameter, &in_millimetres::outside_diameter, &in_millimetres::mean_diameter},

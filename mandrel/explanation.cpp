@@ -40,8 +40,8 @@ void write_wire(const Spring& spring, const char* symbol) {
 }
 
 constexpr const char* diameter_names[spring_diameters] = {"Inside diameter", "Outside diameter", "Mean diameter"};
-constexpr const char* mean_from[spring_diameters] = {"Mean diameter = inside + wire",
-                                                     "Mean diameter = outside - wire", nullptr};
+constexpr const char* mean_from[spring_diameters] = {"Mean diameter = inside + wire", "Mean diameter = outside - wire",
+                                                     nullptr};
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void explain_spring(const Session& session, const Spring& spring, double mandrel
   write_length("Mandrel diameter", mandrel_diameter, symbol);
   write_ratio_line(spring.wire_type, line);
   std::fputs("Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n", stdout);
-  write_length("Mean diameter = 2 (mandrel + wire) / (intercept + root of the discriminant)",
-               winding.mean_diameter, symbol);
+  write_length("Mean diameter = 2 (mandrel + wire) / (intercept + root of the discriminant)", winding.mean_diameter,
+               symbol);
   std::printf("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
   write_ratio("Ratio", line, winding.spring_index, (mandrel_diameter + spring.wire_diameter) / winding.mean_diameter);
   write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);

@@ -48,8 +48,7 @@ int run_reverse(const CommandLine& line, const GivenValues& given) {
     output_delivered();
     return EXIT_FAILURE;
   }
-  const double value =
-      winding.inside_diameter + wire_diameters_above_inside(line.diameter) * wire_diameter;
+  const double value = winding.inside_diameter + wire_diameters_above_inside(line.diameter) * wire_diameter;
   write_result(session, session.units.spring_diameter[static_cast<int>(line.diameter)]->text, value);
   if (!output_delivered()) {
     return EXIT_FAILURE;

@@ -39,8 +39,7 @@ void write_wound(const Spring& spring, double mandrel_diameter, const char* symb
     std::fputs(" winds no spring\n", stdout);
     return;
   }
-  const double value =
-      winding.inside_diameter + wire_diameters_above_inside(spring.diameter) * spring.wire_diameter;
+  const double value = winding.inside_diameter + wire_diameters_above_inside(spring.diameter) * spring.wire_diameter;
   static constexpr const char* diameter_words[spring_diameters] = {"", " outside", " mean"};
   std::printf(" winds %.3f %s%s\n", value, symbol, diameter_words[static_cast<int>(spring.diameter)]);
 }

@@ -102,8 +102,7 @@ Row row_at(const Rows& rows, long long n, double wire_diameter, SpringDiameter d
   return {{value, music.spring_index, music.mandrel_diameter, bronze.mandrel_diameter}};
 }
 
-constexpr const char* diameter_headings[spring_diameters] = {"Inside diameter", "Outside diameter",
-                                                             "Mean diameter"};
+constexpr const char* diameter_headings[spring_diameters] = {"Inside diameter", "Outside diameter", "Mean diameter"};
 
 struct Cell {
   char text[80];
@@ -124,8 +123,8 @@ Cell cell(double value, int decimals, const char* symbol) {
 bool write_text_table(const Session& session, double wire_diameter, const Rows& rows, SpringDiameter diameter) {
   const char* symbol = session.units.symbol;
   const int decimals = decimals_of(rows);
-  const char* headings[table_cells] = {diameter_headings[static_cast<int>(diameter)], "Spring index",
-                                       "Music wire", "Phosphor bronze"};
+  const char* headings[table_cells] = {diameter_headings[static_cast<int>(diameter)], "Spring index", "Music wire",
+                                       "Phosphor bronze"};
   Cell cells[table_most_rows][table_cells];
   std::size_t widths[table_cells] = {};
   for (int c = 0; c < table_cells; ++c) {
@@ -177,8 +176,8 @@ void write_csv(const Session& session, double wire_diameter, const Rows& rows, S
   const char* symbol = session.units.symbol;
   static constexpr const char* csv_diameters[spring_diameters] = {"inside diameter", "outside diameter",
                                                                   "mean diameter"};
-  std::printf("wire diameter (%s),%s (%s),spring index,music wire mandrel (%s),phosphor bronze mandrel (%s)\n",
-              symbol, csv_diameters[static_cast<int>(diameter)], symbol, symbol, symbol);
+  std::printf("wire diameter (%s),%s (%s),spring index,music wire mandrel (%s),phosphor bronze mandrel (%s)\n", symbol,
+              csv_diameters[static_cast<int>(diameter)], symbol, symbol, symbol);
   for (long long n = rows.first; n <= rows.last; ++n) {
     const Row row = row_at(rows, n, wire_diameter, diameter);
     write_in_full(wire_diameter);

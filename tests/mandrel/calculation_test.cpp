@@ -98,3 +98,64 @@ TEST(SpringWoundOn, TooLargeAMandrelWindsNoSpring) {
 }
 
 }  // namespace
+
+namespace {
+
+// An outside or a mean diameter names the same spring as the inside one
+// two or one wire diameters below it.
+TEST(CalculateFor, OutsideAndMeanDiametersGiveTheInsideDiametersResult) {
+  for (const mandrel::WireType wire_type : {mandrel::WireType::music_wire, mandrel::WireType::phosphor_bronze}) {
+    for (const double wire : {0.01, 0.04, 0.1, 1.0}) {
+      for (const double inside : {0.05, 0.203, 1.0, 5.0}) {
+        const double expected = mandrel::calculate(wire_type, wire, inside).mandrel_diameter;
+        // The diameters given differ from inside + wire by their own rounding.
+        const double rounding = 1e-14 * (inside + 2 * wire);
+        EXPECT_NEAR(mandrel::calculate_for(wire_type, wire, mandrel::SpringDiameter::outside, inside + 2 * wire)
+                        .mandrel_diameter,
+                    expected, rounding);
+        EXPECT_NEAR(
+            mandrel::calculate_for(wire_type, wire, mandrel::SpringDiameter::mean, inside + wire).mandrel_diameter,
+            expected, rounding);
+        EXPECT_EQ(mandrel::calculate_for(wire_type, wire, mandrel::SpringDiameter::inside, inside).mandrel_diameter,
+                  expected);
+      }
+    }
+  }
+  // The defaults of each diameter are one spring: 0.180 in.
+  EXPECT_NEAR(mandrel::calculate_for(mandrel::WireType::music_wire, 0.04, mandrel::SpringDiameter::outside, 0.283)
+                  .mandrel_diameter,
+              0.1798701179, 1e-9);
+  EXPECT_NEAR(mandrel::calculate_for(mandrel::WireType::music_wire, 0.04, mandrel::SpringDiameter::mean, 0.243)
+                  .mandrel_diameter,
+              0.1798701179, 1e-9);
+}
+
+// Music wire 0.1 in for 1 in, wound on 0.828 and measured at 1.05: the
+// trial's ratio 0.928 / 1.15 at index 11.5 gives the slope, and the line
+// the corrected mandrel, 0.795946.
+TEST(LineThroughTrial, CorrectsTheMandrelFromTheMeasuredSpring) {
+  const mandrel::RatioLine line = mandrel::line_through_trial(mandrel::WireType::music_wire, 0.1, 0.828, 1.15);
+  EXPECT_EQ(line.intercept, 0.980364);
+  EXPECT_NEAR(line.slope, (0.928 / 1.15 - 0.980364) / 11.5, 1e-15);
+  const mandrel::Calculation corrected = mandrel::calculate_for_mean(line, 0.1, 1.1);
+  EXPECT_NEAR(corrected.mandrel_diameter, 0.7959456, 1e-6);
+  // The line goes through the measured point: that mandrel winds that spring.
+  EXPECT_NEAR(mandrel::calculate_for_mean(line, 0.1, 1.15).mandrel_diameter, 0.828, 1e-12);
+  EXPECT_NEAR(mandrel::spring_wound_on(line, 0.1, 0.828).mean_diameter, 1.15, 1e-12);
+}
+
+// A trial on the chart's own mandrel that came off as wanted gives the
+// chart's line back.
+TEST(LineThroughTrial, OfASpringAsWantedIsTheChartsLine) {
+  for (const mandrel::WireType wire_type : {mandrel::WireType::music_wire, mandrel::WireType::phosphor_bronze}) {
+    for (const double inside : {0.16, 0.203, 0.56}) {
+      const mandrel::Calculation chart = mandrel::calculate(wire_type, 0.04, inside);
+      const mandrel::RatioLine line =
+          mandrel::line_through_trial(wire_type, 0.04, chart.mandrel_diameter, chart.mean_diameter);
+      EXPECT_NEAR(line.slope, mandrel::ratio_line(wire_type).slope, 1e-15);
+      EXPECT_EQ(line.intercept, mandrel::ratio_line(wire_type).intercept);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The table for a wire, run as a user runs it: its rows, its steps, both
+// wire types against the calculation, its width, and its CSV read back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculation.hpp"
+#include "mandrel_texts.hpp"
+#include "program.hpp"
+
+namespace {
+
+using testing_support::Finished;
+using testing_support::mandrel_path;
+
+Finished run_mandrel(const std::vector<std::string>& arguments, const std::string& input = "") {
+  return testing_support::run_program(mandrel_path, input, testing_support::Input::piped,
+                                      testing_support::Output::piped, arguments);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string printed(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+// The rows of a text table: every cell split at its blanks.
+std::vector<std::vector<std::string>> cells_of(const std::vector<std::string>& rows) {
+  std::vector<std::vector<std::string>> cells;
+  for (const std::string& row : rows) {
+    std::istringstream stream(row);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+      words.push_back(word);
+    }
+    cells.push_back(words);
+  }
+  return cells;
+}
+
+struct TableCase {
+  std::vector<std::string> arguments;
+  std::string heading;
+  std::string columns;
+  double wire;
+  double first;
+  double step;
+  int rows;
+  const char* unit;
+  mandrel::SpringDiameter diameter;
+};
+
+// The chart's indices 5 to 15 in round steps of the 1-2-5 series, the
+// largest that gives 11 rows or more; each row's mandrels are the
+// calculation's for both wire types.
+TEST(Table, ListsRoundDiametersOverTheChartForBothWireTypes) {
+  const std::vector<TableCase> cases = {
+      {{"--table", "--wire-diameter=0.04"},
+       "Mandrel diameters for a wire of 0.04 in",
+       "Inside diameter  Spring index  Music wire  Phosphor bronze",
+       0.04,
+       0.16,
+       0.02,
+       21,
+       "in",
+       mandrel::SpringDiameter::inside},
+      {{"--table", "-m", "--wire-diameter=1"},
+       "Mandrel diameters for a wire of 1 mm",
+       "Inside diameter  Spring index  Music wire  Phosphor bronze",
+       1,
+       4,
+       1,
+       11,
+       "mm",
+       mandrel::SpringDiameter::inside},
+      {{"--table", "-o", "--wire-diameter=0.025"},
+       "Mandrel diameters for a wire of 0.025 in",
+       "Outside diameter  Spring index  Music wire  Phosphor bronze",
+       0.025,
+       0.16,
+       0.02,
+       13,
+       "in",
+       mandrel::SpringDiameter::outside},
+      {{"--table", "--mean", "--wire-diameter=0.5mm", "-m"},
+       "Mandrel diameters for a wire of 0.5 mm",
+       "Mean diameter  Spring index  Music wire  Phosphor bronze",
+       0.5,
+       2.5,
+       0.5,
+       11,
+       "mm",
+       mandrel::SpringDiameter::mean},
+  };
+  for (const TableCase& c : cases) {
+    const Finished run = run_mandrel(c.arguments);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 3U + c.rows) << c.heading;
+    EXPECT_EQ(lines[0], c.heading);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(cells_of({lines[2]})[0], cells_of({c.columns})[0]);
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), 79U) << line;
+    }
+    const std::vector<std::vector<std::string>> rows = cells_of({lines.begin() + 3, lines.end()});
+    for (int r = 0; r < c.rows; ++r) {
+      const double value = c.first + r * c.step;
+      const mandrel::Calculation music =
+          mandrel::calculate_for(mandrel::WireType::music_wire, c.wire, c.diameter, value);
+      const mandrel::Calculation bronze =
+          mandrel::calculate_for(mandrel::WireType::phosphor_bronze, c.wire, c.diameter, value);
+      const std::vector<std::string> expected = {printed(value),
+                                                 c.unit,
+                                                 printed(music.spring_index),
+                                                 printed(music.mandrel_diameter),
+                                                 c.unit,
+                                                 printed(bronze.mandrel_diameter),
+                                                 c.unit};
+      EXPECT_EQ(rows[r], expected) << c.heading << " row " << r;
+    }
+    // The rows cover the chart: one step more on either side leaves it.
+    const double above_inside = mandrel::wire_diameters_above_inside(c.diameter);
+    const auto index_of = [&](double value) { return value / c.wire + 1 - above_inside; };
+    EXPECT_GE(index_of(c.first), 5 - 1e-12) << c.heading;
+    EXPECT_LT(index_of(c.first - c.step), 5) << c.heading;
+    EXPECT_LE(index_of(c.first + (c.rows - 1) * c.step), 15 + 1e-12) << c.heading;
+    EXPECT_GT(index_of(c.first + c.rows * c.step), 15) << c.heading;
+  }
+}
+
+// Only the wire diameter is asked, with its default; the table follows
+// the answer's line after an empty line.
+TEST(Table, AsksOnlyTheWireDiameter) {
+  const Finished run = run_mandrel({"--table"}, "\n");
+  const std::string asked =
+      "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\nWire diameter [0.04 in] ? \n"
+      "Mandrel diameters for a wire of 0.04 in\n";
+  EXPECT_EQ(run.out.substr(0, asked.size()), asked);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, asked + run_mandrel({"--table", "--wire-diameter=0.04"}).out.substr(40));
+}
+
+// The CSV holds every value in full: read back, each is the calculation's
+// own double.
+TEST(Table, CsvReadsBackAsTheCalculation) {
+  const Finished run = run_mandrel({"--csv", "-m", "--wire-diameter=1"});
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 12U);
+  EXPECT_EQ(lines[0],
+            "wire diameter (mm),inside diameter (mm),spring index,music wire mandrel (mm),"
+            "phosphor bronze mandrel (mm)");
+  for (int r = 0; r < 11; ++r) {
+    std::vector<double> values;
+    std::istringstream stream(lines[1 + r]);
+    for (std::string field; std::getline(stream, field, ',');) {
+      values.push_back(std::strtod(field.c_str(), nullptr));
+    }
+    const double inside = 4 + r;
+    const std::vector<double> expected = {
+        1, inside, inside + 1, mandrel::calculate(mandrel::WireType::music_wire, 1, inside).mandrel_diameter,
+        mandrel::calculate(mandrel::WireType::phosphor_bronze, 1, inside).mandrel_diameter};
+    EXPECT_EQ(values, expected) << lines[1 + r];
+  }
+  EXPECT_EQ(lines[4], "1,7,8,6.047008,6.1770000000000005");  // the shortest texts that read back
+}
+
+TEST(Table, WiresThatGiveNoTableAreRefused) {
+  struct Refusal {
+    const char* wire;
+    const char* message;
+  };
+  for (const Refusal& refusal : {Refusal{"0", "mandrel: no table: the wire diameter is not positive\n"},
+                                 Refusal{"-0.04", "mandrel: no table: the wire diameter is not positive\n"},
+                                 Refusal{"1e-200", "mandrel: no table: the wire diameter is beyond its range\n"},
+                                 Refusal{"1e15",
+                                         "mandrel: no table: this wire's lines would be wider than 79 "
+                                         "columns\n"}}) {
+    const Finished run = run_mandrel({"--table", std::string("--wire-diameter=") + refusal.wire});
+    EXPECT_EQ(run.out, "") << refusal.wire;
+    EXPECT_EQ(run.err.substr(run.err.find("mandrel: no table")), refusal.message) << refusal.wire;
+    EXPECT_EQ(run.status, 1) << refusal.wire;
+  }
+}
+
+}  // namespace
