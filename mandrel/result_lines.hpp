@@ -38,8 +38,10 @@ void report_no_result(Session& session, const char* message);
 
 // Off the chart the ratio line is an extrapolation: said with the index,
 // in three significant digits or as many more as it takes to show it off
-// the chart (4.9996 is not "5").
-void warn_if_off_the_chart(double spring_index);
+// the chart (4.9996 is not "5"). An index worked out with some rounding
+// in it is taken as on the chart within that much of its ends, a relative
+// error.
+void warn_if_off_the_chart(double spring_index, double rounding = 0);
 
 // A mandrel diameter that is not positive winds nothing.
 void warn_if_not_positive(const PrintedDiameter& mandrel_diameter);

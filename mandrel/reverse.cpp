@@ -13,6 +13,11 @@ namespace mandrel {
 
 namespace {
 
+// The root carries a few units of rounding in its last places, from the
+// square root and the divisions: the index of a mandrel the forward gave
+// for a spring at the chart's end lands within 1e-15 of it, on either side.
+constexpr double root_rounding = 1e-12;
+
 // Why a mandrel winds nothing, or 0 when it winds a spring.
 const char* no_spring_message(double wire_diameter, double mandrel_diameter, const Winding& winding) {
   if (wire_diameter == 0) {
@@ -53,7 +58,7 @@ int run_reverse(const CommandLine& line, const GivenValues& given) {
   if (!output_delivered()) {
     return EXIT_FAILURE;
   }
-  warn_if_off_the_chart(winding.spring_index);
+  warn_if_off_the_chart(winding.spring_index, root_rounding);
   if (line.explain) {
     explain_spring(session, {wire_type, wire_diameter, line.diameter, value}, mandrel_diameter, winding);
   }

@@ -72,15 +72,11 @@ void write_stock_sizes(Session& session, const Spring& spring, double mandrel_di
   } else if ((below + 1) / parts <= mandrel_diameter) {
     below += 1;
   }
-  const bool on_a_size = below / parts == mandrel_diameter;
-  if (on_a_size && below > 0) {
-    write_stock_size("", below, in_inches, spring);
-    return;
-  }
+  // No stock mandrel is 0 or less: a result there has the smallest above it.
   if (below > 0) {
     write_stock_size(" below", below, in_inches, spring);
   }
-  write_stock_size(" above", below + 1, in_inches, spring);
+  write_stock_size(" above", below + 1 > 1 ? below + 1 : 1, in_inches, spring);
 }
 
 }  // namespace mandrel

@@ -8,8 +8,8 @@
 namespace mandrel {
 
 // "Stock mandrel below: 11/64 in (0.172 in) winds 0.193 in" and the line
-// above; one line when the result is a stock size. The spring is named by
-// the diameter the run was asked for.
+// above: the largest size not above the result and the next. The spring is
+// named by the diameter the run was asked for.
 void write_stock_sizes(Session& session, const Spring& spring, double mandrel_diameter);
 
 }  // namespace mandrel

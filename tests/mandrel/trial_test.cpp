@@ -1,0 +1,104 @@
+// A trial winding's correction, run as a user runs it: the example, the
+// questions and their defaults, the trial that wound what was wanted, and
+// the measurements that fix no line.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.hpp"
+#include "mandrel_texts.hpp"
+#include "program.hpp"
+
+namespace {
+
+using testing_support::Finished;
+using testing_support::mandrel_path;
+
+Finished run_mandrel(const std::vector<std::string>& arguments, const std::string& input = "") {
+  return testing_support::run_program(mandrel_path, input, testing_support::Input::piped,
+                                      testing_support::Output::piped, arguments);
+}
+
+const std::vector<std::string> spring_of_the_example = {"--wire-type=0", "--wire-diameter=0.1",
+                                                        "--inside-diameter=1"};
+
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+// Asked after the result, with the mandrel as printed and the diameter
+// wanted as defaults.
+TEST(Trial, AsksForTheTrialAfterTheResult) {
+  const Finished run = run_mandrel({"--trial"}, "0\n0.1\n1\n\n1.05\n");
+  EXPECT_EQ(run.out, testing_support::dialogue_questions +
+                         std::string("\nRecommended mandrel diameter = 0.828 in\n"
+                                     "Trial mandrel diameter [0.828 in] ? Measured inside diameter [1 in] ? \n"
+                                     "Corrected mandrel diameter = 0.796 in\n"));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+struct TrialCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const TrialCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class Trials : public ::testing::TestWithParam<TrialCase> {};
+
+TEST_P(Trials, CorrectTheMandrelOrSayWhyNot) {
+  const TrialCase& c = GetParam();
+  const Finished run = run_mandrel(with(spring_of_the_example, c.arguments));
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.status);
+}
+
+const std::string result = "Recommended mandrel diameter = 0.828 in\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Windings, Trials,
+    ::testing::Values(
+        // 0.828 wound 1.05 for 1: the coil of wire springs back more than the chart's.
+        TrialCase{"example", {"-t", "--trial-diameter=0.828", "--measured-diameter=1.05"},
+                  result + "Corrected mandrel diameter = 0.796 in\n", "", 0},
+        // It wound what was wanted: the trial mandrel is the answer.
+        TrialCase{"as_wanted", {"-t", "--trial-diameter=0.828", "--measured-diameter=1"},
+                  result + "Corrected mandrel diameter = 0.828 in\n", "", 0},
+        TrialCase{"as_wanted_on_another_mandrel", {"-t", "--trial-diameter=0.8", "--measured-diameter=1"},
+                  result + "Corrected mandrel diameter = 0.800 in\n", "", 0},
+        // It came off smaller: the wire springs back less, the mandrel grows.
+        TrialCase{"smaller", {"-t", "--trial-diameter=0.828", "--measured-diameter=0.98"},
+                  result + "Corrected mandrel diameter = 0.843 in\n", "", 0},
+        // The spring named by its inside diameter is measured there.
+        TrialCase{"another_diameter", {"-t", "-o", "--trial-diameter=0.828", "--measured-diameter=1.25"}, "",
+                  "mandrel: --outside and --inside-diameter do not go together (see mandrel --help)\n", 2},
+        TrialCase{"not_above_the_mandrel", {"-t", "--trial-diameter=0.828", "--measured-diameter=0.828"}, result,
+                  "mandrel: no correction: the measured spring is not above the trial mandrel\n", 1},
+        TrialCase{"ratio_below_0_on_the_chart", {"-t", "--trial-diameter=0.1", "--measured-diameter=0.5"}, result,
+                  "mandrel: no correction: the trial puts the ratio outside 0 to 1\n", 1},
+        TrialCase{"ratio_above_1_on_the_chart", {"-t", "--trial-diameter=0.99", "--measured-diameter=0.995"},
+                  result, "mandrel: no correction: the trial puts the ratio outside 0 to 1\n", 1}),
+    testing_support::case_name);
+
+// The measured diameter is the one the run names: an outside diameter 0.2
+// above the inside one is the same spring.
+TEST(Trial, MeasuresTheDiameterTheRunNames) {
+  const Finished run = run_mandrel({"-t", "-o", "--wire-type=0", "--wire-diameter=0.1", "--outside-diameter=1.2",
+                                    "--trial-diameter=0.828", "--measured-diameter=1.25"});
+  EXPECT_EQ(run.out, result + "Corrected mandrel diameter = 0.796 in\n");
+  const Finished asked = run_mandrel({"-t", "-o"}, "0\n0.1\n1.2\n\n");
+  EXPECT_NE(asked.out.find("Trial mandrel diameter [0.828 in] ? Measured outside diameter [1.2 in] ? \n"
+                           "Corrected mandrel diameter = 0.828 in\n"),
+            std::string::npos)
+      << asked.out;
+}
+
+}  // namespace
