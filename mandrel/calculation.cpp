@@ -33,10 +33,11 @@ Winding spring_wound_on(WireType wire_type, double wire_diameter, double mandrel
 Winding spring_wound_on(const RatioLine& line, double wire_diameter, double mandrel_diameter) {
   const double coil = mandrel_diameter + wire_diameter;  // M + d
   const double discriminant = line.intercept * line.intercept + 4 * (line.slope / wire_diameter) * coil;
-  if (!(discriminant >= 0) || !std::isfinite(discriminant)) {
-    return {false, 0, 0, 0};
-  }
   Winding winding{};
+  winding.discriminant = discriminant;
+  if (!(discriminant >= 0) || !std::isfinite(discriminant)) {
+    return winding;
+  }
   winding.found = true;
   winding.mean_diameter = 2 * coil / (line.intercept + std::sqrt(discriminant));
   winding.inside_diameter = winding.mean_diameter - wire_diameter;

@@ -111,6 +111,7 @@ Calculation calculate_for(WireType wire_type, double wire_diameter, SpringDiamet
 // than any spring of the line winds on; found is then false.
 struct Winding {
   bool found;
+  double discriminant;  // a^2 + 4 (b/d) (M + d)
   double mean_diameter;
   double inside_diameter;
   double spring_index;

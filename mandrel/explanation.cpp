@@ -66,8 +66,9 @@ void explain_spring(const Session& session, const Spring& spring, double mandrel
   write_length("Mandrel diameter", mandrel_diameter, symbol);
   write_ratio_line(spring.wire_type, line);
   std::fputs("Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n", stdout);
-  write_length("Mean diameter = 2 (mandrel + wire) / (intercept + root of the discriminant)", winding.mean_diameter,
-               symbol);
+  std::printf("Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = %s\n",
+              shown(winding.discriminant).text);
+  write_length("Mean diameter = 2 (mandrel + wire) / (intercept + sqrt(discriminant))", winding.mean_diameter, symbol);
   std::printf("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
   write_ratio("Ratio", line, winding.spring_index, (mandrel_diameter + spring.wire_diameter) / winding.mean_diameter);
   write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);

@@ -77,9 +77,8 @@ ShownIndex shown_index(double spring_index) {
 }  // namespace
 
 void warn_if_off_the_chart(double spring_index, double rounding) {
-  if (!on_the_chart(spring_index) && !on_the_chart(spring_index * (spring_index < chart_lowest_index
-                                                                       ? 1 + rounding
-                                                                       : 1 - rounding))) {
+  if (!on_the_chart(spring_index) &&
+      !on_the_chart(spring_index * (spring_index < chart_lowest_index ? 1 + rounding : 1 - rounding))) {
     std::fprintf(stderr, outside_chart_format, shown_index(spring_index).text);
   }
 }

@@ -227,10 +227,167 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"long_utf8_cut_whole", {e_acute(100)}, "", wrong_argument(e_acute(27) + "..."), 2}),
     testing_support::case_name);
 
+// Values given as options answer their questions, which are not asked;
+// with none left, standard output is the result line alone.
+struct GivenCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const GivenCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class GivenValues : public ::testing::TestWithParam<GivenCase> {};
+
+TEST_P(GivenValues, AnswerTheirQuestions) {
+  const GivenCase& c = GetParam();
+  const Finished run =
+      run_program(mandrel_path, c.input, testing_support::Input::piped, testing_support::Output::piped, c.arguments);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.status);
+}
+
+const std::string banner_line = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, GivenValues,
+    ::testing::Values(
+        GivenCase{"every_value",
+                  {"--wire-type=music", "--wire-diameter=0.1", "--inside-diameter=1"},
+                  "",
+                  "Recommended mandrel diameter = 0.828 in\n",
+                  "",
+                  0},
+        GivenCase{"separate_values",
+                  {"--wire-type", "bronze", "--wire-diameter", "0.1", "--inside-diameter", "1"},
+                  "",
+                  "Recommended mandrel diameter = 0.851 in\n",
+                  "",
+                  0},
+        GivenCase{"abbreviated_and_fractions",
+                  {"--wire-t=0", "--wire-d=1/16", "--ins=3/8"},
+                  "",
+                  "Recommended mandrel diameter = 0.328 in\n",
+                  "",
+                  0},
+        GivenCase{"outside",
+                  {"--wire-type=0", "--wire-diameter=0.04", "--outside-diameter=0.283"},
+                  "",
+                  "Recommended mandrel diameter = 0.180 in\n",
+                  "",
+                  0},
+        GivenCase{"metric_mean",
+                  {"-m", "--wire-type=0", "--wire-diameter=1", "--mean-diameter=6"},
+                  "",
+                  "Recommended mandrel diameter = 4.434 mm\n",
+                  "",
+                  0},
+        GivenCase{"some_values_asks_the_rest",
+                  {"--wire-diameter=0.1"},
+                  "0\n1\n",
+                  banner_line + "Wire type: music wire [0] or phosphorus bronze (1) [0] ? " +
+                      "Spring inside diameter [0.203 in] ? \n" + "Recommended mandrel diameter = 0.828 in\n",
+                  "",
+                  0},
+        GivenCase{"converted_and_noted",
+                  {"--wire-type=0", "--wire-diameter=1.2mm", "--inside-diameter=0.25"},
+                  "",
+                  "Recommended mandrel diameter = 0.221 in\n",
+                  "mandrel: 1.2 mm is 0.047244094 in\n",
+                  0},
+        GivenCase{"negative_and_noted",
+                  {"--wire-type=0", "--wire-diameter=-0.04", "--inside-diameter=0.203"},
+                  "",
+                  "Recommended mandrel diameter = 0.208 in\n",
+                  testing_support::errors::negative("wire diameter") + testing_support::errors::off_chart("-4.08"),
+                  0},
+        GivenCase{"zero_wire",
+                  {"--wire-type=0", "--wire-diameter=0", "--inside-diameter=0.203"},
+                  "",
+                  "",
+                  testing_support::errors::zero_wire,
+                  1},
+        // Refused before anything is asked or written.
+        GivenCase{"no_number",
+                  {"--wire-diameter=o.035"},
+                  "",
+                  "",
+                  "mandrel: --wire-diameter takes a length, not 'o.035' (see mandrel --help)\n",
+                  2},
+        GivenCase{"text_after_the_number",
+                  {"--inside-diameter=1 thick"},
+                  "",
+                  "",
+                  "mandrel: --inside-diameter takes a length, not '1 thick' (see mandrel --help)\n",
+                  2},
+        GivenCase{"not_a_wire_type",
+                  {"--wire-type=2"},
+                  "",
+                  "",
+                  "mandrel: --wire-type takes 0, 1, music or bronze, not '2' (see mandrel --help)\n",
+                  2},
+        GivenCase{"value_shown_safely",
+                  {"--wire-diameter=\x1b[31m"},
+                  "",
+                  "",
+                  "mandrel: --wire-diameter takes a length, not '\\e[31m' (see mandrel --help)\n",
+                  2},
+        GivenCase{"ambiguous", {"--m"}, "", "", "mandrel: ambiguous option '--m' (see mandrel --help)\n", 2},
+        GivenCase{"needs_a_value",
+                  {"--wire-diameter"},
+                  "",
+                  "",
+                  "mandrel: option '--wire-diameter' needs a value (see mandrel --help)\n",
+                  2},
+        GivenCase{"takes_no_value",
+                  {"--metric=yes"},
+                  "",
+                  "",
+                  "mandrel: option '--metric=yes' takes no value (see mandrel --help)\n",
+                  2},
+        GivenCase{"conflict",
+                  {"--table", "-r"},
+                  "",
+                  "",
+                  "mandrel: --table and --reverse do not go together (see mandrel --help)\n",
+                  2},
+        GivenCase{"needs_its_mode",
+                  {"--mandrel-diameter=0.18"},
+                  "",
+                  "",
+                  "mandrel: --mandrel-diameter goes only with --reverse (see mandrel --help)\n",
+                  2}),
+    testing_support::case_name);
+
 TEST(Options, HelpNamesTheOptionsTheStatusesAndTheManual) {
   const Finished run =
       run_program(mandrel_path, "", testing_support::Input::piped, testing_support::Output::piped, {"--help"});
-  for (const char* part : {"-m, --metric", "-h, --help", "--version", "Exit status", "  2  ", "man mandrel"}) {
+  for (const char* part : {"-m, --metric",
+                           "-o, --outside",
+                           "--mean ",
+                           "--table",
+                           "--csv",
+                           "-r, --reverse",
+                           "--stock",
+                           "-t, --trial",
+                           "-e, --explain",
+                           "--wire-type=N",
+                           "--wire-diameter=X",
+                           "--inside-diameter=X",
+                           "--outside-diameter=X",
+                           "--mean-diameter=X",
+                           "--mandrel-diameter=X",
+                           "--trial-diameter=X",
+                           "--measured-diameter=X",
+                           "-h, --help",
+                           "--version",
+                           "Exit status",
+                           "  2  ",
+                           "man mandrel"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
 }

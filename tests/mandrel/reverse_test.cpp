@@ -49,8 +49,7 @@ TEST(Reverse, AsksForTheMandrelAndPrintsTheSpring) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
   const Finished metric = run_mandrel({"-mr"}, "\n\n\n");
-  EXPECT_NE(metric.out.find("Mandrel diameter [4.434 mm] ? \nSpring inside diameter = 4.999 mm\n"),
-            std::string::npos)
+  EXPECT_NE(metric.out.find("Mandrel diameter [4.434 mm] ? \nSpring inside diameter = 4.999 mm\n"), std::string::npos)
       << metric.out;
   EXPECT_EQ(last_line(run_mandrel({"-ro"}, "\n\n\n").out), "Spring outside diameter = 0.283 in\n");
   EXPECT_EQ(last_line(run_mandrel({"-r", "--mean"}, "\n\n\n").out), "Spring mean diameter = 0.243 in\n");
@@ -63,11 +62,11 @@ TEST(Reverse, GivesBackTheSpringOfTheForwardsMandrel) {
     for (const double wire : {0.02, 0.04, 0.1, 0.25}) {
       for (const int index : {5, 8, 11, 15}) {
         const double inside = wire * (index - 1);
-        const double mandrel = mandrel::calculate(mandrel::wire_type_of(wire_type[0] == '1' ? 1 : 0), wire, inside)
-                                   .mandrel_diameter;
-        const Finished run = run_mandrel({"-r", std::string("--wire-type=") + wire_type,
-                                          "--wire-diameter=" + in_full(wire),
-                                          "--mandrel-diameter=" + in_full(mandrel)});
+        const double mandrel =
+            mandrel::calculate(mandrel::wire_type_of(wire_type[0] == '1' ? 1 : 0), wire, inside).mandrel_diameter;
+        const Finished run =
+            run_mandrel({"-r", std::string("--wire-type=") + wire_type, "--wire-diameter=" + in_full(wire),
+                         "--mandrel-diameter=" + in_full(mandrel)});
         EXPECT_EQ(run.out, "Spring inside diameter = " + printed(inside) + " in\n")
             << wire_type << " " << wire << " " << index;
         EXPECT_EQ(run.err, "");
@@ -92,8 +91,8 @@ class ReverseEdges : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(ReverseEdges, SayWhatTheMandrelWinds) {
   const EdgeCase& c = GetParam();
-  const Finished run = run_mandrel(
-      {"-r", "--wire-type=0", std::string("--wire-diameter=") + c.wire, std::string("--mandrel-diameter=") + c.mandrel});
+  const Finished run = run_mandrel({"-r", "--wire-type=0", std::string("--wire-diameter=") + c.wire,
+                                    std::string("--mandrel-diameter=") + c.mandrel});
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err, c.err);
   EXPECT_EQ(run.status, c.status);

@@ -99,6 +99,22 @@ TEST(Screen, IsNotTouchedOnADumbTerminal) {
   }
 }
 
+// A run given every value asks nothing: the terminal gets the result
+// line alone, in its own colours, for a script to read.
+TEST(Screen, IsNotTouchedWhenNothingIsAsked) {
+  const ScopedEnvironment term("TERM", "xterm");
+  const testing_support::Finished run = testing_support::run_in_terminal(
+      mandrel_path, {}, "] ? ", {}, {}, {"--wire-type=0", "--wire-diameter=0.1", "--inside-diameter=1"});
+  EXPECT_EQ(run.out, "Recommended mandrel diameter = 0.828 in\r\n");
+  EXPECT_EQ(run.status, 0);
+  // One question left, and the screen is set up for it.
+  const testing_support::Finished asked =
+      testing_support::run_in_terminal(mandrel_path, {""}, "] ? ", {}, {}, {"--wire-type=0", "--wire-diameter=0.1"});
+  EXPECT_EQ(asked.out.rfind("\x1b[8;25;80t\x1b[42m\x1b[93m\x1b[2J\x1b[H", 0), 0U);
+  EXPECT_NE(asked.out.find("Spring inside diameter [0.203 in] ? "), std::string::npos);
+  EXPECT_EQ(asked.out.find("Wire diameter ["), std::string::npos);
+}
+
 TEST(Screen, IsNotTouchedWhenOutputIsNoTerminal) {
   const ScopedEnvironment term("TERM", "xterm");
   const testing_support::Finished run = testing_support::run_program(mandrel_path, "\n\n\n");

@@ -39,35 +39,34 @@ TEST_P(StockSizes, FollowTheResult) {
 // and 3/16 in 0.21223 in of 0.04 in music wire (worked out apart).
 INSTANTIATE_TEST_SUITE_P(
     Mandrels, StockSizes,
-    ::testing::Values(
-        StockCase{"defaults",
-                  {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0.203"},
-                  "Recommended mandrel diameter = 0.180 in\n"
-                  "Stock mandrel below: 11/64 in (0.172 in) winds 0.193 in\n"
-                  "Stock mandrel above: 3/16 in (0.188 in) winds 0.212 in\n"},
-        StockCase{"millimetres",
-                  {"-m", "--wire-type=0", "--wire-diameter=1", "--inside-diameter=5"},
-                  "Recommended mandrel diameter = 4.434 mm\n"
-                  "Stock mandrel below: 4.4 mm winds 4.959 mm\n"
-                  "Stock mandrel above: 4.5 mm winds 5.079 mm\n"},
-        StockCase{"whole_inches_and_fractions",
-                  {"--wire-type=1", "--wire-diameter=0.25", "--inside-diameter=3"},
-                  "Recommended mandrel diameter = 2.487 in\n"
-                  "Stock mandrel below: 2 31/64 in (2.484 in) winds 2.996 in\n"
-                  "Stock mandrel above: 2 1/2 in (2.500 in) winds 3.018 in\n"},
-        StockCase{"outside_diameters",
-                  {"-o", "--wire-type=0", "--wire-diameter=0.04", "--outside-diameter=0.283"},
-                  "Recommended mandrel diameter = 0.180 in\n"
-                  "Stock mandrel below: 11/64 in (0.172 in) winds 0.273 in outside\n"
-                  "Stock mandrel above: 3/16 in (0.188 in) winds 0.292 in outside\n"},
-        StockCase{"below_the_smallest_size",
-                  {"--wire-type=0", "--wire-diameter=0.004", "--inside-diameter=0.012"},
-                  "Recommended mandrel diameter = 0.011 in\n"
-                  "Stock mandrel above: 1/64 in (0.016 in) winds 0.017 in\n"},
-        StockCase{"no_size_below_zero",
-                  {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0"},
-                  "Recommended mandrel diameter = -0.001 in\n"
-                  "Stock mandrel above: 1/64 in (0.016 in) winds 0.018 in\n"}),
+    ::testing::Values(StockCase{"defaults",
+                                {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0.203"},
+                                "Recommended mandrel diameter = 0.180 in\n"
+                                "Stock mandrel below: 11/64 in (0.172 in) winds 0.193 in\n"
+                                "Stock mandrel above: 3/16 in (0.188 in) winds 0.212 in\n"},
+                      StockCase{"millimetres",
+                                {"-m", "--wire-type=0", "--wire-diameter=1", "--inside-diameter=5"},
+                                "Recommended mandrel diameter = 4.434 mm\n"
+                                "Stock mandrel below: 4.4 mm winds 4.959 mm\n"
+                                "Stock mandrel above: 4.5 mm winds 5.079 mm\n"},
+                      StockCase{"whole_inches_and_fractions",
+                                {"--wire-type=1", "--wire-diameter=0.25", "--inside-diameter=3"},
+                                "Recommended mandrel diameter = 2.487 in\n"
+                                "Stock mandrel below: 2 31/64 in (2.484 in) winds 2.996 in\n"
+                                "Stock mandrel above: 2 1/2 in (2.500 in) winds 3.018 in\n"},
+                      StockCase{"outside_diameters",
+                                {"-o", "--wire-type=0", "--wire-diameter=0.04", "--outside-diameter=0.283"},
+                                "Recommended mandrel diameter = 0.180 in\n"
+                                "Stock mandrel below: 11/64 in (0.172 in) winds 0.273 in outside\n"
+                                "Stock mandrel above: 3/16 in (0.188 in) winds 0.292 in outside\n"},
+                      StockCase{"below_the_smallest_size",
+                                {"--wire-type=0", "--wire-diameter=0.004", "--inside-diameter=0.012"},
+                                "Recommended mandrel diameter = 0.011 in\n"
+                                "Stock mandrel above: 1/64 in (0.016 in) winds 0.017 in\n"},
+                      StockCase{"no_size_below_zero",
+                                {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0"},
+                                "Recommended mandrel diameter = -0.001 in\n"
+                                "Stock mandrel above: 1/64 in (0.016 in) winds 0.018 in\n"}),
     testing_support::case_name);
 
 }  // namespace

@@ -21,8 +21,7 @@ Finished run_mandrel(const std::vector<std::string>& arguments, const std::strin
                                       testing_support::Output::piped, arguments);
 }
 
-const std::vector<std::string> spring_of_the_example = {"--wire-type=0", "--wire-diameter=0.1",
-                                                        "--inside-diameter=1"};
+const std::vector<std::string> spring_of_the_example = {"--wire-type=0", "--wire-diameter=0.1", "--inside-diameter=1"};
 
 std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
   arguments.insert(arguments.end(), more.begin(), more.end());
@@ -63,30 +62,54 @@ TEST_P(Trials, CorrectTheMandrelOrSayWhyNot) {
 
 const std::string result = "Recommended mandrel diameter = 0.828 in\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Windings, Trials,
-    ::testing::Values(
-        // 0.828 wound 1.05 for 1: the coil of wire springs back more than the chart's.
-        TrialCase{"example", {"-t", "--trial-diameter=0.828", "--measured-diameter=1.05"},
-                  result + "Corrected mandrel diameter = 0.796 in\n", "", 0},
-        // It wound what was wanted: the trial mandrel is the answer.
-        TrialCase{"as_wanted", {"-t", "--trial-diameter=0.828", "--measured-diameter=1"},
-                  result + "Corrected mandrel diameter = 0.828 in\n", "", 0},
-        TrialCase{"as_wanted_on_another_mandrel", {"-t", "--trial-diameter=0.8", "--measured-diameter=1"},
-                  result + "Corrected mandrel diameter = 0.800 in\n", "", 0},
-        // It came off smaller: the wire springs back less, the mandrel grows.
-        TrialCase{"smaller", {"-t", "--trial-diameter=0.828", "--measured-diameter=0.98"},
-                  result + "Corrected mandrel diameter = 0.843 in\n", "", 0},
-        // The spring named by its inside diameter is measured there.
-        TrialCase{"another_diameter", {"-t", "-o", "--trial-diameter=0.828", "--measured-diameter=1.25"}, "",
-                  "mandrel: --outside and --inside-diameter do not go together (see mandrel --help)\n", 2},
-        TrialCase{"not_above_the_mandrel", {"-t", "--trial-diameter=0.828", "--measured-diameter=0.828"}, result,
-                  "mandrel: no correction: the measured spring is not above the trial mandrel\n", 1},
-        TrialCase{"ratio_below_0_on_the_chart", {"-t", "--trial-diameter=0.1", "--measured-diameter=0.5"}, result,
-                  "mandrel: no correction: the trial puts the ratio outside 0 to 1\n", 1},
-        TrialCase{"ratio_above_1_on_the_chart", {"-t", "--trial-diameter=0.99", "--measured-diameter=0.995"},
-                  result, "mandrel: no correction: the trial puts the ratio outside 0 to 1\n", 1}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Windings, Trials,
+                         ::testing::Values(
+                             // 0.828 wound 1.05 for 1: the coil of wire springs back more than the chart's.
+                             TrialCase{"example",
+                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=1.05"},
+                                       result + "Corrected mandrel diameter = 0.796 in\n",
+                                       "",
+                                       0},
+                             // It wound what was wanted: the trial mandrel is the answer.
+                             TrialCase{"as_wanted",
+                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=1"},
+                                       result + "Corrected mandrel diameter = 0.828 in\n",
+                                       "",
+                                       0},
+                             TrialCase{"as_wanted_on_another_mandrel",
+                                       {"-t", "--trial-diameter=0.8", "--measured-diameter=1"},
+                                       result + "Corrected mandrel diameter = 0.800 in\n",
+                                       "",
+                                       0},
+                             // It came off smaller: the wire springs back less, the mandrel grows.
+                             TrialCase{"smaller",
+                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=0.98"},
+                                       result + "Corrected mandrel diameter = 0.843 in\n",
+                                       "",
+                                       0},
+                             // The spring named by its inside diameter is measured there.
+                             TrialCase{
+                                 "another_diameter",
+                                 {"-t", "-o", "--trial-diameter=0.828", "--measured-diameter=1.25"},
+                                 "",
+                                 "mandrel: --outside and --inside-diameter do not go together (see mandrel --help)\n",
+                                 2},
+                             TrialCase{"not_above_the_mandrel",
+                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=0.828"},
+                                       result,
+                                       "mandrel: no correction: the measured spring is not above the trial mandrel\n",
+                                       1},
+                             TrialCase{"ratio_below_0_on_the_chart",
+                                       {"-t", "--trial-diameter=0.1", "--measured-diameter=0.5"},
+                                       result,
+                                       "mandrel: no correction: the trial puts the ratio outside 0 to 1\n",
+                                       1},
+                             TrialCase{"ratio_above_1_on_the_chart",
+                                       {"-t", "--trial-diameter=0.99", "--measured-diameter=0.995"},
+                                       result,
+                                       "mandrel: no correction: the trial puts the ratio outside 0 to 1\n",
+                                       1}),
+                         testing_support::case_name);
 
 // The measured diameter is the one the run names: an outside diameter 0.2
 // above the inside one is the same spring.
