@@ -79,12 +79,13 @@ TEST(Explanation, NumbersCheckByHand) {
     for (const int wire_type : {0, 1}) {
       for (const double wire : {0.025, 0.1, 1.0}) {
         for (const double value : {0.5, 1.25, 4.0}) {
-          const Finished run = run_mandrel({"-e", named.option, "--wire-type=" + std::to_string(wire_type),
-                                            "--wire-diameter=" + std::to_string(wire),
-                                            named.value_option + std::to_string(value)});
+          const Finished run =
+              run_mandrel({"-e", named.option, "--wire-type=" + std::to_string(wire_type),
+                           "--wire-diameter=" + std::to_string(wire), named.value_option + std::to_string(value)});
           ASSERT_EQ(run.status, 0) << run.err;
           std::map<std::string, double> n = numbers_of(run.out);
-          const mandrel::RatioLine line = mandrel::ratio_line(mandrel::wire_type_of(static_cast<std::int16_t>(wire_type)));
+          const mandrel::RatioLine line =
+              mandrel::ratio_line(mandrel::wire_type_of(static_cast<std::int16_t>(wire_type)));
           const double tolerance = 1e-8;
           EXPECT_EQ(n["Wire diameter"], wire);
           const double mean = mandrel::mean_diameter_of(named.diameter, value, wire);
