@@ -139,7 +139,7 @@ bool write_text_table(const Session& session, double wire_diameter, const Rows& 
       widths[c] = width > widths[c] ? width : widths[c];
     }
   }
-  std::size_t line_width = 2 * (table_cells - 1);
+  std::size_t line_width = std::size_t{2} * (table_cells - 1);
   for (const std::size_t width : widths) {
     line_width += width;
   }

@@ -13,13 +13,11 @@ namespace {
 // A line whose ratio stays a factor between 0 and 1 over the chart: the
 // line is straight, so its ends decide.
 bool ratio_inside_0_and_1(const RatioLine& line) {
-  for (const double index : {chart_lowest_index, chart_highest_index}) {
+  const auto inside = [&](double index) {
     const double ratio = line.intercept + line.slope * index;
-    if (!(ratio > 0 && ratio < 1)) {
-      return false;
-    }
-  }
-  return true;
+    return ratio > 0 && ratio < 1;
+  };
+  return inside(chart_lowest_index) && inside(chart_highest_index);
 }
 
 }  // namespace

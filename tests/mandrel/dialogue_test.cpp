@@ -251,7 +251,7 @@ TEST_P(GivenValues, AnswerTheirQuestions) {
   EXPECT_EQ(run.status, c.status);
 }
 
-const std::string banner_line = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n";
+constexpr const char* banner_line = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, GivenValues,
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         GivenCase{"some_values_asks_the_rest",
                   {"--wire-diameter=0.1"},
                   "0\n1\n",
-                  banner_line + "Wire type: music wire [0] or phosphorus bronze (1) [0] ? " +
+                  std::string(banner_line) + "Wire type: music wire [0] or phosphorus bronze (1) [0] ? " +
                       "Spring inside diameter [0.203 in] ? \n" + "Recommended mandrel diameter = 0.828 in\n",
                   "",
                   0},

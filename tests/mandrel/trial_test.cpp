@@ -21,9 +21,9 @@ Finished run_mandrel(const std::vector<std::string>& arguments, const std::strin
                                       testing_support::Output::piped, arguments);
 }
 
-const std::vector<std::string> spring_of_the_example = {"--wire-type=0", "--wire-diameter=0.1", "--inside-diameter=1"};
-
-std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+// Music wire 0.1 in for 1 in, and more arguments.
+std::vector<std::string> example_with(const std::vector<std::string>& more) {
+  std::vector<std::string> arguments = {"--wire-type=0", "--wire-diameter=0.1", "--inside-diameter=1"};
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
 }
@@ -54,37 +54,37 @@ class Trials : public ::testing::TestWithParam<TrialCase> {};
 
 TEST_P(Trials, CorrectTheMandrelOrSayWhyNot) {
   const TrialCase& c = GetParam();
-  const Finished run = run_mandrel(with(spring_of_the_example, c.arguments));
+  const Finished run = run_mandrel(example_with(c.arguments));
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err, c.err);
   EXPECT_EQ(run.status, c.status);
 }
 
-const std::string result = "Recommended mandrel diameter = 0.828 in\n";
+constexpr const char* result = "Recommended mandrel diameter = 0.828 in\n";
 
 INSTANTIATE_TEST_SUITE_P(Windings, Trials,
                          ::testing::Values(
                              // 0.828 wound 1.05 for 1: the coil of wire springs back more than the chart's.
                              TrialCase{"example",
                                        {"-t", "--trial-diameter=0.828", "--measured-diameter=1.05"},
-                                       result + "Corrected mandrel diameter = 0.796 in\n",
+                                       std::string(result) + "Corrected mandrel diameter = 0.796 in\n",
                                        "",
                                        0},
                              // It wound what was wanted: the trial mandrel is the answer.
                              TrialCase{"as_wanted",
                                        {"-t", "--trial-diameter=0.828", "--measured-diameter=1"},
-                                       result + "Corrected mandrel diameter = 0.828 in\n",
+                                       std::string(result) + "Corrected mandrel diameter = 0.828 in\n",
                                        "",
                                        0},
                              TrialCase{"as_wanted_on_another_mandrel",
                                        {"-t", "--trial-diameter=0.8", "--measured-diameter=1"},
-                                       result + "Corrected mandrel diameter = 0.800 in\n",
+                                       std::string(result) + "Corrected mandrel diameter = 0.800 in\n",
                                        "",
                                        0},
                              // It came off smaller: the wire springs back less, the mandrel grows.
                              TrialCase{"smaller",
                                        {"-t", "--trial-diameter=0.828", "--measured-diameter=0.98"},
-                                       result + "Corrected mandrel diameter = 0.843 in\n",
+                                       std::string(result) + "Corrected mandrel diameter = 0.843 in\n",
                                        "",
                                        0},
                              // The spring named by its inside diameter is measured there.
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Windings, Trials,
 TEST(Trial, MeasuresTheDiameterTheRunNames) {
   const Finished run = run_mandrel({"-t", "-o", "--wire-type=0", "--wire-diameter=0.1", "--outside-diameter=1.2",
                                     "--trial-diameter=0.828", "--measured-diameter=1.25"});
-  EXPECT_EQ(run.out, result + "Corrected mandrel diameter = 0.796 in\n");
+  EXPECT_EQ(run.out, std::string(result) + "Corrected mandrel diameter = 0.796 in\n");
   const Finished asked = run_mandrel({"-t", "-o"}, "0\n0.1\n1.2\n\n");
   EXPECT_NE(asked.out.find("Trial mandrel diameter [0.828 in] ? Measured outside diameter [1.2 in] ? \n"
                            "Corrected mandrel diameter = 0.828 in\n"),
