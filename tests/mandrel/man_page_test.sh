@@ -14,7 +14,7 @@ if [[ -n "$warnings" ]]; then
   exit 1
 fi
 
-rendered=$(groff -man -t -Tascii "$page" 2>/dev/null | col -b)
+rendered=$(groff -man -t -Tascii "$page" 2>/dev/null | col -bx)
 dialogue=$(printf '\n\n\n' | "$mandrel")
 for question in "Wire type: music wire [0] or phosphorus bronze (1) [0] ?" "Wire diameter [0.04 in] ?" \
   "Spring inside diameter [0.203 in] ?"; do
@@ -35,15 +35,36 @@ check_example '0\n0.1\n1\n' "Recommended mandrel diameter = 0.828 in"
 check_example '1\n0.1\n1\n' "Recommended mandrel diameter = 0.851 in"
 check_example '\n\n\n' "Recommended mandrel diameter = 4.434 mm" --metric
 check_example '0\n1mm\n0.25\n' "Recommended mandrel diameter = 0.218 in"
+# The examples of the options, run: each line they show is on the page.
+check_lines() {
+  local shown
+  shown=$("$@")
+  while IFS= read -r line; do
+    grep -qF -- "$line" <<<"$rendered" || { echo "the page lacks '$line' of: $*" >&2; exit 1; }
+  done <<<"$shown"
+}
+check_lines "$mandrel" --wire-type=music --wire-diameter=0.1 --inside-diameter=1
+check_lines bash -c "printf '\n\n\n' | '$mandrel' --reverse | tail -n 1"
+check_lines bash -c "printf '\n\n\n' | '$mandrel' --stock | tail -n 2"
+check_lines bash -c "printf '0\n0.1\n1\n\n1.05\n' | '$mandrel' -t | tail -n 1"
+check_lines bash -c "'$mandrel' -m --table --wire-diameter=1 | head -n 4"
+check_lines bash -c "'$mandrel' -m --csv --wire-diameter=1 | head -n 2"
+check_lines bash -c "printf '\n\n\n' | '$mandrel' -e | tail -n 4"
+check_lines "$mandrel" -mor --wire-type=0 --wire-diameter=1 --mandrel-diameter=4.434
 # The notes the page shows are the program's own.
 for answers in '0\no.035\n\n' '2\n\n\n' '0\n1.2mm\n\n' '0\n0.1 thick\n1\n' '0\n' '0\n-0.04\n\n' '0\n1mm\n0.25\n'; do
-  note=$(printf "$answers" | "$mandrel" 2>&1 >/dev/null | head -n 1)
+  # All of standard error, then its first line: a reader that leaves
+  # early would fail the run's last note.
+  note=$(printf "$answers" | "$mandrel" 2>&1 >/dev/null || true)
+  note=${note%%$'\n'*}
   grep -qF -- "$note" <<<"$rendered" || { echo "the page lacks the note: $note" >&2; exit 1; }
 done
-note=$(printf '0\n1\n1,234\n' | "$mandrel" -m 2>&1 >/dev/null | head -n 1)
+note=$(printf '0\n1\n1,234\n' | "$mandrel" -m 2>&1 >/dev/null || true)
+note=${note%%$'\n'*}
 grep -qF -- "$note" <<<"$rendered" || { echo "the page lacks the note: $note" >&2; exit 1; }
 # Every option of the usage has its entry on the page.
-for option in --metric --help --version NO_COLOR TERM "EXIT STATUS" "SEE ALSO"; do
+mapfile -t options < <("$mandrel" --help | grep -oE -- '--[a-z-]+' | sort -u)
+for option in "${options[@]}" NO_COLOR TERM "EXIT STATUS" "SEE ALSO"; do
   grep -qF -- "$option" <<<"$rendered" || { echo "the page lacks: $option" >&2; exit 1; }
 done
 message=$(printf '0\n0\n0.203\n' | "$mandrel" 2>&1 >/dev/null || true)
