@@ -265,19 +265,20 @@ bool check_together(CommandLine& line, const Seen& seen) {
 
 // What stands around the argument in its line of at most 79 columns.
 constexpr const char* message_start = "mandrel: ";
-constexpr const char* message_end = " (see mandrel --help)\n";
+constexpr const char* see_help = " (see mandrel --help)";
 constexpr int message_columns = 79;
 
 // One line: the program's own texts around an argument shown safely, for
 // it may hold anything, an escape sequence that would retitle the window
-// or a newline that would split the line.
-void write_refusal(const char* before, const char* argument, const char* after) {
-  const int around = static_cast<int>(std::strlen(message_start) + std::strlen(before) + std::strlen(after) +
-                                      std::strlen(message_end) - 1);
+// or a newline that would split the line. The texts around it leave room
+// for at least a dozen columns of it.
+void write_refusal(const char* before, const char* argument, const char* after, bool with_help = true) {
+  const char* help = with_help ? see_help : "";
+  const int around =
+      static_cast<int>(std::strlen(message_start) + std::strlen(before) + std::strlen(after) + std::strlen(help));
   char quoted[4 * message_columns + 4] = "";
   if (argument != nullptr) {
-    const int room = message_columns - around - 2;
-    quote_text(argument, room < 8 ? 8 : room, quoted);
+    quote_text(argument, message_columns - around - 2, quoted);
   }
   std::fputs(message_start, stderr);
   std::fputs(before, stderr);
@@ -287,7 +288,8 @@ void write_refusal(const char* before, const char* argument, const char* after) 
     std::fputc('\'', stderr);
   }
   std::fputs(after, stderr);
-  std::fputs(message_end, stderr);
+  std::fputs(help, stderr);
+  std::fputc('\n', stderr);
 }
 
 }  // namespace
@@ -455,13 +457,18 @@ void report_refusal(const CommandLine& line) {
       write_refusal("option ", line.wrong_argument, " takes no value");
       return;
     case Refusal::no_number:
-      std::snprintf(before, sizeof before, "%s takes %s, not ", line.option,
-                    std::strcmp(line.option, name_of(Value::wire_type)) == 0 ? "0, 1, music or bronze" : "a length");
+      if (std::strcmp(line.option, name_of(Value::wire_type)) == 0) {
+        write_refusal("--wire-type: ", line.wrong_argument, " is not 0, 1, music or bronze", false);
+        return;
+      }
+      std::snprintf(before, sizeof before, "%s: no length in ", line.option);
       write_refusal(before, line.wrong_argument, "");
       return;
     case Refusal::conflict:
+      // Without the pointer to the help: two of the longest names take the
+      // line.
       std::snprintf(after, sizeof after, "%s and %s do not go together", line.option, line.other_option);
-      write_refusal(after, nullptr, "");
+      write_refusal(after, nullptr, "", false);
       return;
     case Refusal::needs_an_option:
       std::snprintf(after, sizeof after, "%s goes only with %s", line.option, line.other_option);

@@ -44,6 +44,17 @@ DIALOGUES = [b"", b"\n\n\n", b"0\n0.1\n1\n", b"0\n0.025\n0.25\n", b"0\n0.04\n0\n
              b"0\n1.2mm\n10mm\n", b"0\no.035\n1,234\n", b"1 bronze\n0,8 mm\n5 mm thick\n", b"0\n",
              b"0\n\x1b]0;x\x07\n\n"]
 
+# Arguments, each ended by a NUL, an empty one, then the answers.
+COMMAND_LINES = [[], ["--help"], ["--version"], ["-m"], ["--table"], ["--table", "-m", "--wire-diameter=1"],
+                 ["--csv", "--wire-diameter=0.04"], ["--table", "-o", "--wire-diameter", "1e-9"], ["-r"],
+                 ["-mr", "--wire-type=bronze", "--mandrel-diameter=4.434mm"], ["--stock"], ["-t"],
+                 ["-t", "--trial-diameter=0.828", "--measured-diameter=1.05"], ["-e", "--mean"],
+                 ["-ote", "--wire-type=0", "--wire-diameter=1/16", "--outside-diameter=3/8 in"],
+                 ["--met", "--exp", "--wire-d=0,8"], ["--m"], ["--table", "-r"], ["--wire-diameter=o.035"],
+                 ["--mandrel-diameter=1"], ["--", "-m"], ["-x"], ["--wire-type=\x1b[31m"],
+                 ["--table", "--wire-diameter=1e15"], ["-r", "--wire-type=0", "--wire-diameter=0.04", "--mandrel-diameter=0.74"]]
+COMMAND_LINE_ANSWERS = [b"", b"\n\n\n\n\n", b"0\n0.1\n1\n\n1.05\n", b"1\n1e308\n-1e308\n"]
+
 
 def write(target, index, content):
     folder = os.path.join(HERE, "corpus", target)
@@ -63,6 +74,9 @@ def main():
         write("printer", index, spec.encode() + b"\0" + value)
     for index, dialogue in enumerate(DIALOGUES):
         write("dialogue", index, dialogue)
+    for index, arguments in enumerate(COMMAND_LINES):
+        answers = COMMAND_LINE_ANSWERS[index % len(COMMAND_LINE_ANSWERS)]
+        write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
 
 
 if __name__ == "__main__":

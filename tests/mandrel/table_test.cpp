@@ -58,7 +58,7 @@ struct TableCase {
   double wire;
   double first;
   double step;
-  int rows;
+  std::size_t rows;
   const char* unit;
   mandrel::SpringDiameter diameter;
 };
@@ -118,8 +118,8 @@ TEST(Table, ListsRoundDiametersOverTheChartForBothWireTypes) {
       EXPECT_LE(line.size(), 79U) << line;
     }
     const std::vector<std::vector<std::string>> rows = cells_of({lines.begin() + 3, lines.end()});
-    for (int r = 0; r < c.rows; ++r) {
-      const double value = c.first + r * c.step;
+    for (std::size_t r = 0; r < c.rows; ++r) {
+      const double value = c.first + static_cast<double>(r) * c.step;
       const mandrel::Calculation music =
           mandrel::calculate_for(mandrel::WireType::music_wire, c.wire, c.diameter, value);
       const mandrel::Calculation bronze =
@@ -138,8 +138,8 @@ TEST(Table, ListsRoundDiametersOverTheChartForBothWireTypes) {
     const auto index_of = [&](double value) { return value / c.wire + 1 - above_inside; };
     EXPECT_GE(index_of(c.first), 5 - 1e-12) << c.heading;
     EXPECT_LT(index_of(c.first - c.step), 5) << c.heading;
-    EXPECT_LE(index_of(c.first + (c.rows - 1) * c.step), 15 + 1e-12) << c.heading;
-    EXPECT_GT(index_of(c.first + c.rows * c.step), 15) << c.heading;
+    EXPECT_LE(index_of(c.first + static_cast<double>(c.rows - 1) * c.step), 15 + 1e-12) << c.heading;
+    EXPECT_GT(index_of(c.first + static_cast<double>(c.rows) * c.step), 15) << c.heading;
   }
 }
 
@@ -165,13 +165,13 @@ TEST(Table, CsvReadsBackAsTheCalculation) {
   EXPECT_EQ(lines[0],
             "wire diameter (mm),inside diameter (mm),spring index,music wire mandrel (mm),"
             "phosphor bronze mandrel (mm)");
-  for (int r = 0; r < 11; ++r) {
+  for (std::size_t r = 0; r < 11; ++r) {
     std::vector<double> values;
     std::istringstream stream(lines[1 + r]);
     for (std::string field; std::getline(stream, field, ',');) {
       values.push_back(std::strtod(field.c_str(), nullptr));
     }
-    const double inside = 4 + r;
+    const double inside = 4 + static_cast<double>(r);
     const std::vector<double> expected = {
         1, inside, inside + 1, mandrel::calculate(mandrel::WireType::music_wire, 1, inside).mandrel_diameter,
         mandrel::calculate(mandrel::WireType::phosphor_bronze, 1, inside).mandrel_diameter};

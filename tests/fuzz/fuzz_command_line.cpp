@@ -1,0 +1,90 @@
+// Arbitrary command lines, with arbitrary answers after them: every run
+// ends with status 0, 1 or 2; a command line refused writes nothing but one
+// line of at most 79 columns that names the program; every line on
+// standard error names it and fits 79 columns; a text table fits them too.
+//
+// The input: up to max_arguments arguments, each ended by a NUL; an empty
+// one (two NULs in a row) ends them, and the rest is standard input.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fuzz_console.hpp"
+#include "run.hpp"
+
+namespace {
+
+constexpr std::size_t max_arguments = 12;
+constexpr std::size_t line_columns = 79;
+
+// Each line of text: how many columns (UTF-8 characters) it takes, and
+// whether it holds a control character, which would act on the terminal.
+bool lines_fit(const std::string& text, std::size_t from, bool named) {
+  std::size_t start = from;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end;
+    if (named && text.compare(start, 9, "mandrel: ") != 0) {
+      return false;
+    }
+    std::size_t columns = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte < 0x20 || byte == 0x7F) {
+        return false;
+      }
+      columns += (byte & 0xC0U) == 0x80U ? 0 : 1;
+    }
+    if (columns > line_columns) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while (arguments.size() < max_arguments) {
+    const std::size_t end = input.find('\0', start);
+    if (end == std::string::npos || end == start) {
+      start = end == std::string::npos ? input.size() : end + 1;
+      break;
+    }
+    arguments.push_back(input.substr(start, end - start));
+    start = end + 1;
+  }
+  std::vector<const char*> argv = {"mandrel"};
+  for (const std::string& argument : arguments) {
+    argv.push_back(argument.c_str());
+  }
+  int status = -1;
+  std::string out;
+  std::string err;
+  {
+    const std::string answers = input.substr(start);
+    fuzzing::ScriptedConsole console(reinterpret_cast<const std::uint8_t*>(answers.data()), answers.size());
+    status = mandrel::run(static_cast<int>(argv.size()), argv.data());
+    out = console.take_output();
+    err = console.take_errors();
+  }
+  if (status < 0 || status > 2) {
+    fuzzing::fail("the run ended with a status of its own", std::to_string(status));
+  }
+  if (status == 2 && (!out.empty() || err.empty() || err.find('\n') != err.size() - 1)) {
+    fuzzing::fail("a refused command line wrote more than its one line", "'" + out + "', '" + err + "'");
+  }
+  if (!lines_fit(err, 0, true)) {
+    fuzzing::fail("a line on standard error does not name the program in 79 columns", err);
+  }
+  const std::size_t table = out.find("Mandrel diameters for a wire of ");
+  if (table != std::string::npos && !lines_fit(out, table, false)) {
+    fuzzing::fail("a table's line does not fit 79 columns", out.substr(table));
+  }
+  return 0;
+}
