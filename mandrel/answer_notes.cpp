@@ -11,6 +11,45 @@ namespace {
 
 using console_io::Taken;
 
+// The notes that name a question, around its name.
+constexpr const char* input_ended_start = "the input ended before the ";
+constexpr const char* input_ended_end = ": defaults are used";
+constexpr const char* text_left_start = "the text after the ";
+constexpr const char* text_left_end = " is not read: ";
+constexpr int least_quoted_columns = 8;  // of an answer in a note
+
+constexpr int length_of(const char* text) {
+  int length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  return length;
+}
+
+constexpr int longest_name(const Units& units) {
+  int longest = length_of(units.wire_diameter.name);
+  for (const Question* question : {&units.mandrel_diameter, &units.trial_diameter}) {
+    longest = longest < length_of(question->name) ? length_of(question->name) : longest;
+  }
+  for (int i = 0; i < spring_diameters; ++i) {
+    for (const Question* question : {units.spring_diameter[i], units.measured_diameter[i]}) {
+      longest = longest < length_of(question->name) ? length_of(question->name) : longest;
+    }
+  }
+  return longest;
+}
+
+// Every question's name leaves its notes within a line: the end of input
+// whole, the text left with room for the answer quoted.
+constexpr int longest_question_name = longest_name(inches) > longest_name(millimetres) ? longest_name(inches)
+                                                                                       : longest_name(millimetres);
+static_assert(length_of(note_start) + length_of(input_ended_start) + longest_question_name +
+                  length_of(input_ended_end) <=
+              note_columns);
+static_assert(length_of(note_start) + length_of(text_left_start) + longest_question_name + length_of(text_left_end) +
+                  2 + least_quoted_columns <=
+              note_columns);
+
 // One line of at most note_columns columns, built from pieces.
 class Note {
  public:
@@ -30,7 +69,7 @@ class Note {
   // An answer's text between quotes, cut to leave `tail` columns after it.
   Note& quoted(const char* text, int tail) {
     int room = note_columns - columns_ - tail - 2;
-    room = room < 8 ? 8 : room;
+    room = room < least_quoted_columns ? least_quoted_columns : room;
     char quoted_text[4 * note_columns + 4];
     const int columns = quote_text(text, room, quoted_text);
     add("'");
@@ -132,7 +171,7 @@ void note_ambiguous_comma(const Answered& answered) {
 
 void note_text_left(const Answered& answered) {
   Note note;
-  note.add("the text after the ").add(answered.question.name).add(" is not read: ");
+  note.add(text_left_start).add(answered.question.name).add(text_left_end);
   note.quoted(answered.answer.text, 0).write();
 }
 
@@ -164,7 +203,7 @@ bool note_answers(std::span<const Answered> answers, bool input_end_told) {
     const bool wire_type = &answered.question == &wire_type_question;
     if (answered.answer.taken == Taken::default_for_no_input) {
       if (!input_ended) {
-        Note().add("the input ended before the ").add(answered.question.name).add(": defaults are used").write();
+        Note().add(input_ended_start).add(answered.question.name).add(input_ended_end).write();
       }
       input_ended = true;
       continue;

@@ -44,11 +44,10 @@ inline constexpr Question mean_diameter = {"Spring mean diameter", "lf", 0.243, 
 inline constexpr Question mandrel_diameter = {"Mandrel diameter", "lf", 0.18, "in", "mandrel diameter"};
 inline constexpr Question trial_diameter = {"Trial mandrel diameter", "lf", run_default, "in",
                                             "trial mandrel diameter"};
-inline constexpr Question measured_inside = {"Measured inside diameter", "lf", run_default, "in",
-                                             "measured inside diameter"};
+inline constexpr Question measured_inside = {"Measured inside diameter", "lf", run_default, "in", "measured diameter"};
 inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "in",
-                                              "measured outside diameter"};
-inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in", "measured mean diameter"};
+                                              "measured diameter"};
+inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in", "measured diameter"};
 }  // namespace in_inches
 
 namespace in_millimetres {
@@ -59,11 +58,10 @@ inline constexpr Question mean_diameter = {"Spring mean diameter", "lf", 6, "mm"
 inline constexpr Question mandrel_diameter = {"Mandrel diameter", "lf", 4.434, "mm", "mandrel diameter"};
 inline constexpr Question trial_diameter = {"Trial mandrel diameter", "lf", run_default, "mm",
                                             "trial mandrel diameter"};
-inline constexpr Question measured_inside = {"Measured inside diameter", "lf", run_default, "mm",
-                                             "measured inside diameter"};
+inline constexpr Question measured_inside = {"Measured inside diameter", "lf", run_default, "mm", "measured diameter"};
 inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "mm",
-                                              "measured outside diameter"};
-inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm", "measured mean diameter"};
+                                              "measured diameter"};
+inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm", "measured diameter"};
 }  // namespace in_millimetres
 
 inline constexpr Units inches = {in_inches::wire_diameter,

@@ -74,12 +74,7 @@ struct Given {
   static double from(const TakenCase& c, Answer& answer) { return given<Value>(c, answer); }
 };
 
-class TakenAnswers : public ::testing::TestWithParam<TakenCase> {};
-
-TEST_P(TakenAnswers, AreTakenAsTheySay) {
-  const TakenCase c = GetParam();
-  Answer answer;
-  const double value = taken_into<Asked>(c, answer);
+void expect_taken_as_the_case_says(const TakenCase& c, double value, const Answer& answer) {
   EXPECT_EQ(value, c.value);
   EXPECT_EQ(answer.taken, c.taken);
   EXPECT_EQ(answer.converted, c.converted);
@@ -87,6 +82,14 @@ TEST_P(TakenAnswers, AreTakenAsTheySay) {
   EXPECT_EQ(answer.ambiguous_comma, c.ambiguous_comma);
   EXPECT_STREQ(answer.number, c.number);
   EXPECT_STREQ(answer.text, c.text);
+}
+
+class TakenAnswers : public ::testing::TestWithParam<TakenCase> {};
+
+TEST_P(TakenAnswers, AreTakenAsTheySay) {
+  const TakenCase c = GetParam();
+  Answer answer;
+  expect_taken_as_the_case_says(c, taken_into<Asked>(c, answer), answer);
   EXPECT_EQ(answer.as_typed(), c.taken == Taken::typed && !c.converted && !c.ambiguous_comma && *c.text == '\0');
 }
 
@@ -99,14 +102,7 @@ TEST_P(TakenAnswers, AreTakenAlikeWhenGivenAsAText) {
   }
   Answer answer;
   answer.taken = Taken::refused;  // whatever it held before is not kept
-  const double value = taken_into<Given>(c, answer);
-  EXPECT_EQ(value, c.value);
-  EXPECT_EQ(answer.taken, c.taken);
-  EXPECT_EQ(answer.converted, c.converted);
-  EXPECT_STREQ(answer.unit, c.unit);
-  EXPECT_EQ(answer.ambiguous_comma, c.ambiguous_comma);
-  EXPECT_STREQ(answer.number, c.number);
-  EXPECT_STREQ(answer.text, c.text);
+  expect_taken_as_the_case_says(c, taken_into<Given>(c, answer), answer);
 }
 
 constexpr Taken typed = Taken::typed;

@@ -16,33 +16,6 @@
 namespace {
 
 constexpr std::size_t max_arguments = 12;
-constexpr std::size_t line_columns = 79;
-
-// Each line of text: how many columns (UTF-8 characters) it takes, and
-// whether it holds a control character, which would act on the terminal.
-bool lines_fit(const std::string& text, std::size_t from, bool named) {
-  std::size_t start = from;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    end = end == std::string::npos ? text.size() : end;
-    if (named && text.compare(start, 9, "mandrel: ") != 0) {
-      return false;
-    }
-    std::size_t columns = 0;
-    for (std::size_t i = start; i < end; ++i) {
-      const auto byte = static_cast<unsigned char>(text[i]);
-      if (byte < 0x20 || byte == 0x7F) {
-        return false;
-      }
-      columns += (byte & 0xC0U) == 0x80U ? 0 : 1;
-    }
-    if (columns > line_columns) {
-      return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -79,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status == 2 && (!out.empty() || err.empty() || err.find('\n') != err.size() - 1)) {
     fuzzing::fail("a refused command line wrote more than its one line", "'" + out + "', '" + err + "'");
   }
-  if (!lines_fit(err, 0, true)) {
+  if (!fuzzing::lines_fit(err, 0, true)) {
     fuzzing::fail("a line on standard error does not name the program in 79 columns", err);
   }
   const std::size_t table = out.find("Mandrel diameters for a wire of ");
-  if (table != std::string::npos && !lines_fit(out, table, false)) {
+  if (table != std::string::npos && !fuzzing::lines_fit(out, table, false)) {
     fuzzing::fail("a table's line does not fit 79 columns", out.substr(table));
   }
   return 0;

@@ -53,6 +53,30 @@ void fail(const char* what, const std::string& details) {
   std::abort();
 }
 
+bool lines_fit(const std::string& text, std::size_t from, bool named) {
+  constexpr std::size_t line_columns = 79;
+  std::size_t start = from;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos || (named && text.compare(start, 9, "mandrel: ") != 0)) {
+      return false;
+    }
+    std::size_t columns = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte < 0x20 || byte == 0x7F) {
+        return false;
+      }
+      columns += (byte & 0xC0U) == 0x80U ? 0 : 1;
+    }
+    if (columns > line_columns) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
 void quiet_file_descriptors() {
   const int null_device = open("/dev/null", O_WRONLY);
   if (null_device >= 0) {

@@ -41,6 +41,11 @@ class ScriptedConsole {
 // keeps the input that showed it.
 [[noreturn]] void fail(const char* what, const std::string& details);
 
+// Whether every line of text from `from` on, each ended by a newline, fits
+// 79 columns (UTF-8 characters) with no control character that would act
+// on a terminal; with named, whether each also begins "mandrel: ".
+bool lines_fit(const std::string& text, std::size_t from, bool named);
+
 // Keeps what the code under test writes to fd 1 (the screen set-up looks
 // at it) away from any terminal the fuzzer runs on.
 void quiet_file_descriptors();

@@ -45,31 +45,6 @@ bool reference_answers(std::string input, Answers& answers) {
   return true;
 }
 
-// The notes on the answers, before what the result brings: each a line
-// of at most 79 columns (characters, in UTF-8) that names the program.
-bool are_notes(const std::string& notes) {
-  std::size_t start = 0;
-  while (start < notes.size()) {
-    const std::size_t end = notes.find('\n', start);
-    if (end == std::string::npos || notes.compare(start, 9, "mandrel: ") != 0) {
-      return false;
-    }
-    std::size_t columns = 0;
-    for (std::size_t i = start; i < end; ++i) {
-      const auto byte = static_cast<unsigned char>(notes[i]);
-      if (byte < 0x20 || byte == 0x7F) {
-        return false;
-      }
-      columns += (byte & 0xC0U) == 0x80U ? 0 : 1;
-    }
-    if (columns > 79) {
-      return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -123,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       err.size() >= expected_err.size() &&
       err.compare(err.size() - expected_err.size(), expected_err.size(), expected_err) == 0;
   if (status != expected_status || out != expected_out || !err_ends_as_expected ||
-      !are_notes(err.substr(0, err.size() - expected_err.size()))) {
+      !fuzzing::lines_fit(err.substr(0, err.size() - expected_err.size()), 0, true)) {
     fuzzing::fail("the run did not end as its answers say",
                   "status " + std::to_string(status) + ", wrote '" + out + "', reported '" + err + "'");
   }

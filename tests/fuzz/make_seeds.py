@@ -53,6 +53,8 @@ COMMAND_LINES = [[], ["--help"], ["--version"], ["-m"], ["--table"], ["--table",
                  ["--met", "--exp", "--wire-d=0,8"], ["--m"], ["--table", "-r"], ["--wire-diameter=o.035"],
                  ["--mandrel-diameter=1"], ["--", "-m"], ["-x"], ["--wire-type=\x1b[31m"],
                  ["--table", "--wire-diameter=1e15"], ["-r", "--wire-type=0", "--wire-diameter=0.04", "--mandrel-diameter=0.74"]]
+# Runs whose input ends at a trial's last question, whose note names it.
+ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b"1\n1\n6\n\n")]
 COMMAND_LINE_ANSWERS = [b"", b"\n\n\n\n\n", b"0\n0.1\n1\n\n1.05\n", b"1\n1e308\n-1e308\n"]
 
 
@@ -76,6 +78,8 @@ def main():
         write("dialogue", index, dialogue)
     for index, arguments in enumerate(COMMAND_LINES):
         answers = COMMAND_LINE_ANSWERS[index % len(COMMAND_LINE_ANSWERS)]
+        write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
+    for index, (arguments, answers) in enumerate(ENDED_COMMAND_LINES, len(COMMAND_LINES)):
         write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
 
 

@@ -16,11 +16,7 @@
 namespace {
 
 using testing_support::Finished;
-
-Finished run_mandrel(const std::vector<std::string>& arguments) {
-  return testing_support::run_program(testing_support::mandrel_path, "", testing_support::Input::piped,
-                                      testing_support::Output::piped, arguments);
-}
+using testing_support::run_mandrel;
 
 TEST(Explanation, ShowsTheWorkingOfTheDefaults) {
   const Finished run = run_mandrel({"-e", "--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0.203"});

@@ -29,8 +29,7 @@ TEST_P(StockSizes, FollowTheResult) {
   const StockCase& c = GetParam();
   std::vector<std::string> arguments = {"--stock"};
   arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-  const Finished run = testing_support::run_program(testing_support::mandrel_path, "", testing_support::Input::piped,
-                                                    testing_support::Output::piped, arguments);
+  const Finished run = testing_support::run_mandrel(arguments);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.status, 0);
 }

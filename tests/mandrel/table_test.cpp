@@ -16,11 +16,7 @@ namespace {
 
 using testing_support::Finished;
 using testing_support::mandrel_path;
-
-Finished run_mandrel(const std::vector<std::string>& arguments, const std::string& input = "") {
-  return testing_support::run_program(mandrel_path, input, testing_support::Input::piped,
-                                      testing_support::Output::piped, arguments);
-}
+using testing_support::run_mandrel;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -15,11 +15,7 @@ namespace {
 
 using testing_support::Finished;
 using testing_support::mandrel_path;
-
-Finished run_mandrel(const std::vector<std::string>& arguments, const std::string& input = "") {
-  return testing_support::run_program(mandrel_path, input, testing_support::Input::piped,
-                                      testing_support::Output::piped, arguments);
-}
+using testing_support::run_mandrel;
 
 // Music wire 0.1 in for 1 in, and more arguments.
 std::vector<std::string> example_with(const std::vector<std::string>& more) {

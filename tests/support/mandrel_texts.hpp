@@ -3,11 +3,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "program.hpp"
 
 namespace testing_support {
 
 #ifdef MANDREL_PATH
 inline constexpr const char* mandrel_path = MANDREL_PATH;
+
+// A run with these arguments and its answers piped in.
+inline Finished run_mandrel(const std::vector<std::string>& arguments, std::string_view input = "") {
+  return run_program(mandrel_path, input, Input::piped, Output::piped, arguments);
+}
 #endif
 
 // The banner and the three questions with their defaults, as they stand
