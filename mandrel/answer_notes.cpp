@@ -119,6 +119,11 @@ void note_not_a_number(const Answered& answered) {
   const ShownValue shown = shown_value(answered.question, answered.default_value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " is not a number: the default %s %s is used", shown.text, answered.question.units);
+  // A default too long to stand beside the answer (a trial's, taken from
+  // a huge result) is left to its prompt, which showed it.
+  if (length_of(note_start) + static_cast<int>(std::strlen(tail)) + 2 + least_quoted_columns > note_columns) {
+    std::snprintf(tail, sizeof tail, " is not a number: the default is used");
+  }
   Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
 }
 

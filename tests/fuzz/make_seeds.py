@@ -54,7 +54,9 @@ COMMAND_LINES = [[], ["--help"], ["--version"], ["-m"], ["--table"], ["--table",
                  ["--mandrel-diameter=1"], ["--", "-m"], ["-x"], ["--wire-type=\x1b[31m"],
                  ["--table", "--wire-diameter=1e15"], ["-r", "--wire-type=0", "--wire-diameter=0.04", "--mandrel-diameter=0.74"]]
 # Runs whose input ends at a trial's last question, whose note names it.
-ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b"1\n1\n6\n\n")]
+# A trial whose default, from a huge result, is too long for its note.
+ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b"1\n1\n6\n\n"),
+                       (["-t"], b"0\n0.04\n1e12\nx\n\n")]
 COMMAND_LINE_ANSWERS = [b"", b"\n\n\n\n\n", b"0\n0.1\n1\n\n1.05\n", b"1\n1e308\n-1e308\n"]
 
 

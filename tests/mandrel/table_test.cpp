@@ -173,7 +173,9 @@ TEST(Table, CsvReadsBackAsTheCalculation) {
         mandrel::calculate(mandrel::WireType::phosphor_bronze, 1, inside).mandrel_diameter};
     EXPECT_EQ(values, expected) << lines[1 + r];
   }
-  EXPECT_EQ(lines[4], "1,7,8,6.047008,6.1770000000000005");  // the shortest texts that read back
+  // The shortest texts that read back, in fixed point.
+  EXPECT_EQ(lines[4], "1,7,8,6.047008,6.1770000000000005");
+  EXPECT_EQ(lines[7], "1,10,11,8.279247999999999,8.506266");
 }
 
 TEST(Table, WiresThatGiveNoTableAreRefused) {

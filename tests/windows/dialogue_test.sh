@@ -65,6 +65,21 @@ expect "millimetres" '\n\n\n' 0 \
   '' --metric
 expect "version" '' 0 $'mandrel 1.0.0\r\nconsole_io 1.0.0\r\n' '' --version
 expect "wrong argument" '' 2 '' $'mandrel: unknown argument \'--inches\' (see mandrel --help)\r\n' --inches
+# The bench's modes: each line ends in CR LF, and nothing is asked where
+# every value is given.
+expect "values given" '' 0 $'Recommended mandrel diameter = 0.828 in\r\n' '' \
+  --wire-type=music --wire-diameter=0.1 --inside-diameter=1
+expect "reverse" '\n\n\n' 0 \
+  $'Brenwick\'s SPRING WINDING MANDREL DIAMETER CALCULATION\r\n\r\nWire type: music wire [0] or phosphorus bronze (1) [0] ? Wire diameter [0.04 in] ? Mandrel diameter [0.18 in] ? \r\nSpring inside diameter = 0.203 in\r\n' \
+  '' -r
+expect "trial and stock" '' 0 \
+  $'Recommended mandrel diameter = 0.828 in\r\nStock mandrel below: 13/16 in (0.812 in) winds 0.978 in\r\nStock mandrel above: 53/64 in (0.828 in) winds 1.000 in\r\nCorrected mandrel diameter = 0.796 in\r\n' \
+  '' -t --stock --wire-type=0 --wire-diameter=0.1 --inside-diameter=1 --trial-diameter=0.828 --measured-diameter=1.05
+expect "csv" '' 0 \
+  $'wire diameter (mm),inside diameter (mm),spring index,music wire mandrel (mm),phosphor bronze mandrel (mm)\r\n1,4,5,3.5909199999999997,3.650220000000001\r\n1,5,6,4.434488,4.514426\r\n1,6,7,5.253184,5.356686000000001\r\n1,7,8,6.047008,6.1770000000000005\r\n1,8,9,6.81596,6.9753680000000005\r\n1,9,10,7.560040000000001,7.75179\r\n1,10,11,8.279247999999999,8.506266\r\n1,11,12,8.973583999999999,9.238796\r\n1,12,13,9.643048,9.94938\r\n1,13,14,10.28764,10.638018\r\n1,14,15,10.90736,11.30471\r\n' \
+  '' --csv -m --wire-diameter=1
+expect "a value refused" '' 2 '' $'mandrel: --wire-diameter: no length in \'o.035\' (see mandrel --help)\r\n' \
+  --wire-diameter=o.035
 
 # The help: its first line, ending in CR LF, and status 0.
 "$wine" "$prefix" "$mandrel" --help >"$out" 2>"$err"
