@@ -188,18 +188,20 @@ bool read_short_options(CommandLine& line, const char* argument, Seen& seen) {
 bool settle_diameter(CommandLine& line, const Seen& seen) {
   struct Naming {
     bool named;
-    const char* name;
     SpringDiameter diameter;
+    Option option;  // the flag that names it, or Option::value
+    Value value;    // the value that does
   };
+  const auto given = [&](Value value) { return line.values[static_cast<int>(value)] != nullptr; };
   const Naming namings[] = {
-      {seen[static_cast<int>(Option::outside)], name_of(Option::outside), SpringDiameter::outside},
-      {seen[static_cast<int>(Option::mean)], name_of(Option::mean), SpringDiameter::mean},
-      {line.values[static_cast<int>(Value::inside_diameter)] != nullptr, name_of(Value::inside_diameter),
-       SpringDiameter::inside},
-      {line.values[static_cast<int>(Value::outside_diameter)] != nullptr, name_of(Value::outside_diameter),
-       SpringDiameter::outside},
-      {line.values[static_cast<int>(Value::mean_diameter)] != nullptr, name_of(Value::mean_diameter),
-       SpringDiameter::mean},
+      {seen[static_cast<int>(Option::outside)], SpringDiameter::outside, Option::outside, {}},
+      {seen[static_cast<int>(Option::mean)], SpringDiameter::mean, Option::mean, {}},
+      {given(Value::inside_diameter), SpringDiameter::inside, Option::value, Value::inside_diameter},
+      {given(Value::outside_diameter), SpringDiameter::outside, Option::value, Value::outside_diameter},
+      {given(Value::mean_diameter), SpringDiameter::mean, Option::value, Value::mean_diameter},
+  };
+  const auto name = [](const Naming& naming) {
+    return naming.option == Option::value ? name_of(naming.value) : name_of(naming.option);
   };
   const Naming* first = nullptr;
   for (const Naming& naming : namings) {
@@ -207,7 +209,7 @@ bool settle_diameter(CommandLine& line, const Seen& seen) {
       continue;
     }
     if (first != nullptr && naming.diameter != first->diameter) {
-      return refuse(line, Refusal::conflict, nullptr, first->name, naming.name);
+      return refuse(line, Refusal::conflict, nullptr, name(*first), name(naming));
     }
     first = first == nullptr ? &naming : first;
   }
@@ -296,6 +298,9 @@ void write_refusal(const char* before, const char* argument, const char* after, 
 
 CommandLine read_command_line(int argc, const char* const* argv) {
   CommandLine line;
+  if (argc <= 1) {
+    return line;  // the dialogue, with nothing to check
+  }
   Seen seen = {};
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {

@@ -33,17 +33,28 @@ ShownValue shown(double value) {
 
 PrintedDiameter write_result(Session& session, const char* label, double diameter) {
   const PrintedDiameter shown = printed(diameter);
+  // The line is put together here and written at once; the unit's symbol
+  // is data, never a format.
+  char line[sizeof shown.text + 96];
+  std::size_t length = 0;
+  const auto append = [&](const char* text) {
+    const std::size_t size = std::strlen(text);
+    if (length + size < sizeof line) {
+      std::memcpy(line + length, text, size);
+      length += size;
+    }
+  };
   if (session.answered) {
-    std::fputc('\n', stdout);
+    append("\n");
   }
   session.answered = false;
-  // Written piece by piece: the unit's symbol is data, not a format.
-  std::fputs(label, stdout);
-  std::fputs(" = ", stdout);
-  std::fputs(shown.text, stdout);
-  std::fputc(' ', stdout);
-  std::fputs(session.units.symbol, stdout);
-  std::fputc('\n', stdout);
+  append(label);
+  append(" = ");
+  append(shown.text);
+  append(" ");
+  append(session.units.symbol);
+  append("\n");
+  std::fwrite(line, 1, length, stdout);
   return shown;
 }
 

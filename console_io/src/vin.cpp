@@ -112,9 +112,12 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
   }
 }
 
-// Stores the value of the answer, or the default and why not.
+// Stores the value of the answer, or the default and why not. Written
+// into each caller: a call more on vin's path is a tenth of what the
+// comparison with C allows, and vin_given would make it one.
 template <typename Value>
-void take_answer(const char* answer, void* slot, const Value& echo, const char* units, Answer& taken) {
+[[gnu::always_inline]] inline void take_answer(const char* answer, void* slot, const Value& echo, const char* units,
+                                               Answer& taken) {
   Value value{};
   detail::Scanned scanned;
   if (!scan_answer(answer, value, scanned)) {
