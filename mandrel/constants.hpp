@@ -5,6 +5,8 @@
 
 #include <console_io/conversion.hpp>
 
+#include <string>
+
 #include "calculation.hpp"
 
 namespace mandrel {
@@ -120,10 +122,15 @@ inline constexpr const char* zero_wire_message = "mandrel: a wire diameter of 0 
 inline constexpr const char* out_of_range_message =
     "mandrel: no mandrel diameter: the answers are beyond the calculation's range\n";
 // The index is written with three significant digits, more when it takes
-// more to show it off the chart: at most 24 characters.
+// more to show it off the chart, in at most index_characters; one that
+// needs more (15.000000000000002) is said to lie above 15, or below 5.
 inline constexpr int index_digits = 3;
+inline constexpr int index_characters = 12;
 inline constexpr const char* outside_chart_format =
     "mandrel: spring index %s is outside the chart's 5 to 15: extrapolated\n";
+inline constexpr const char* above_the_chart = "above 15";
+inline constexpr const char* below_the_chart = "below 5";
+static_assert(std::char_traits<char>::length(outside_chart_format) - 3 + index_characters <= 79);
 inline constexpr const char* not_positive_message =
     "mandrel: no mandrel winds this spring: the diameter is not positive\n";
 

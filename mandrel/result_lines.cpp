@@ -77,7 +77,12 @@ ShownIndex shown_index(double spring_index) {
   ShownIndex shown{};
   constexpr int most_digits = 17;  // every double reads back from 17
   for (int digits = index_digits; digits <= most_digits; ++digits) {
-    std::snprintf(shown.text, sizeof shown.text, "%.*g", digits, spring_index);
+    const int length = std::snprintf(shown.text, sizeof shown.text, "%.*g", digits, spring_index);
+    if (length > index_characters) {
+      std::snprintf(shown.text, sizeof shown.text, "%s",
+                    spring_index > chart_highest_index ? above_the_chart : below_the_chart);
+      break;
+    }
     if (!on_the_chart(std::strtod(shown.text, nullptr))) {
       break;
     }

@@ -74,9 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected_out += line;
     if (!(result.spring_index >= 5 && result.spring_index <= 15)) {
       char index[32];
-      // Three significant digits, more while the text would read back on the chart.
+      // Three significant digits, more while the text would read back on
+      // the chart, in at most twelve characters; past them, a side.
       for (int digits = 3; digits <= 17; ++digits) {
         std::snprintf(index, sizeof index, "%.*g", digits, result.spring_index);
+        if (std::strlen(index) > 12) {
+          std::snprintf(index, sizeof index, "%s", result.spring_index > 15 ? "above 15" : "below 5");
+          break;
+        }
         const double shown = std::strtod(index, nullptr);
         if (shown < 5 || shown > 15 || std::isnan(shown)) {
           break;

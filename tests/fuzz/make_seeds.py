@@ -42,7 +42,7 @@ DIALOGUES = [b"", b"\n\n\n", b"0\n0.1\n1\n", b"0\n0.025\n0.25\n", b"0\n0.04\n0\n
              b"1\n\n\n", b"1\n0.1\n1\n", b"2\n\n\n", b"-1\n\n\n", b"bronze\n\n\n", b"0\n0\n0.203\n",
              b"0\n1e308\n1e308\n", b"1\r\n0.1\r\n1\r\n", b"65537\n\n\n", b"1\x00 7\n0.1\x00x\n1\n",
              b"0\n1.2mm\n10mm\n", b"0\no.035\n1,234\n", b"1 bronze\n0,8 mm\n5 mm thick\n", b"0\n",
-             b"0\n\x1b]0;x\x07\n\n"]
+             b"0\n\x1b]0;x\x07\n\n", b"0\n0.1\n1.4000000000000004\n"]
 
 # Arguments, each ended by a NUL, an empty one, then the answers.
 COMMAND_LINES = [[], ["--help"], ["--version"], ["-m"], ["--table"], ["--table", "-m", "--wire-diameter=1"],

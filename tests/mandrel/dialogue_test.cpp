@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswersCase{"index_51", "0\n0.02\n1\n", "0.333", off_chart("51")},
         AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
         AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
+        // As many digits as show the index off the chart, while the line holds them.
+        AnswersCase{"index_4_9996", "0\n0.1\n0.39996\n", "0.359", off_chart("4.9996")},
+        AnswersCase{"index_a_rounding_above_15", "0\n0.1\n1.4000000000000004\n", "1.091", off_chart("above 15")},
         AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208", negative("wire diameter") + off_chart("-4.08")},
         AnswersCase{"inch_fractions", "\n1/16\n3/8\n", "0.328", ""},
         AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
