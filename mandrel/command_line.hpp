@@ -27,7 +27,7 @@ enum class Value {
   trial_diameter,
   measured_diameter
 };
-inline constexpr int value_count = 8;
+inline constexpr int value_count = static_cast<int>(Value::measured_diameter) + 1;
 
 // Why a command line was not taken.
 enum class Refusal {

@@ -36,6 +36,8 @@ struct Units {
   const Question& trial_diameter;
   const Question* measured_diameter[spring_diameters];
   const char* symbol;
+  int stock_parts;          // stock mandrels are multiples of 1/stock_parts of the unit
+  bool stock_as_fractions;  // and written as such (11/64), or as decimals (4.4)
 };
 
 namespace in_inches {
@@ -71,14 +73,18 @@ inline constexpr Units inches = {in_inches::wire_diameter,
                                  in_inches::mandrel_diameter,
                                  in_inches::trial_diameter,
                                  {&in_inches::measured_inside, &in_inches::measured_outside, &in_inches::measured_mean},
-                                 "in"};
+                                 "in",
+                                 64,
+                                 true};
 inline constexpr Units millimetres = {
     in_millimetres::wire_diameter,
     {&in_millimetres::inside_diameter, &in_millimetres::outside_diameter, &in_millimetres::mean_diameter},
     in_millimetres::mandrel_diameter,
     in_millimetres::trial_diameter,
     {&in_millimetres::measured_inside, &in_millimetres::measured_outside, &in_millimetres::measured_mean},
-    "mm"};
+    "mm",
+    10,
+    false};
 
 // Every length is asked into a double and the wire type into a 16-bit
 // integer: the untyped prompt is given the address, so the table's
@@ -103,10 +109,6 @@ static_assert(console_io::classify(wire_type_question.spec) == console_io::code_
 inline constexpr const char* result_label = "Recommended mandrel diameter";
 inline constexpr const char* corrected_label = "Corrected mandrel diameter";
 inline constexpr const char* diameter_format = "%.3f";
-
-// Stock mandrels: multiples of 1/64 in, and of 0.1 mm.
-inline constexpr int stock_parts_of_an_inch = 64;
-inline constexpr int stock_parts_of_a_millimetre = 10;
 
 // The wire types by name, for a value given on the command line.
 inline constexpr const char* wire_type_names[] = {"music", "bronze"};

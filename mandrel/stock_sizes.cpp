@@ -12,10 +12,10 @@ namespace {
 
 // A multiple of 1/64 in as a machinist writes it, the fraction reduced:
 // "11/64 in", "3/16 in", "1 1/8 in", "2 in".
-void write_inch_fraction(double sixty_fourths) {
-  const double whole = std::floor(sixty_fourths / stock_parts_of_an_inch);
-  int numerator = static_cast<int>(sixty_fourths - whole * stock_parts_of_an_inch);  // 0 to 63
-  int denominator = stock_parts_of_an_inch;
+void write_inch_fraction(double sixty_fourths, int parts) {
+  const double whole = std::floor(sixty_fourths / parts);
+  int numerator = static_cast<int>(sixty_fourths - whole * parts);  // 0 to parts - 1
+  int denominator = parts;
   while (numerator != 0 && numerator % 2 == 0) {
     numerator /= 2;
     denominator /= 2;
@@ -44,26 +44,25 @@ void write_wound(const Spring& spring, double mandrel_diameter, const char* symb
   std::printf(" winds %.3f %s%s\n", value, symbol, diameter_words[static_cast<int>(spring.diameter)]);
 }
 
-void write_stock_size(const char* which, double parts, bool in_inches, const Spring& spring) {
-  const double size = parts / (in_inches ? stock_parts_of_an_inch : stock_parts_of_a_millimetre);
+void write_stock_size(const char* which, double parts, const Units& units, const Spring& spring) {
+  const double size = parts / units.stock_parts;
   std::fputs("Stock mandrel", stdout);
   std::fputs(which, stdout);
   std::fputs(": ", stdout);
-  if (in_inches) {
-    write_inch_fraction(parts);
-    std::printf(" (%.3f in)", size);
-    write_wound(spring, size, "in");
+  if (units.stock_as_fractions) {
+    write_inch_fraction(parts, units.stock_parts);
+    std::printf(" (%.3f %s)", size, units.symbol);
   } else {
-    std::printf("%.1f mm", size);
-    write_wound(spring, size, "mm");
+    std::printf("%.1f %s", size, units.symbol);
   }
+  write_wound(spring, size, units.symbol);
 }
 
 }  // namespace
 
 void write_stock_sizes(Session& session, const Spring& spring, double mandrel_diameter) {
-  const bool in_inches = &session.units == &inches;
-  const int parts = in_inches ? stock_parts_of_an_inch : stock_parts_of_a_millimetre;
+  const Units& units = session.units;
+  const int parts = units.stock_parts;
   // Sixty-fourths are exact in binary; tenths are not, so the multiple
   // below is the largest whose own value is not above the result.
   double below = std::floor(mandrel_diameter * parts);
@@ -74,9 +73,9 @@ void write_stock_sizes(Session& session, const Spring& spring, double mandrel_di
   }
   // No stock mandrel is 0 or less: a result there has the smallest above it.
   if (below > 0) {
-    write_stock_size(" below", below, in_inches, spring);
+    write_stock_size(" below", below, units, spring);
   }
-  write_stock_size(" above", below + 1 > 1 ? below + 1 : 1, in_inches, spring);
+  write_stock_size(" above", below + 1 > 1 ? below + 1 : 1, units, spring);
 }
 
 }  // namespace mandrel
