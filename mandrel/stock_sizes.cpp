@@ -63,6 +63,12 @@ void write_stock_size(const char* which, double parts, const Units& units, const
 void write_stock_sizes(Session& session, const Spring& spring, double mandrel_diameter) {
   const Units& units = session.units;
   const int parts = units.stock_parts;
+  // Past 2^53 parts the multiples are no longer whole numbers a double
+  // holds one by one, and no stock is so large: nothing to list.
+  constexpr double most_parts = 9007199254740992.0;
+  if (!(mandrel_diameter * parts < most_parts)) {
+    return;
+  }
   // Sixty-fourths are exact in binary; tenths are not, so the multiple
   // below is the largest whose own value is not above the result.
   double below = std::floor(mandrel_diameter * parts);

@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StockCase{"no_size_below_zero",
                                 {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0"},
                                 "Recommended mandrel diameter = -0.001 in\n"
-                                "Stock mandrel above: 1/64 in (0.016 in) winds 0.018 in\n"}),
+                                "Stock mandrel above: 1/64 in (0.016 in) winds 0.018 in\n"},
+                      // No stock is so large; beyond 2^53 sixty-fourths none is listed.
+                      StockCase{"beyond_any_stock",
+                                {"--wire-type=0", "--wire-diameter=-1e16", "--inside-diameter=0.203"},
+                                "Recommended mandrel diameter = 320720000000000.000 in\n"}),
     testing_support::case_name);
 
 }  // namespace
