@@ -2,6 +2,7 @@
 
 #include <console_io/console_io.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,7 @@ PrintedDiameter write_result(Session& session, const char* label, double diamete
   const auto append = [&](const char* text) {
     const std::size_t size = std::strlen(text);
     if (length + size < sizeof line) {
-      std::memcpy(line + length, text, size);
+      std::copy(text, text + size, line + length);
       length += size;
     }
   };
