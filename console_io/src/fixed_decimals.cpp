@@ -75,13 +75,60 @@ constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
 
 // An unsigned integer of 128 bits, in two halves: only what N needs. The
 // compilers that have a native one (GCC, Clang) use it instead, through the
-// same functions; this one is what the others (MSVC) use, and the tests
-// check that both give the same digits.
+// same functions, unless the build asks for this one
+// (CONSOLE_IO_PORTABLE_WIDE), as CI does to run every test with it too; the
+// others (MSVC) always use it. The long division by a billion is this
+// one's in either case.
 struct PortableWide {
   std::uint64_t high = 0;
   std::uint64_t low = 0;
 };
 
+// x / 10^9 and its remainder, by long division in 32-bit pieces.
+std::uint64_t divide_by_billion(PortableWide& x) {
+  constexpr std::uint64_t billion = 1000000000U;
+  std::uint64_t limbs[4] = {x.high >> 32, x.high & 0xFFFFFFFFU, x.low >> 32, x.low & 0xFFFFFFFFU};
+  std::uint64_t remainder = 0;
+  for (std::uint64_t& limb : limbs) {
+    const std::uint64_t current = (remainder << 32) | limb;
+    limb = current / billion;
+    remainder = current % billion;
+  }
+  x = PortableWide{(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
+  return remainder;
+}
+
+#if defined(__SIZEOF_INT128__) && !defined(CONSOLE_IO_PORTABLE_WIDE)
+__extension__ using NativeWide = unsigned __int128;
+
+NativeWide wide_product(std::uint64_t a, std::uint64_t b, NativeWide /*type*/) {
+  return static_cast<NativeWide>(a) * b;
+}
+NativeWide shifted_right(NativeWide x, int s) { return x >> s; }
+NativeWide low_part(NativeWide x, int s) { return s == 0 ? 0 : x & ((static_cast<NativeWide>(1) << s) - 1); }
+bool is_zero(NativeWide x) { return x == 0; }
+bool bit(NativeWide x, int i) { return ((x >> i) & 1U) != 0; }
+NativeWide plus_one(NativeWide x) { return x + 1; }
+NativeWide power_of_two_minus(int s, NativeWide x) { return (static_cast<NativeWide>(1) << s) - x; }
+NativeWide times_ten(NativeWide x) { return x * 10; }
+NativeWide bits_in(NativeWide x, NativeWide mask) { return x & mask; }
+bool less(NativeWide a, NativeWide b) { return a < b; }
+bool equal(NativeWide a, NativeWide b) { return a == b; }
+NativeWide power_of_two(int i, NativeWide /*type*/) { return static_cast<NativeWide>(1) << i; }
+std::uint64_t high_word(NativeWide x) { return static_cast<std::uint64_t>(x >> 64); }
+std::uint64_t low_word(NativeWide x) { return static_cast<std::uint64_t>(x); }
+NativeWide from_word(std::uint64_t word, NativeWide /*type*/) { return word; }
+// Through the portable long division: a 128-bit division would call the
+// compiler's runtime library (libgcc), which the program does not need
+// otherwise.
+std::uint64_t divide_by_billion(NativeWide& x) {
+  PortableWide halves{high_word(x), low_word(x)};
+  const std::uint64_t remainder = divide_by_billion(halves);
+  x = (static_cast<NativeWide>(halves.high) << 64) | halves.low;
+  return remainder;
+}
+using FastWide = NativeWide;
+#else
 PortableWide wide_product(std::uint64_t a, std::uint64_t b, PortableWide /*type*/) {
   const std::uint64_t a_low = a & 0xFFFFFFFFU;
   const std::uint64_t a_high = a >> 32;
@@ -153,51 +200,6 @@ std::uint64_t high_word(PortableWide x) { return x.high; }
 std::uint64_t low_word(PortableWide x) { return x.low; }
 PortableWide from_word(std::uint64_t word, PortableWide /*type*/) { return PortableWide{0, word}; }
 
-// x / 10^9 and its remainder, by long division in 32-bit pieces.
-std::uint64_t divide_by_billion(PortableWide& x) {
-  constexpr std::uint64_t billion = 1000000000U;
-  std::uint64_t limbs[4] = {x.high >> 32, x.high & 0xFFFFFFFFU, x.low >> 32, x.low & 0xFFFFFFFFU};
-  std::uint64_t remainder = 0;
-  for (std::uint64_t& limb : limbs) {
-    const std::uint64_t current = (remainder << 32) | limb;
-    limb = current / billion;
-    remainder = current % billion;
-  }
-  x = PortableWide{(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
-  return remainder;
-}
-
-#if defined(__SIZEOF_INT128__)
-__extension__ using NativeWide = unsigned __int128;
-
-NativeWide wide_product(std::uint64_t a, std::uint64_t b, NativeWide /*type*/) {
-  return static_cast<NativeWide>(a) * b;
-}
-NativeWide shifted_right(NativeWide x, int s) { return x >> s; }
-NativeWide low_part(NativeWide x, int s) { return s == 0 ? 0 : x & ((static_cast<NativeWide>(1) << s) - 1); }
-bool is_zero(NativeWide x) { return x == 0; }
-bool bit(NativeWide x, int i) { return ((x >> i) & 1U) != 0; }
-NativeWide plus_one(NativeWide x) { return x + 1; }
-NativeWide power_of_two_minus(int s, NativeWide x) { return (static_cast<NativeWide>(1) << s) - x; }
-NativeWide times_ten(NativeWide x) { return x * 10; }
-NativeWide bits_in(NativeWide x, NativeWide mask) { return x & mask; }
-bool less(NativeWide a, NativeWide b) { return a < b; }
-bool equal(NativeWide a, NativeWide b) { return a == b; }
-NativeWide power_of_two(int i, NativeWide /*type*/) { return static_cast<NativeWide>(1) << i; }
-std::uint64_t high_word(NativeWide x) { return static_cast<std::uint64_t>(x >> 64); }
-std::uint64_t low_word(NativeWide x) { return static_cast<std::uint64_t>(x); }
-NativeWide from_word(std::uint64_t word, NativeWide /*type*/) { return word; }
-// Through the portable long division: a 128-bit division would call the
-// compiler's runtime library (libgcc), which the program does not need
-// otherwise.
-std::uint64_t divide_by_billion(NativeWide& x) {
-  PortableWide halves{high_word(x), low_word(x)};
-  const std::uint64_t remainder = divide_by_billion(halves);
-  x = (static_cast<NativeWide>(halves.high) << 64) | halves.low;
-  return remainder;
-}
-using FastWide = NativeWide;
-#else
 using FastWide = PortableWide;
 #endif
 
@@ -582,21 +584,5 @@ std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, s
 std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals) {
   return fewest_text<FastWide>(value, text, capacity, decimals);
 }
-
-namespace portable {
-
-std::int16_t fixed_decimal_count(double value) { return fewest_of_double<PortableWide>(value).decimals; }
-std::int16_t fixed_decimal_count(float value) { return fewest_of_float<PortableWide>(value).decimals; }
-std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity) {
-  return fixed_text<PortableWide>(value, decimals, text, capacity);
-}
-std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals) {
-  return fewest_text<PortableWide>(value, text, capacity, decimals);
-}
-std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals) {
-  return fewest_text<PortableWide>(value, text, capacity, decimals);
-}
-
-}  // namespace portable
 
 }  // namespace console_io::detail

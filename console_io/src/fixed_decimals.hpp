@@ -29,14 +29,4 @@ std::size_t write_fixed(double value, int decimals, char* text, std::size_t capa
 std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals);
 std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals);
 
-// The same in the portable 128-bit arithmetic that compilers without a
-// native 128-bit integer use; here so that the tests can compare the two.
-namespace portable {
-std::int16_t fixed_decimal_count(double value);
-std::int16_t fixed_decimal_count(float value);
-std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity);
-std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals);
-std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals);
-}  // namespace portable
-
 }  // namespace console_io::detail

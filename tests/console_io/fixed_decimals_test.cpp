@@ -92,8 +92,9 @@ std::vector<double> sample_doubles() {
   return values;
 }
 
-// The arithmetic the library is built with, and the portable one that
-// compilers without a native 128-bit integer get.
+// The arithmetic the library is built with: the native 128-bit integer,
+// or the portable one in a build with CONSOLE_IO_PORTABLE_WIDE, which CI
+// runs these tests in too.
 struct Arithmetic {
   const char* name;
   std::int16_t (*double_count)(double);
@@ -103,12 +104,8 @@ struct Arithmetic {
   std::size_t (*write_fewest_float)(float, char*, std::size_t, std::int16_t&);
 };
 
-const Arithmetic arithmetics[] = {
-    {"built", fixed_decimal_count, fixed_decimal_count, write_fixed, console_io::detail::write_fewest_fixed,
-     console_io::detail::write_fewest_fixed},
-    {"portable", console_io::detail::portable::fixed_decimal_count, console_io::detail::portable::fixed_decimal_count,
-     console_io::detail::portable::write_fixed, console_io::detail::portable::write_fewest_fixed,
-     console_io::detail::portable::write_fewest_fixed}};
+const Arithmetic arithmetics[] = {{"built", fixed_decimal_count, fixed_decimal_count, write_fixed,
+                                   console_io::detail::write_fewest_fixed, console_io::detail::write_fewest_fixed}};
 
 TEST(FixedDecimals, CountMatchesPrintingAndReadingBack) {
   const std::vector<double> samples = sample_doubles();
