@@ -33,6 +33,7 @@
 #include "characters.hpp"
 #include "decimal_count.hpp"
 #include "decimal_tables.hpp"
+#include "double_fields.hpp"
 #include "fixed_decimals.hpp"
 
 #include <cassert>
@@ -53,22 +54,6 @@ constexpr int first_step = 300;
 // From floor(log10|x|) the loop needs at most two turns to reach a multiple
 // of three, and three more when rounding left M just below 1.
 constexpr int most_normalisation_turns = 5;
-
-// The exponent e of a finite x > 0 written as m * 2^e with m in [1, 2).
-int binary_exponent(double x) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  const int biased = static_cast<int>(bits >> 52);
-  if (biased != 0) {
-    return biased - 1023;
-  }
-  // A subnormal: 2^-1074 times its fraction bits.
-  int exponent = -1075;
-  for (std::uint64_t fraction = bits; fraction != 0; fraction >>= 1) {
-    ++exponent;
-  }
-  return exponent;
-}
 
 template <typename Mantissa>
 Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
@@ -131,7 +116,7 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity) {
   std::int16_t exponent = 0;
   if (value != 0) {
     const double magnitude = std::fabs(static_cast<double>(value));
-    exponent = static_cast<std::int16_t>(decade(magnitude, binary_exponent(magnitude)));
+    exponent = static_cast<std::int16_t>(decade(magnitude, leading_bit_exponent(magnitude)));
     mantissa = scaled_to_leading_digit<Mantissa>(magnitude, exponent);
     [[maybe_unused]] int turns = 0;
     while (!(std::abs(exponent) % 3 == 0 && mantissa >= 1)) {

@@ -18,6 +18,8 @@
 // long division, one compare and subtract a bit.
 #include "exact_ratio.hpp"
 
+#include "double_fields.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -182,35 +184,6 @@ struct Precision {
 constexpr Precision float_precision = {24, -149, 128};
 constexpr Precision double_precision = {53, -1074, 1024};
 
-// m * 2^e exactly, for a value that a double holds: m below 2^54 and e at
-// least -1074, or infinity when it is beyond the double range.
-double times_power_of_two(std::uint64_t m, int e) {
-  constexpr int fraction_bits = 52;
-  constexpr std::uint64_t hidden = std::uint64_t{1} << fraction_bits;
-  if (m == 0) {
-    return 0;
-  }
-  while (m >= 2 * hidden) {
-    assert((m & 1U) == 0);
-    m >>= 1;
-    ++e;
-  }
-  while (m < hidden && e > -1074) {
-    m <<= 1;
-    --e;
-  }
-  if (e > 1023 - fraction_bits) {
-    return std::numeric_limits<double>::infinity();
-  }
-  std::uint64_t bits = m;  // a subnormal: e is -1074 and m below 2^52
-  if (m >= hidden) {
-    bits = (static_cast<std::uint64_t>(e + 1075) << fraction_bits) | (m - hidden);
-  }
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 // (q + a fraction that is not zero when inexact) * 2^exponent, with q in
 // [2^63, 2^64), rounded to the precision.
 double round_quotient(std::uint64_t q, bool inexact, int exponent, const Precision& precision) {
@@ -240,7 +213,7 @@ double round_quotient(std::uint64_t q, bool inexact, int exponent, const Precisi
   if (kept != 0 && last_place + kept_bits > precision.overflow_exponent) {
     return std::numeric_limits<double>::infinity();
   }
-  return times_power_of_two(kept, last_place);
+  return double_of(kept, last_place);
 }
 
 }  // namespace

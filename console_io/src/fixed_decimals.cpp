@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "double_fields.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io::detail {
@@ -203,23 +204,7 @@ PortableWide from_word(std::uint64_t word, PortableWide /*type*/) { return Porta
 using FastWide = PortableWide;
 #endif
 
-// |v| = significand * 2^exponent, significand below 2^53.
-struct Binary {
-  std::uint64_t significand = 0;
-  int exponent = 0;
-};
-
-Binary binary_of(double magnitude) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &magnitude, sizeof bits);
-  constexpr int fraction_bits = 52;
-  const auto biased = static_cast<int>((bits >> fraction_bits) & 0x7FFU);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << fraction_bits) - 1);
-  if (biased == 0) {
-    return Binary{fraction, -1074};
-  }
-  return Binary{fraction | (std::uint64_t{1} << fraction_bits), biased - 1075};
-}
+using Binary = BinaryValue;
 
 // N, and for e < 0 how it was rounded: |N * 2^s - P| and whether upward.
 template <typename Wide>
