@@ -31,10 +31,10 @@
 #include "engineering_notation.hpp"
 
 #include "characters.hpp"
-#include "decimal_count.hpp"
 #include "decimal_tables.hpp"
 #include "double_fields.hpp"
 #include "fixed_decimals.hpp"
+#include "ndp.hpp"
 
 #include <cassert>
 #include <cmath>

@@ -39,14 +39,14 @@
 #include <cstring>
 
 #include "double_fields.hpp"
+#include "ndp.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io::detail {
 
 namespace {
 
-constexpr double tolerance = 1e-9;
-constexpr std::int16_t most_decimals_tried = 9;
+constexpr double tolerance = decimal_count_tolerance;
 
 constexpr std::uint64_t powers_of_ten[] = {1U,
                                            10U,

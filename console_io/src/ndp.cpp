@@ -16,7 +16,7 @@
 // An infinity or a not-a-number value gets 0 without any trial: its text
 // reads back as no number, and a difference that is not a number ends the
 // search at its first count.
-#include "decimal_count.hpp"
+#include "ndp.hpp"
 
 #include <console_io/console_io.hpp>
 
@@ -35,8 +35,7 @@ namespace detail {
 
 namespace {
 
-constexpr double tolerance = 1e-9;
-constexpr std::int16_t most_decimals_tried = 9;
+constexpr double tolerance = decimal_count_tolerance;
 
 // "%.9f" of -DBL_MAX has 320 characters; every trial text is shorter.
 constexpr std::size_t trial_capacity = 400;

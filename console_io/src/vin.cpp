@@ -16,8 +16,8 @@
 #include "answer_line.hpp"
 #include "answer_scan.hpp"
 #include "length_units.hpp"
-#include "printing.hpp"
 #include "value_conversion.hpp"
+#include "vpr.hpp"
 
 namespace console_io {
 

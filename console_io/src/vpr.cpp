@@ -18,7 +18,7 @@
 //   6. digit grouping, for the grouped types' decimal conversions;
 //   7. write the label, the literal text and the number, and a newline that
 //      the rebuild dropped.
-#include "printing.hpp"
+#include "vpr.hpp"
 
 #include <console_io/console_io.hpp>
 
@@ -31,11 +31,11 @@
 #include <type_traits>
 
 #include "classic_numbers.hpp"
-#include "decimal_count.hpp"
 #include "digit_grouping.hpp"
 #include "engineering_notation.hpp"
 #include "fixed_decimals.hpp"
 #include "format_call.hpp"
+#include "ndp.hpp"
 #include "printing_format.hpp"
 
 namespace console_io {
