@@ -1,6 +1,7 @@
 #include "answer_scan.hpp"
 
 #include "characters.hpp"
+#include "powers_of_ten.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -268,24 +269,20 @@ const char* exponent_start(const char* mantissa_end) {
   return nullptr;
 }
 
-// The exact powers of ten of a double: 10^22 is the last below 2^53 * 2^22.
-constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // Clinger's fast case: when the digits are below 2^53 and the power of ten
 // is at most 10^22, both are exact doubles, and one multiplication or
 // division, correctly rounded, is the correctly rounded value. False when
 // the decimal needs the general conversion.
 bool exact_short_value(const ShortDecimal& decimal, double& value) {
   constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
-  constexpr std::int64_t largest_exact_power = 22;
+  constexpr std::int64_t largest_exact_power = largest_exact_double_power_of_ten;
   if (decimal.digit_count > 19 || decimal.digits > two_to_53 || decimal.exponent > largest_exact_power ||
       decimal.exponent < -largest_exact_power) {
     return false;
   }
   const auto digits = static_cast<double>(decimal.digits);
-  value = decimal.exponent >= 0 ? digits * exact_powers_of_ten[decimal.exponent]
-                                : digits / exact_powers_of_ten[-decimal.exponent];
+  value = decimal.exponent >= 0 ? digits * exact_double_powers_of_ten.of[decimal.exponent]
+                                : digits / exact_double_powers_of_ten.of[-decimal.exponent];
   return true;
 }
 

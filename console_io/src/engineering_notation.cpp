@@ -59,10 +59,10 @@ template <typename Mantissa>
 Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
   int shift = -exponent;
   if (shift > largest_scale) {
-    magnitude *= power_of_ten(first_step);
+    magnitude *= glibc_pow10(first_step);
     shift -= first_step;
   }
-  return static_cast<Mantissa>(magnitude * power_of_ten(shift));
+  return static_cast<Mantissa>(magnitude * glibc_pow10(shift));
 }
 
 // The mantissa with the decimals that reproduce it; the length written.

@@ -40,6 +40,7 @@
 
 #include "double_fields.hpp"
 #include "ndp.hpp"
+#include "powers_of_ten.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io::detail {
@@ -48,26 +49,8 @@ namespace {
 
 constexpr double tolerance = decimal_count_tolerance;
 
-constexpr std::uint64_t powers_of_ten[] = {1U,
-                                           10U,
-                                           100U,
-                                           1000U,
-                                           10000U,
-                                           100000U,
-                                           1000000U,
-                                           10000000U,
-                                           100000000U,
-                                           1000000000U,
-                                           10000000000U,
-                                           100000000000U,
-                                           1000000000000U,
-                                           10000000000000U,
-                                           100000000000000U,
-                                           1000000000000000U,
-                                           10000000000000000U,
-                                           100000000000000000U,
-                                           1000000000000000000U};
-static_assert(sizeof powers_of_ten / sizeof powers_of_ten[0] == most_fixed_decimals + 1);
+constexpr const std::uint64_t (&powers_of_ten)[largest_integer_power_of_ten + 1] = integer_powers_of_ten.of;
+static_assert(most_fixed_decimals <= largest_integer_power_of_ten);
 
 constexpr double two_to_22 = 4194304.0;
 constexpr double two_to_52 = 4503599627370496.0;

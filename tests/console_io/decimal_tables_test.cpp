@@ -21,7 +21,7 @@ int glibc_decade(double x) { return static_cast<int>(std::floor(std::log10(x)));
 
 TEST(DecimalTables, PowersOfTenAreWhatPowGives) {
   for (int k = console_io::detail::lowest_power_of_ten; k <= console_io::detail::highest_power_of_ten; ++k) {
-    EXPECT_EQ(console_io::detail::power_of_ten(k), std::pow(10.0, k)) << k;
+    EXPECT_EQ(console_io::detail::glibc_pow10(k), std::pow(10.0, k)) << k;
   }
 }
 
