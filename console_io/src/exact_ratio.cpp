@@ -19,6 +19,7 @@
 #include "exact_ratio.hpp"
 
 #include "double_fields.hpp"
+#include "rounding.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -196,12 +197,12 @@ double round_quotient(std::uint64_t q, bool inexact, int exponent, const Precisi
     up = false;  // below half the smallest subnormal
   } else if (dropped == 64) {
     constexpr std::uint64_t half = std::uint64_t{1} << 63;
-    up = q > half || (q == half && inexact);
+    up = rounds_up(q > half || (q == half && inexact), q == half && !inexact, false);  // 0 is kept
   } else {
     kept = q >> dropped;
     const std::uint64_t rest = q & ((std::uint64_t{1} << dropped) - 1);
     const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-    up = rest > half || (rest == half && (inexact || (kept & 1U) != 0));
+    up = rounds_up(rest > half || (rest == half && inexact), rest == half && !inexact, (kept & 1U) != 0);
   }
   kept += up ? 1 : 0;
   // The overflow bound is a power of two: kept * 2^last_place reaches it

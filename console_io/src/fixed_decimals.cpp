@@ -41,6 +41,7 @@
 #include "double_fields.hpp"
 #include "ndp.hpp"
 #include "powers_of_ten.hpp"
+#include "rounding.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io::detail {
@@ -213,7 +214,7 @@ Digits<Wide> rounded_digits(Binary v, int d) {
     const std::uint64_t whole = p >> s;
     const std::uint64_t rest = p & ((std::uint64_t{1} << s) - 1);
     const std::uint64_t half = std::uint64_t{1} << (s - 1);
-    if (rest > half || (rest == half && (whole & 1U) != 0)) {
+    if (rounds_up(rest > half, rest == half, (whole & 1U) != 0)) {
       return Digits<Wide>{from_word(whole + 1, type), from_word((std::uint64_t{1} << s) - rest, type), true};
     }
     return Digits<Wide>{from_word(whole, type), from_word(rest, type), false};
@@ -227,7 +228,7 @@ Digits<Wide> rounded_digits(Binary v, int d) {
   const Wide rest = low_part(p, s);
   const bool at_least_half = bit(rest, s - 1);
   const bool beyond_half = at_least_half && !is_zero(low_part(rest, s - 1));
-  if (beyond_half || (at_least_half && (low_word(whole) & 1U) != 0)) {
+  if (rounds_up(beyond_half, at_least_half && !beyond_half, (low_word(whole) & 1U) != 0)) {
     return Digits<Wide>{plus_one(whole), power_of_two_minus(s, rest), true};
   }
   return Digits<Wide>{whole, rest, false};
@@ -430,7 +431,7 @@ Fewest<Wide> fewest_by_trying_each(Binary v, double magnitude) {
     }
     const Wide whole = shifted_right(p, s);
     const Wide rest = bits_in(p, mask);
-    const bool rounded_up = less(half, rest) || (equal(rest, half) && (low_word(whole) & 1U) != 0);
+    const bool rounded_up = rounds_up(less(half, rest), equal(rest, half), (low_word(whole) & 1U) != 0);
     const Digits<Wide> digits{rounded_up ? plus_one(whole) : whole, rounded_up ? power_of_two_minus(s, rest) : rest,
                               rounded_up};
     if (reads_back_near(v, magnitude, d, digits)) {
@@ -457,7 +458,7 @@ bool few_decimals_in_one_word(Binary v, double magnitude, Fewest<Wide>& fewest) 
   for (std::int16_t d = 0; d <= 3; ++d, p *= 10) {
     const std::uint64_t whole = p >> s;
     const std::uint64_t rest = p & mask;
-    const std::uint64_t n = rest > half || (rest == half && (whole & 1U) != 0) ? whole + 1 : whole;
+    const std::uint64_t n = rounds_up(rest > half, rest == half, (whole & 1U) != 0) ? whole + 1 : whole;
     if (std::fabs(magnitude - read_back(n, d)) < tolerance) {
       fewest = Fewest<Wide>{d, from_word(n, Wide{}), true};
       return true;
