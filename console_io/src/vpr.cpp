@@ -35,6 +35,7 @@
 #include "engineering_notation.hpp"
 #include "fixed_decimals.hpp"
 #include "format_call.hpp"
+#include "integer_directives.hpp"
 #include "ndp.hpp"
 #include "printing_format.hpp"
 
@@ -91,22 +92,10 @@ bool printing_format_for(Value value, const char* spec, const SlotType& row, Pri
   return taken && fits(format.directive, row.kind);
 }
 
-// The value handed over as the C formatter reads it: a char as int, a float
-// as double; an integer as long long, its value for d and i and its bits at
-// the slot's width for o, u, x and X.
+// A float or double handed over as the C formatter reads it, a double.
 template <typename Value>
-int format_value(char (&number)[number_capacity], const char* composed, Value value, char conversion) {
-  if constexpr (std::is_same_v<Value, signed char>) {
-    return format_into(number, sizeof number, composed, static_cast<int>(value));
-  } else if constexpr (is_floating<Value>) {
-    return format_into(number, sizeof number, composed, static_cast<double>(value));
-  } else {
-    if (std::strchr(unsigned_conversions, conversion) != nullptr) {
-      using Bits = std::make_unsigned_t<Value>;
-      return format_into(number, sizeof number, composed, static_cast<unsigned long long>(static_cast<Bits>(value)));
-    }
-    return format_into(number, sizeof number, composed, static_cast<long long>(value));
-  }
+int format_value(char (&number)[number_capacity], const char* composed, Value value) {
+  return format_into(number, sizeof number, composed, static_cast<double>(value));
 }
 
 // A plain fixed-point directive ("%.3f", and every float or double given
@@ -126,44 +115,24 @@ bool format_fixed_directly(Value value, const Directive& directive, char (&numbe
   }
 }
 
-// The digits of a magnitude, most significant first; the length.
-std::size_t write_decimal(unsigned long long magnitude, bool negative, char (&number)[number_capacity]) {
-  char reversed[24];
-  std::size_t count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  std::size_t length = 0;
-  if (negative) {
-    number[length++] = '-';
-  }
-  while (count > 0) {
-    number[length++] = reversed[--count];
-  }
-  number[length] = '\0';
-  return length;
-}
-
-// A plain decimal directive for an integer ("d", "%u") is written from the
-// value's digits, as the C formatter would write them.
+// Every integer directive is written from the value's own digits: d and i
+// from its value, o, u, x and X from its bits at the slot's width, c from
+// the character (as the C formatter takes it, an unsigned char).
 template <typename Value>
 bool format_integer_directly(Value value, const Directive& directive, char (&number)[number_capacity]) {
-  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
-    const bool plain = std::strchr("diu", directive.conversion) != nullptr && directive.flags[0] == '\0' &&
-                       directive.width < 0 && directive.precision < 0;
-    if (!plain) {
-      return false;
-    }
-    if (directive.conversion == 'u') {
+  if constexpr (std::is_integral_v<Value>) {
+    const char conversion = directive.conversion;
+    bool negative = false;
+    unsigned long long magnitude = 0;
+    if (conversion == 'c' || std::strchr(unsigned_conversions, conversion) != nullptr) {
       using Bits = std::make_unsigned_t<Value>;
-      write_decimal(static_cast<Bits>(value), false, number);
+      magnitude = static_cast<Bits>(value);
     } else {
       const auto wide = static_cast<long long>(value);
-      write_decimal(wide < 0 ? 0ULL - static_cast<unsigned long long>(wide) : static_cast<unsigned long long>(wide),
-                    wide < 0, number);
+      negative = wide < 0;
+      magnitude = negative ? 0ULL - static_cast<unsigned long long>(wide) : static_cast<unsigned long long>(wide);
     }
-    return true;
+    return write_integer_directive(directive, negative, magnitude, number, sizeof number) != 0;
   } else {
     return false;
   }
@@ -171,14 +140,18 @@ bool format_integer_directly(Value value, const Directive& directive, char (&num
 
 template <typename Value>
 bool format_number(Value value, const Directive& directive, const SlotType& row, char (&number)[number_capacity]) {
-  if (format_fixed_directly(value, directive, number) || format_integer_directly(value, directive, number)) {
-    return true;
+  if constexpr (is_floating<Value>) {
+    if (format_fixed_directly(value, directive, number)) {
+      return true;
+    }
+    const ClassicNumbers classic_numbers;
+    char composed[directive_capacity];
+    compose(directive, row.length_modifier, composed);
+    const int length = format_value(number, composed, value);
+    return length >= 0 && static_cast<std::size_t>(length) < sizeof number;
+  } else {
+    return format_integer_directly(value, directive, number);
   }
-  const ClassicNumbers classic_numbers;
-  char composed[directive_capacity];
-  compose(directive, row.length_modifier, composed);
-  const int length = format_value(number, composed, value, directive.conversion);
-  return length >= 0 && static_cast<std::size_t>(length) < sizeof number;
 }
 
 bool holds_newline(std::string_view text) { return text.find('\n') != std::string_view::npos; }
