@@ -124,9 +124,10 @@ bool format_integer_directly(Value value, const Directive& directive, char (&num
     const char conversion = directive.conversion;
     bool negative = false;
     unsigned long long magnitude = 0;
-    if (conversion == 'c' || std::strchr(unsigned_conversions, conversion) != nullptr) {
-      using Bits = std::make_unsigned_t<Value>;
-      magnitude = static_cast<Bits>(value);
+    if constexpr (std::is_same_v<Value, signed char>) {
+      magnitude = static_cast<unsigned char>(value);  // a char slot takes only c
+    } else if (conversion == 'c' || std::strchr(unsigned_conversions, conversion) != nullptr) {
+      magnitude = static_cast<std::make_unsigned_t<Value>>(value);
     } else {
       const auto wide = static_cast<long long>(value);
       negative = wide < 0;

@@ -109,7 +109,7 @@ std::vector<SlotValue> slot_values() {
 }
 
 TEST(IntegerDirectives, WriteWhatTheCFormatterWrites) {
-  std::mt19937 random(20261224);
+  std::mt19937 random(20261224);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
   const std::vector<SlotValue> values = slot_values();
   std::size_t compared = 0;
   for (const char conversion : {'d', 'i', 'u', 'o', 'x', 'X', 'c'}) {
