@@ -1,6 +1,8 @@
 #include "answer_scan.hpp"
 
 #include "characters.hpp"
+#include "float_directives.hpp"
+#include "integer_directives.hpp"
 #include "powers_of_ten.hpp"
 
 #include <algorithm>
@@ -125,8 +127,14 @@ double plain_value(SignificantDigits& decimal) {
   // Far beyond the range either way strtod gives infinity or zero alike.
   constexpr std::int64_t bound = 100000;
   const auto exponent = static_cast<long>(std::clamp(decimal.exponent, -bound, bound));
+  Directive written_exponent;
+  written_exponent.conversion = 'd';
+  text[length] = 'e';
+  write_integer_directive(
+      written_exponent, exponent < 0,
+      exponent < 0 ? 0ULL - static_cast<unsigned long long>(exponent) : static_cast<unsigned long long>(exponent),
+      text + length + 1, sizeof text - length - 1);
   const ClassicNumbers classic_numbers;
-  std::snprintf(text + length, sizeof text - length, "e%ld", exponent);
   return std::strtod(text, nullptr);
 }
 
@@ -221,7 +229,10 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
       leading(numerator, numerator_end, numerator_length) / leading(denominator, denominator_end, denominator_length);
   SignificantDigits scaled;
   char digits[32];
-  const int written = std::snprintf(digits, sizeof digits, "%.17e", ratio);
+  Directive seventeen_decimals;
+  seventeen_decimals.precision = 17;
+  seventeen_decimals.conversion = 'e';
+  const auto written = static_cast<int>(write_float_directive(seventeen_decimals, ratio, digits, sizeof digits));
   for (int i = 0; i < written && digits[i] != 'e'; ++i) {
     if (is_digit(digits[i])) {
       scaled.add(digits[i], i > 1);

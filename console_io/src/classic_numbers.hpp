@@ -1,7 +1,7 @@
-// The C formatter writes numbers, and strtod reads them, in the current
-// locale's style. Whatever locale the calling program has chosen, this
-// library's numbers are written and read with a "." for the decimal point,
-// so that they read back by its own rules.
+// strtod reads numbers in the current locale's style. Whatever locale the
+// calling program has chosen, this library reads its own texts (trial
+// prints, long answers) with a "." for the decimal point, as it writes
+// them, so that they read back by its own rules.
 //
 // POSIX switches the calling thread alone to another locale (uselocale);
 // the Windows C runtime makes the thread's locale its own first

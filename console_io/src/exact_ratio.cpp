@@ -151,6 +151,17 @@ void BigInteger::subtract(const BigInteger& smaller) {
   trim();
 }
 
+std::uint32_t BigInteger::divide(std::uint32_t divisor) {
+  std::uint64_t remainder = 0;
+  for (std::size_t i = used_; i-- > 0;) {
+    const std::uint64_t current = (remainder << 32) | limbs_[i];
+    limbs_[i] = static_cast<std::uint32_t>(current / divisor);
+    remainder = current % divisor;
+  }
+  trim();
+  return static_cast<std::uint32_t>(remainder);
+}
+
 int BigInteger::bit_length() const {
   if (used_ == 0) {
     return 0;

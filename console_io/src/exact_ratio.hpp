@@ -25,6 +25,8 @@ class BigInteger {
   void shift_right_one();
   // this - smaller, which is not greater than this.
   void subtract(const BigInteger& smaller);
+  // this / divisor, which is not 0; returns the remainder.
+  std::uint32_t divide(std::uint32_t divisor);
 
   [[nodiscard]] int bit_length() const;
   [[nodiscard]] bool is_zero() const { return used_ == 0; }

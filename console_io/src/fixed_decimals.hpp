@@ -8,7 +8,8 @@
 
 namespace console_io::detail {
 
-// The most decimals write_fixed takes; more go through the C formatter.
+// The most decimals write_fixed takes; more go through the exact digits
+// (float_directives.cpp).
 inline constexpr int most_fixed_decimals = 18;
 
 // The fewest decimals, 0 to 9, with which "%.*f" of the value, read back

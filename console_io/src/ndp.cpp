@@ -27,6 +27,7 @@
 #include "answer_scan.hpp"
 #include "classic_numbers.hpp"
 #include "fixed_decimals.hpp"
+#include "float_directives.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io {
@@ -41,20 +42,11 @@ constexpr double tolerance = decimal_count_tolerance;
 constexpr std::size_t trial_capacity = 400;
 
 int print_trial(char (&trial)[trial_capacity], char letter, int count, double value) {
-  switch (letter) {
-    case 'e':
-      return std::snprintf(trial, sizeof trial, "%.*e", count, value);
-    case 'E':
-      return std::snprintf(trial, sizeof trial, "%.*E", count, value);
-    case 'g':
-      return std::snprintf(trial, sizeof trial, "%.*g", count, value);
-    case 'G':
-      return std::snprintf(trial, sizeof trial, "%.*G", count, value);
-    case 'F':
-      return std::snprintf(trial, sizeof trial, "%.*F", count, value);
-    default:
-      return std::snprintf(trial, sizeof trial, "%.*f", count, value);
-  }
+  Directive directive;
+  directive.precision = count;
+  directive.conversion =
+      letter == 'e' || letter == 'E' || letter == 'g' || letter == 'G' || letter == 'F' ? letter : 'f';
+  return static_cast<int>(write_float_directive(directive, value, trial, sizeof trial));
 }
 
 double read_back_difference(float value, double read_back) {

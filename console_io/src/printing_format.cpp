@@ -85,13 +85,6 @@ bool flags_within(const Directive& directive, const char* allowed) {
   return true;
 }
 
-void append_count(char*& out, int count) {
-  if (count >= 10) {
-    *out++ = static_cast<char>('0' + count / 10);
-  }
-  *out++ = static_cast<char>('0' + count % 10);
-}
-
 }  // namespace
 
 bool take_apart_format(const char* format, PrintingFormat& taken) {
@@ -140,26 +133,6 @@ bool fits(const Directive& directive, ArgumentKind kind) {
       return is_one_of(conversion, float_letters) && flags_within(directive, flags_of_floating);
   }
   return false;
-}
-
-void compose(const Directive& directive, const char* length_modifier, char (&composed)[directive_capacity]) {
-  char* out = composed;
-  *out++ = '%';
-  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
-    *out++ = *flag;
-  }
-  if (directive.width >= 0) {
-    append_count(out, directive.width);
-  }
-  if (directive.precision >= 0) {
-    *out++ = '.';
-    append_count(out, directive.precision);
-  }
-  for (; *length_modifier != '\0'; ++length_modifier) {
-    *out++ = *length_modifier;
-  }
-  *out++ = directive.conversion;
-  *out = '\0';
 }
 
 void write_literal(std::string_view literal, std::FILE* stream) {

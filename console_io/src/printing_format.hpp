@@ -1,12 +1,12 @@
-// A caller's printing format, taken apart so that the C formatter never sees
-// a directive that disagrees with the argument it is handed.
+// A caller's printing format, taken apart so that no directive is written
+// that disagrees with the value it is given.
 //
 // A format is literal text around exactly one directive: flags, a width, a
 // precision and a conversion letter. Any length modifier the caller wrote is
-// dropped; the one that fits the argument actually passed is put back when
-// the directive is composed again. What cannot be made to fit (no directive,
-// a second one, "*", "%n", a conversion of another kind than the argument, a
-// flag or a precision that the conversion leaves undefined) is refused.
+// dropped: the slot's type says what the value is. What cannot be made to
+// fit (no directive, a second one, "*", "%n", a conversion of another kind
+// than the value, a flag or a precision that the conversion leaves
+// undefined in C) is refused.
 #pragma once
 
 #include <console_io/conversion.hpp>
@@ -49,9 +49,28 @@ struct PrintingFormat {
 // that bounds every text a directive can produce.
 constexpr int most_count_digits = 2;
 
-// "%", five flags, two digits of width, ".", two digits of precision, "ll",
-// the conversion letter and the terminator.
-constexpr std::size_t directive_capacity = 16;
+// What a slot's value is, and so which conversion letters fit it.
+enum class ArgumentKind { character, text, signed_integer, unsigned_integer, floating };
+
+// How each conversion type code's value is printed.
+struct PrintingRow {
+  ArgumentKind kind;
+  bool grouped;  // whether its decimal forms get digit grouping
+};
+
+inline constexpr PrintingRow printing_rows[] = {
+    {ArgumentKind::character, false},         // 0 char
+    {ArgumentKind::text, false},              // 1 string
+    {ArgumentKind::signed_integer, false},    // 2 short
+    {ArgumentKind::unsigned_integer, false},  // 3 unsigned short
+    {ArgumentKind::signed_integer, true},     // 4 int
+    {ArgumentKind::unsigned_integer, true},   // 5 unsigned
+    {ArgumentKind::signed_integer, true},     // 6 long
+    {ArgumentKind::unsigned_integer, true},   // 7 unsigned long
+    {ArgumentKind::floating, true},           // 8 float
+    {ArgumentKind::floating, true},           // 9 double
+};
+static_assert(sizeof printing_rows / sizeof printing_rows[0] == sizeof slot_types / sizeof slot_types[0]);
 
 // Takes apart a format that holds a "%".
 bool take_apart_format(const char* format, PrintingFormat& taken);
@@ -62,9 +81,6 @@ bool take_apart_conversion(const char* spec, PrintingFormat& taken);
 
 // Whether the directive is defined for an argument of this kind.
 bool fits(const Directive& directive, ArgumentKind kind);
-
-// The directive as the C formatter reads it, with the given length modifier.
-void compose(const Directive& directive, const char* length_modifier, char (&composed)[directive_capacity]);
 
 // Writes literal format text to the stream, "%%" as one "%".
 void write_literal(std::string_view literal, std::FILE* stream);

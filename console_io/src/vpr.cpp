@@ -34,7 +34,7 @@
 #include "digit_grouping.hpp"
 #include "engineering_notation.hpp"
 #include "fixed_decimals.hpp"
-#include "format_call.hpp"
+#include "float_directives.hpp"
 #include "integer_directives.hpp"
 #include "ndp.hpp"
 #include "printing_format.hpp"
@@ -79,7 +79,7 @@ void rebuild_for_decimals(Value value, const char* spec, PrintingFormat& format)
 }
 
 template <typename Value>
-bool printing_format_for(Value value, const char* spec, const SlotType& row, PrintingFormat& format) {
+bool printing_format_for(Value value, const char* spec, const PrintingRow& row, PrintingFormat& format) {
   bool taken = false;
   if (std::strchr(spec, '%') != nullptr) {
     taken = take_apart_format(spec, format);
@@ -92,15 +92,9 @@ bool printing_format_for(Value value, const char* spec, const SlotType& row, Pri
   return taken && fits(format.directive, row.kind);
 }
 
-// A float or double handed over as the C formatter reads it, a double.
-template <typename Value>
-int format_value(char (&number)[number_capacity], const char* composed, Value value) {
-  return format_into(number, sizeof number, composed, static_cast<double>(value));
-}
-
 // A plain fixed-point directive ("%.3f", and every float or double given
 // without "%") is written from the value's digits in integer arithmetic,
-// with the very text the C formatter would give.
+// in one pass, with the text the general writer would give.
 template <typename Value>
 bool format_fixed_directly(Value value, const Directive& directive, char (&number)[number_capacity]) {
   if constexpr (is_floating<Value>) {
@@ -140,16 +134,10 @@ bool format_integer_directly(Value value, const Directive& directive, char (&num
 }
 
 template <typename Value>
-bool format_number(Value value, const Directive& directive, const SlotType& row, char (&number)[number_capacity]) {
+bool format_number(Value value, const Directive& directive, char (&number)[number_capacity]) {
   if constexpr (is_floating<Value>) {
-    if (format_fixed_directly(value, directive, number)) {
-      return true;
-    }
-    const ClassicNumbers classic_numbers;
-    char composed[directive_capacity];
-    compose(directive, row.length_modifier, composed);
-    const int length = format_value(number, composed, value);
-    return length >= 0 && static_cast<std::size_t>(length) < sizeof number;
+    return format_fixed_directly(value, directive, number) ||
+           write_float_directive(directive, static_cast<double>(value), number, sizeof number) != 0;
   } else {
     return format_integer_directly(value, directive, number);
   }
@@ -179,7 +167,7 @@ std::size_t rewrite_exponent_form(Value value, const PrintingFormat& format, cha
 
 // Grouping is for the decimal forms of the grouped types: not the octal or
 // hexadecimal ones.
-bool is_grouped(const SlotType& row, const Directive& directive) {
+bool is_grouped(const PrintingRow& row, const Directive& directive) {
   return row.grouped && std::strchr(octal_or_hex_conversions, directive.conversion) == nullptr;
 }
 
@@ -212,19 +200,32 @@ void write_printed(const char* label, const PrintingFormat& format, std::string_
 }
 
 // A string is not rewritten, so it goes straight to the output, as long as
-// the caller's text is.
-void print_text(const char* label, const char* text, const char* spec, const SlotType& row) {
+// the caller's text is: its first precision bytes when a precision is
+// given, padded with blanks to the width, after them with "-".
+void print_text(const char* label, const char* text, const char* spec, const PrintingRow& row) {
   PrintingFormat format;
   if (!printing_format_for(text, spec, row, format)) {
     refuse();
     return;
   }
-  char composed[directive_capacity];
-  compose(format.directive, row.length_modifier, composed);
-  const std::size_t shown = format.directive.precision >= 0
-                                ? strnlen(text, static_cast<std::size_t>(format.directive.precision))
-                                : std::strlen(text);
-  write_printed(label, format, std::string_view(text, shown), spec, [&] { format_onto(stdout, composed, text); });
+  const Directive& directive = format.directive;
+  const std::size_t shown =
+      directive.precision >= 0 ? strnlen(text, static_cast<std::size_t>(directive.precision)) : std::strlen(text);
+  const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
+  const std::size_t padding = width > shown ? width - shown : 0;
+  const bool left = std::strchr(directive.flags, '-') != nullptr;
+  write_printed(label, format, std::string_view(text, shown), spec, [&] {
+    constexpr char blanks[] =
+        "                                                                                                   ";
+    static_assert(sizeof blanks - 1 >= 99, "a width has at most two digits");
+    if (!left) {
+      std::fwrite(blanks, 1, padding, stdout);
+    }
+    std::fwrite(text, 1, shown, stdout);
+    if (left) {
+      std::fwrite(blanks, 1, padding, stdout);
+    }
+  });
 }
 
 // Steps 2 to 6: the number's text, in the local text, and the format around
@@ -272,7 +273,7 @@ std::size_t engineering_directly(Value value, const Directive& directive, char (
 }
 
 template <typename Value>
-bool compose_number(Value value, const char* spec, const SlotType& row, PrintingFormat& format,
+bool compose_number(Value value, const char* spec, const PrintingRow& row, PrintingFormat& format,
                     char (&number)[number_capacity]) {
   std::size_t grouping_scope = compose_fewest_fixed(value, spec, format, number);
   if (grouping_scope != 0) {
@@ -284,7 +285,7 @@ bool compose_number(Value value, const char* spec, const SlotType& row, Printing
   } else if (!printing_format_for(value, spec, row, format)) {
     return false;
   } else if ((grouping_scope = engineering_directly(value, format.directive, number)) == 0) {
-    if (!format_number(value, format.directive, row, number)) {
+    if (!format_number(value, format.directive, number)) {
       return false;
     }
     grouping_scope = rewrite_exponent_form(value, format, number);
@@ -296,7 +297,7 @@ bool compose_number(Value value, const char* spec, const SlotType& row, Printing
 }
 
 template <typename Value>
-void print_number(const char* label, Value value, const char* spec, const SlotType& row) {
+void print_number(const char* label, Value value, const char* spec, const PrintingRow& row) {
   PrintingFormat format;
   char number[number_capacity];
   if (!compose_number(value, spec, row, format, number)) {
@@ -352,7 +353,7 @@ class TextBuilder {
 // ("lf"): the fewest decimals go straight into the caller's text, grouped
 // there. Returns the length; 0 when it does not fit.
 template <typename Value>
-std::size_t show_fewest_fixed_into(char* text, std::size_t capacity, Value value, const SlotType& row) {
+std::size_t show_fewest_fixed_into(char* text, std::size_t capacity, Value value, const PrintingRow& row) {
   std::int16_t decimals = 0;
   const std::size_t length = write_fewest_fixed(value, text, capacity, decimals);
   if (length == 0 || !row.grouped) {
@@ -381,7 +382,7 @@ bool ends_in_fixed_letter(const char* spec) {
 }
 
 template <typename Value>
-std::size_t show_number_into(char* text, std::size_t capacity, Value value, const char* spec, const SlotType& row) {
+std::size_t show_number_into(char* text, std::size_t capacity, Value value, const char* spec, const PrintingRow& row) {
   PrintingFormat format;
   char number[number_capacity];
   if (!compose_number(value, spec, row, format, number)) {
@@ -410,8 +411,8 @@ std::size_t show_number_into(char* text, std::size_t capacity, Value value, cons
 }  // namespace
 
 void print_classified(const char* label, const void* slot, const char* spec, std::int8_t code) {
-  const SlotType* row = slot_type(code);
-  assert(row != nullptr);
+  assert(slot_type(code) != nullptr);
+  const PrintingRow* row = &printing_rows[code];
   with_slot_type(
       code,
       [&](auto tag) {
@@ -427,8 +428,8 @@ void print_classified(const char* label, const void* slot, const char* spec, std
 
 std::size_t show_classified_into(char* text, std::size_t capacity, const void* slot, const char* spec,
                                  std::int8_t code) {
-  const SlotType* row = slot_type(code);
-  assert(row != nullptr && capacity > 0);
+  assert(slot_type(code) != nullptr && capacity > 0);
+  const PrintingRow* row = &printing_rows[code];
   std::size_t length = 0;
   with_slot_type(
       code,

@@ -158,32 +158,22 @@ constexpr std::int8_t classify(const char* spec) noexcept {
   return static_cast<std::int8_t>(code);
 }
 
-// How a slot's value is handed to the C formatter, and so which conversion
-// letters fit it.
-enum class ArgumentKind { character, text, signed_integer, unsigned_integer, floating };
-
-// One row per conversion type code.
+// One row per conversion type code: the width of its slot.
 struct SlotType {
-  std::size_t width;            // bytes of the caller's variable; 0 for a string buffer
-  ArgumentKind kind;            // what its value is
-  const char* length_modifier;  // what the formatter is told of the argument handed over
-  bool grouped;                 // whether its decimal forms get digit grouping
+  std::size_t width;  // bytes of the caller's variable; 0 for a string buffer
 };
 
-// Integers reach the formatter as long long, whatever their width: so one
-// modifier fits every integer slot in every C library, whether its long has
-// 32 bits or 64.
 inline constexpr SlotType slot_types[] = {
-    {1, ArgumentKind::character, "", false},           // 0 char: one signed byte
-    {0, ArgumentKind::text, "", false},                // 1 string: a char buffer of at least 40 bytes
-    {2, ArgumentKind::signed_integer, "ll", false},    // 2 short: std::int16_t
-    {2, ArgumentKind::unsigned_integer, "ll", false},  // 3 unsigned short: std::uint16_t
-    {2, ArgumentKind::signed_integer, "ll", true},     // 4 int: std::int16_t
-    {2, ArgumentKind::unsigned_integer, "ll", true},   // 5 unsigned: std::uint16_t
-    {4, ArgumentKind::signed_integer, "ll", true},     // 6 long: std::int32_t
-    {4, ArgumentKind::unsigned_integer, "ll", true},   // 7 unsigned long: std::uint32_t
-    {4, ArgumentKind::floating, "", true},             // 8 float
-    {8, ArgumentKind::floating, "", true},             // 9 double
+    {sizeof(signed char)},    // 0 char: one signed byte
+    {0},                      // 1 string: a char buffer of at least 40 bytes
+    {sizeof(std::int16_t)},   // 2 short
+    {sizeof(std::uint16_t)},  // 3 unsigned short
+    {sizeof(std::int16_t)},   // 4 int
+    {sizeof(std::uint16_t)},  // 5 unsigned
+    {sizeof(std::int32_t)},   // 6 long
+    {sizeof(std::uint32_t)},  // 7 unsigned long
+    {sizeof(float)},          // 8 float
+    {sizeof(double)},         // 9 double
 };
 
 // The row of a code, or null for a code that names no type.

@@ -1,0 +1,351 @@
+// How C writes a double, from its exact digits.
+//
+// A finite double is exactly m * 2^e with m below 2^53: for e >= 0 the
+// whole number m * 2^e, and for e < 0 the whole number m * 5^-e times
+// 10^e. So its decimal digits are those of one whole number D, the last
+// of them in the place 10^k (k = 0, or e): at most 767 digits, for the
+// smallest subnormal. Each conversion keeps the digits down to a place and
+// rounds the rest to nearest, ties to even, as the C library does in its
+// default rounding mode:
+//
+//   f keeps the places down to 10^-precision;
+//   e keeps precision + 1 significant digits and writes the place of the
+//     first as the exponent (a rounding that carries makes a new first
+//     digit, and the exponent one more);
+//   g with P significant digits (the precision; 6 when none is given, 1
+//     for 0) writes as f with P - 1 - X decimals when the exponent X that
+//     e with P - 1 decimals has is at least -4 and below P, and as e with
+//     P - 1 decimals otherwise; without "#" it then drops the zeros that
+//     end the decimals, and a point that ends the number.
+//
+// The flags: "-" pads after the number instead of before; "0" pads with
+// zeros after the sign (never an infinity or a NaN); "+" and " " put a
+// sign before a positive value; "#" keeps the point when no decimal
+// follows it. An infinity is "inf" and a NaN "nan", in capitals for E, F
+// and G, with the sign of its sign bit.
+#include "float_directives.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "double_fields.hpp"
+#include "exact_ratio.hpp"
+#include "rounding.hpp"
+
+namespace console_io::detail {
+
+namespace {
+
+constexpr int most_digits = 800;
+
+// value = digits * 10^last_place; no digits for 0.
+struct Decimal {
+  char digits[most_digits];
+  int count = 0;
+  int last_place = 0;
+
+  [[nodiscard]] int first_place() const { return last_place + count - 1; }
+
+  [[nodiscard]] char digit_at(int place) const {
+    return place < last_place || place > first_place() ? '0' : digits[first_place() - place];
+  }
+};
+
+// 5^13, the largest power of five in 32 bits.
+constexpr std::uint32_t five_to_13 = 1220703125U;
+constexpr std::uint32_t billion = 1000000000U;
+
+void multiply_by_power_of_five(BigInteger& n, int exponent) {
+  for (; exponent >= 13; exponent -= 13) {
+    n.multiply_add(five_to_13, 0);
+  }
+  std::uint32_t rest = 1;
+  for (; exponent > 0; --exponent) {
+    rest *= 5;
+  }
+  n.multiply_add(rest, 0);
+}
+
+// The exact digits of a finite magnitude, without the zeros that would
+// end them.
+void exact_decimal(double magnitude, Decimal& decimal) {
+  decimal.count = 0;
+  decimal.last_place = 0;
+  const BinaryValue v = binary_of(magnitude);
+  if (v.significand == 0) {
+    return;
+  }
+  BigInteger n(v.significand);
+  int last_place = 0;
+  if (v.exponent >= 0) {
+    n.shift_left(v.exponent);
+  } else {
+    multiply_by_power_of_five(n, -v.exponent);
+    last_place = v.exponent;
+  }
+  char reversed[most_digits + 9];
+  int count = 0;
+  while (!n.is_zero()) {
+    std::uint32_t chunk = n.divide(billion);
+    for (int i = 0; i < 9; ++i) {
+      reversed[count++] = static_cast<char>('0' + chunk % 10);
+      chunk /= 10;
+    }
+  }
+  while (count > 0 && reversed[count - 1] == '0') {
+    --count;  // the zeros that lead the last chunk
+  }
+  int lowest = 0;
+  while (lowest < count && reversed[lowest] == '0') {
+    ++lowest;
+    ++last_place;
+  }
+  decimal.count = count - lowest;
+  for (int i = 0; i < decimal.count; ++i) {
+    decimal.digits[i] = reversed[count - 1 - i];
+  }
+  decimal.last_place = last_place;
+}
+
+// Keeps the places down to `place`, the rest rounded to nearest, ties to
+// even. The digits come straight from exact_decimal: the last one is not
+// 0, so anything dropped after the first dropped digit is more than 0.
+void round_to(Decimal& decimal, int place) {
+  if (decimal.count == 0 || place <= decimal.last_place) {
+    return;
+  }
+  const int kept = decimal.first_place() - place + 1;
+  if (kept < 0) {
+    decimal.count = 0;  // below half a unit of the place
+    decimal.last_place = place;
+    return;
+  }
+  const char first_dropped = decimal.digits[kept];
+  const bool more_dropped = decimal.count - 1 > kept;
+  const bool kept_odd = kept > 0 && (decimal.digits[kept - 1] - '0') % 2 == 1;
+  const bool up = rounds_up(first_dropped > '5' || (first_dropped == '5' && more_dropped),
+                            first_dropped == '5' && !more_dropped, kept_odd);
+  decimal.count = kept;
+  decimal.last_place = place;
+  if (!up) {
+    return;
+  }
+  int i = kept - 1;
+  while (i >= 0 && decimal.digits[i] == '9') {
+    decimal.digits[i--] = '0';
+  }
+  if (i >= 0) {
+    ++decimal.digits[i];
+    return;
+  }
+  // Every kept digit was 9, or none was kept: a new first digit.
+  std::memmove(decimal.digits + 1, decimal.digits, static_cast<std::size_t>(decimal.count));
+  decimal.digits[0] = '1';
+  ++decimal.count;
+}
+
+// A text under construction in a local buffer.
+struct Body {
+  char text[most_digits + 16];
+  std::size_t length = 0;
+
+  void add(char c) {
+    if (length < sizeof text) {
+      text[length++] = c;
+    }
+  }
+};
+
+void add_fixed(Body& body, const Decimal& decimal, int precision, bool point) {
+  const int highest = decimal.count > 0 && decimal.first_place() > 0 ? decimal.first_place() : 0;
+  for (int place = highest; place >= 0; --place) {
+    body.add(decimal.digit_at(place));
+  }
+  if (precision > 0 || point) {
+    body.add('.');
+  }
+  for (int place = -1; place >= -precision; --place) {
+    body.add(decimal.digit_at(place));
+  }
+}
+
+void add_exponent_form(Body& body, const Decimal& decimal, int precision, bool point, char letter) {
+  const int exponent = decimal.count > 0 ? decimal.first_place() : 0;
+  body.add(decimal.digit_at(exponent));
+  if (precision > 0 || point) {
+    body.add('.');
+  }
+  for (int place = exponent - 1; place >= exponent - precision; --place) {
+    body.add(decimal.digit_at(place));
+  }
+  body.add(letter);
+  body.add(exponent < 0 ? '-' : '+');
+  int magnitude = exponent < 0 ? -exponent : exponent;
+  char reversed[8];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (count < 2) {
+    reversed[count++] = '0';
+  }
+  while (count > 0) {
+    body.add(reversed[--count]);
+  }
+}
+
+// g's dropping of the zeros that end the decimals, and of a point left
+// at the end; an exponent stays where it is.
+void drop_trailing_zeros(Body& body, std::size_t start) {
+  std::size_t end = body.length;
+  std::size_t exponent = end;
+  for (std::size_t i = start; i < end; ++i) {
+    if (body.text[i] == 'e' || body.text[i] == 'E') {
+      exponent = i;
+      break;
+    }
+  }
+  const char* point = static_cast<const char*>(std::memchr(body.text + start, '.', exponent - start));
+  if (point == nullptr) {
+    return;
+  }
+  std::size_t last = exponent;
+  while (last > start && body.text[last - 1] == '0') {
+    --last;
+  }
+  if (last > start && body.text[last - 1] == '.') {
+    --last;
+  }
+  std::memmove(body.text + last, body.text + exponent, end - exponent);
+  body.length = last + (end - exponent);
+}
+
+void add_number(Body& body, double magnitude, char conversion, int precision, bool point) {
+  Decimal decimal;
+  exact_decimal(magnitude, decimal);
+  const bool upper = conversion == 'E' || conversion == 'G';
+  switch (conversion) {
+    case 'f':
+    case 'F':
+      round_to(decimal, -precision);
+      add_fixed(body, decimal, precision, point);
+      return;
+    case 'e':
+    case 'E':
+      if (decimal.count > 0) {
+        round_to(decimal, decimal.first_place() - precision);
+      }
+      add_exponent_form(body, decimal, precision, point, upper ? 'E' : 'e');
+      return;
+    default:
+      break;
+  }
+  const int significant = precision == 0 ? 1 : precision;
+  Decimal in_exponent_form = decimal;
+  int exponent = 0;
+  if (decimal.count > 0) {
+    round_to(in_exponent_form, decimal.first_place() - (significant - 1));
+    exponent = in_exponent_form.first_place();
+  }
+  const std::size_t start = body.length;
+  if (exponent >= -4 && exponent < significant) {
+    const int decimals = significant - 1 - exponent;
+    round_to(decimal, -decimals);
+    add_fixed(body, decimal, decimals, point);
+  } else {
+    add_exponent_form(body, in_exponent_form, significant - 1, point, upper ? 'E' : 'e');
+  }
+  if (!point) {
+    drop_trailing_zeros(body, start);
+  }
+}
+
+// The flags as bits, read once: most directives have none.
+enum Flag : unsigned { minus = 1U, plus = 2U, space = 4U, hash = 8U, zero = 16U };
+
+unsigned flags_of(const Directive& directive) {
+  unsigned flags = 0;
+  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
+    switch (*flag) {
+      case '-':
+        flags |= minus;
+        break;
+      case '+':
+        flags |= plus;
+        break;
+      case ' ':
+        flags |= space;
+        break;
+      case '#':
+        flags |= hash;
+        break;
+      default:
+        flags |= zero;
+        break;
+    }
+  }
+  return flags;
+}
+
+}  // namespace
+
+std::size_t write_float_directive(const Directive& directive, double value, char* text, std::size_t capacity) {
+  constexpr int default_precision = 6;
+  const unsigned flags = flags_of(directive);
+  const char conversion = directive.conversion;
+  const bool upper = conversion == 'E' || conversion == 'F' || conversion == 'G';
+  Body body;
+  const bool finite = std::isfinite(value);
+  if (!finite) {
+    const char* word = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
+    for (const char* c = word; *c != '\0'; ++c) {
+      body.add(*c);
+    }
+  } else {
+    add_number(body, std::fabs(value), conversion, directive.precision < 0 ? default_precision : directive.precision,
+               (flags & hash) != 0);
+  }
+  char sign = '\0';
+  if (std::signbit(value)) {
+    sign = '-';
+  } else if ((flags & plus) != 0) {
+    sign = '+';
+  } else if ((flags & space) != 0) {
+    sign = ' ';
+  }
+  const std::size_t length = body.length + (sign != '\0' ? 1 : 0);
+  const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
+  const std::size_t padding = width > length ? width - length : 0;
+  const bool left = (flags & minus) != 0;
+  const bool zero_padded = !left && (flags & zero) != 0 && finite;
+  if (length + padding + 1 > capacity) {
+    if (capacity > 0) {
+      *text = '\0';
+    }
+    return 0;
+  }
+  char* out = text;
+  if (!left && !zero_padded) {
+    std::memset(out, ' ', padding);
+    out += padding;
+  }
+  if (sign != '\0') {
+    *out++ = sign;
+  }
+  if (zero_padded) {
+    std::memset(out, '0', padding);
+    out += padding;
+  }
+  std::memcpy(out, body.text, body.length);
+  out += body.length;
+  if (left) {
+    std::memset(out, ' ', padding);
+    out += padding;
+  }
+  *out = '\0';
+  return static_cast<std::size_t>(out - text);
+}
+
+}  // namespace console_io::detail
