@@ -52,7 +52,7 @@ compare() {
   local ratio=$((ours * 100 / theirs))
   local verdict="ok"
   if [[ "$goal" == none ]]; then
-    verdict="(no goal here: timed by the benchmarks)"
+    verdict="(no goal here)"
   elif ((ratio > goal)); then
     verdict="ABOVE THE GOAL OF $((goal / 100)).$(printf '%02d' $((goal % 100)))"
     failed=1
@@ -70,6 +70,25 @@ for value in 42 0.203 3.141592653589793 1234567.891 -0.0125 0.04 299792.458 1e-0
   compare "vpr lf $value / snprintf %.17g" "$(per_call vpr_lf "$value")" "$c" 50
   compare "vpr le $value / snprintf %.17g" "$(per_call vpr_le "$value")" "$c" 100
   compare "ndp $value / to_chars" "$(per_call ndp "$value")" "$(per_call to_chars "$value")" 100
+done
+# The printer against {fmt} over the classes of double: short decimals,
+# integers up to 2^53, in [0, 1), in [1, 10^6), bit patterns at random,
+# subnormals and huge values (the last three against std::to_chars in fixed
+# form too, the same digits). For reading: the goals are still to be met.
+if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
+  for value in 0.1 0.203 1.25 42 9007199254740991 0.8444218515250481 563421.3281349 1.2345678901234567e-123 \
+    4.9e-324 1.5e-310 1e20 1e300 1.7976931348623157e308; do
+    fmt=$(per_call fmt_print "$value")
+    compare "vpr lf $value / fmt {}" "$(per_call vpr_lf "$value")" "$fmt" none
+    compare "vpr le $value / fmt {}" "$(per_call vpr_le "$value")" "$fmt" none
+  done
+  for value in 1.2345678901234567e-123 4.9e-324 1e20 1e300 1.7976931348623157e308; do
+    compare "vpr lf $value / to_chars fixed" "$(per_call vpr_lf "$value")" "$(per_call to_chars_fixed "$value")" none
+  done
+fi
+for value in 0.1 0.203 0.04; do
+  compare "vin [$value in] answered 0.1 / C prompt with %g" "$(per_call vin "$value")" \
+    "$(per_call c_prompt_g "$value")" none
 done
 # mandrel's two questions of a double, with their defaults.
 for value in 0.04 0.203; do

@@ -15,7 +15,14 @@
 // c_prompt         the same prompt in C: fputs of the question with the
 //                  default as written on the command line (a literal, as a
 //                  C program would have it), fflush, fgets, strtod
+// c_prompt_g       the same with the default written by printf("%g")
+// fmt_print        fmt::print("{}") of the value to stdout (when built with fmt)
+// to_chars_fixed   std::to_chars of the value in fixed form with no decimals
 #include <console_io/console_io.hpp>
+
+#if defined(MANDREL_HAVE_FMT)
+#include <fmt/format.h>
+#endif
 
 #include <charconv>
 #include <cstdio>
@@ -45,6 +52,22 @@ void c_prompt() {
   keep(answer);
 }
 
+void c_prompt_g() {
+  char line[64];
+  std::printf("Wire diameter [%g in] ? ", value);
+  std::fflush(stdout);
+  double answer = value;
+  if (std::fgets(line, sizeof line, stdin) != nullptr && line[0] != '\n') {
+    answer = std::strtod(line, nullptr);
+  }
+  keep(answer);
+}
+
+#if defined(MANDREL_HAVE_FMT)
+void fmt_print() { fmt::print("{}", value); }
+#endif
+void to_chars_fixed() { keep(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0).ptr); }
+
 void vpr_lf() { console_io::vpr("", &value, "lf"); }
 void vpr_le() { console_io::vpr("", &value, "le"); }
 void snprintf_17g() {
@@ -72,7 +95,12 @@ struct Operation {
 
 constexpr Operation operations[] = {
     {"vpr_lf", vpr_lf},     {"vpr_le", vpr_le}, {"snprintf_17g", snprintf_17g},       {"ndp", ndp},
-    {"to_chars", to_chars}, {"vin", vin},       {"vin_millimetres", vin_millimetres}, {"c_prompt", c_prompt}};
+    {"to_chars", to_chars}, {"vin", vin},       {"vin_millimetres", vin_millimetres}, {"c_prompt", c_prompt},
+    {"c_prompt_g", c_prompt_g}, {"to_chars_fixed", to_chars_fixed},
+#if defined(MANDREL_HAVE_FMT)
+    {"fmt_print", fmt_print},
+#endif
+};
 
 }  // namespace
 
