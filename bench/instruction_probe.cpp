@@ -94,9 +94,16 @@ struct Operation {
 };
 
 constexpr Operation operations[] = {
-    {"vpr_lf", vpr_lf},     {"vpr_le", vpr_le}, {"snprintf_17g", snprintf_17g},       {"ndp", ndp},
-    {"to_chars", to_chars}, {"vin", vin},       {"vin_millimetres", vin_millimetres}, {"c_prompt", c_prompt},
-    {"c_prompt_g", c_prompt_g}, {"to_chars_fixed", to_chars_fixed},
+    {"vpr_lf", vpr_lf},
+    {"vpr_le", vpr_le},
+    {"snprintf_17g", snprintf_17g},
+    {"ndp", ndp},
+    {"to_chars", to_chars},
+    {"vin", vin},
+    {"vin_millimetres", vin_millimetres},
+    {"c_prompt", c_prompt},
+    {"c_prompt_g", c_prompt_g},
+    {"to_chars_fixed", to_chars_fixed},
 #if defined(MANDREL_HAVE_FMT)
     {"fmt_print", fmt_print},
 #endif

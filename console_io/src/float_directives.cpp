@@ -155,18 +155,47 @@ struct Body {
       text[length++] = c;
     }
   }
+
+  void append(const char* from, std::size_t count) {
+    count = count < sizeof text - length ? count : sizeof text - length;
+    std::memcpy(text + length, from, count);
+    length += count;
+  }
+
+  void repeat(char c, std::size_t count) {
+    count = count < sizeof text - length ? count : sizeof text - length;
+    std::memset(text + length, c, count);
+    length += count;
+  }
 };
+
+// The digits of the places from `high` down to `low` (high >= low), in
+// runs: zeros above the first digit, the digits, zeros below the last.
+void add_places(Body& body, const Decimal& decimal, int high, int low) {
+  if (decimal.count == 0 || low > decimal.first_place() || high < decimal.last_place) {
+    body.repeat('0', static_cast<std::size_t>(high - low + 1));
+    return;
+  }
+  const int first = decimal.first_place();
+  if (high > first) {
+    body.repeat('0', static_cast<std::size_t>(high - first));
+    high = first;
+  }
+  const int lowest_digit = low > decimal.last_place ? low : decimal.last_place;
+  body.append(decimal.digits + (first - high), static_cast<std::size_t>(high - lowest_digit + 1));
+  if (lowest_digit > low) {
+    body.repeat('0', static_cast<std::size_t>(lowest_digit - low));
+  }
+}
 
 void add_fixed(Body& body, const Decimal& decimal, int precision, bool point) {
   const int highest = decimal.count > 0 && decimal.first_place() > 0 ? decimal.first_place() : 0;
-  for (int place = highest; place >= 0; --place) {
-    body.add(decimal.digit_at(place));
-  }
+  add_places(body, decimal, highest, 0);
   if (precision > 0 || point) {
     body.add('.');
   }
-  for (int place = -1; place >= -precision; --place) {
-    body.add(decimal.digit_at(place));
+  if (precision > 0) {
+    add_places(body, decimal, -1, -precision);
   }
 }
 
@@ -176,8 +205,8 @@ void add_exponent_form(Body& body, const Decimal& decimal, int precision, bool p
   if (precision > 0 || point) {
     body.add('.');
   }
-  for (int place = exponent - 1; place >= exponent - precision; --place) {
-    body.add(decimal.digit_at(place));
+  if (precision > 0) {
+    add_places(body, decimal, exponent - 1, exponent - precision);
   }
   body.add(letter);
   body.add(exponent < 0 ? '-' : '+');
