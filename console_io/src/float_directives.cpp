@@ -173,7 +173,8 @@ struct Body {
 // runs: zeros above the first digit, the digits, zeros below the last.
 void add_places(Body& body, const Decimal& decimal, int high, int low) {
   if (decimal.count == 0 || low > decimal.first_place() || high < decimal.last_place) {
-    body.repeat('0', static_cast<std::size_t>(high - low + 1));
+    const int count = high - low + 1;
+    body.repeat('0', static_cast<std::size_t>(count));
     return;
   }
   const int first = decimal.first_place();
@@ -182,7 +183,8 @@ void add_places(Body& body, const Decimal& decimal, int high, int low) {
     high = first;
   }
   const int lowest_digit = low > decimal.last_place ? low : decimal.last_place;
-  body.append(decimal.digits + (first - high), static_cast<std::size_t>(high - lowest_digit + 1));
+  const int count = high - lowest_digit + 1;
+  body.append(decimal.digits + (first - high), static_cast<std::size_t>(count));
   if (lowest_digit > low) {
     body.repeat('0', static_cast<std::size_t>(lowest_digit - low));
   }

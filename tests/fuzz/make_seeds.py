@@ -60,6 +60,18 @@ ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b
 COMMAND_LINE_ANSWERS = [b"", b"\n\n\n\n\n", b"0\n0.1\n1\n\n1.05\n", b"1\n1e308\n-1e308\n"]
 
 
+# Directives: the conversion's index in "diuoxXceEfFgG", the flags as bits,
+# the width and the precision (100 and above: none), the value's 8 bytes.
+DIRECTIVES = [(0, 0, 100, 100, struct.pack("<q", 42)), (0, 0b1111, 8, 3, struct.pack("<q", -42)),
+              (2, 0b10, 5, 100, struct.pack("<q", -1)), (4, 0b11, 10, 0, struct.pack("<Q", 0)),
+              (5, 0b10, 100, 100, struct.pack("<Q", 255)), (6, 1, 3, 100, b"A" + bytes(7)),
+              (9, 0, 100, 100, struct.pack("<d", 0.203)), (9, 0b11111, 20, 99, struct.pack("<d", 5e-324)),
+              (7, 0, 100, 0, struct.pack("<d", 1e300)), (11, 0b1000, 100, 100, struct.pack("<d", 0.5)),
+              (12, 0, 12, 17, struct.pack("<d", 1.7976931348623157e308)),
+              (10, 0b10, 100, 100, struct.pack("<d", float("inf"))), (8, 0b100, 7, 2, struct.pack("<d", float("nan"))),
+              (11, 0, 100, 0, struct.pack("<d", 9.5)), (9, 0, 100, 0, struct.pack("<d", 2.5))]
+
+
 def write(target, index, content):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -81,6 +93,8 @@ def main():
     for index, arguments in enumerate(COMMAND_LINES):
         answers = COMMAND_LINE_ANSWERS[index % len(COMMAND_LINE_ANSWERS)]
         write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
+    for index, (conversion, flags, width, precision, value) in enumerate(DIRECTIVES):
+        write("directives", index, bytes([conversion, flags, width, precision]) + value)
     for index, (arguments, answers) in enumerate(ENDED_COMMAND_LINES, len(COMMAND_LINES)):
         write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
 
