@@ -31,11 +31,12 @@ struct Scanned {
   // A float or double read with one digit group's comma ("1,234"), which
   // might have been meant as a decimal comma.
   bool ambiguous_comma = false;
-  // A decimal, not a fraction, as scan_decimal read it: when it has at
-  // most 19 digits, what scaled_decimal needs of it.
+  // Read as an inch fraction (N/D, W N/D, W-N/D) rather than a decimal.
   bool fraction = false;
   bool negative = false;
   const char* number = nullptr;  // past the white space and the sign
+  // A decimal as scan_decimal read it, when it has at most 19 digits: what
+  // scaled_decimal needs of it to convert it in one division.
   ShortDecimal decimal;
 };
 
@@ -58,10 +59,12 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned);
 // inch fraction (N/D, W N/D, W-N/D) or digits with at most one decimal
 // point (at least one digit), the integral ones perhaps in digit groups,
 // then optionally an exponent, recognised only when digits follow its e or
-// E, or the engineering form's " E". Where the number has neither a point
-// nor a digit group, a comma before a digit is its decimal point ("1,25").
-// The value is correctly rounded to double; beyond the double range it is
-// the infinity of its sign, below it the zero of its sign.
+// E, or the engineering form's " E". Where neither a point nor a digit
+// group stands before it, a comma before a digit that cannot begin a digit
+// group is the decimal point ("1,25", "0,035"); "1,234" is 1234, and
+// ambiguous_comma says so. The number may be of any length: it is read
+// from the whole line, and correctly rounded to double; beyond the double
+// range it is the infinity of its sign, below it the zero of its sign.
 bool scan_decimal(const char* line, double& value, Scanned& scanned);
 bool scan_decimal(const char* line, double& value);
 
