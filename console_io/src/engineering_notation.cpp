@@ -31,6 +31,7 @@
 #include "engineering_notation.hpp"
 
 #include "characters.hpp"
+#include "decimal_digits.hpp"
 #include "decimal_tables.hpp"
 #include "double_fields.hpp"
 #include "fixed_decimals.hpp"
@@ -76,12 +77,9 @@ int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity) {
 // fit.
 std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capacity) {
   char digits[8];
-  std::size_t count = 0;
-  auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  const char* first = write_digits_ending_at(magnitude, digits + sizeof digits);
+  const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
   const std::size_t length = 2 + (exponent < 0 ? 1 : 0) + count;
   if (length >= capacity) {
     return 0;
@@ -92,8 +90,8 @@ std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capaci
   if (exponent < 0) {
     *out++ = '-';
   }
-  while (count > 0) {
-    *out++ = digits[--count];
+  for (const char* digit = first; digit != digits + sizeof digits; ++digit) {
+    *out++ = *digit;
   }
   *out = '\0';
   return length;

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "decimal_digits.hpp"
 #include "double_fields.hpp"
 #include "ndp.hpp"
 #include "powers_of_ten.hpp"
@@ -251,34 +252,6 @@ bool reads_back_exactly(Binary v, int d, const Digits<Wide>& digits) {
 }
 
 double read_back(std::uint64_t n, int d) { return static_cast<double>(n) / static_cast<double>(powers_of_ten[d]); }
-
-// "00" to "99": two digits a division.
-constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The number of decimal digits of n, one for 0.
-std::size_t digit_count(std::uint64_t n) {
-  std::size_t count = 1;
-  for (; n >= 10; n /= 10) {
-    ++count;
-  }
-  return count;
-}
-
-// The last count digits of n, leading zeros included, ending at end.
-void write_last_digits(std::uint64_t n, std::size_t count, char* end) {
-  for (; count >= 2; count -= 2) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(n % 100);
-    n /= 100;
-    *--end = digit_pairs[pair + 1];
-    *--end = digit_pairs[pair];
-  }
-  if (count == 1) {
-    *--end = static_cast<char>('0' + n % 10);
-  }
-}
 
 // The decimal digits of n, right-aligned so that they end at end; returns
 // where they begin. A number wider than a word nine digits at a time from

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "decimal_digits.hpp"
 #include "double_fields.hpp"
 #include "exact_ratio.hpp"
 #include "rounding.hpp"
@@ -84,27 +85,25 @@ void exact_decimal(double magnitude, Decimal& decimal) {
     multiply_by_power_of_five(n, -v.exponent);
     last_place = v.exponent;
   }
-  char reversed[most_digits + 9];
-  int count = 0;
+  // Nine digits a chunk, from the last; then written from the first.
+  std::uint32_t chunks[most_digits / 9 + 1];
+  int chunk_count = 0;
   while (!n.is_zero()) {
-    std::uint32_t chunk = n.divide(billion);
-    for (int i = 0; i < 9; ++i) {
-      reversed[count++] = static_cast<char>('0' + chunk % 10);
-      chunk /= 10;
-    }
+    chunks[chunk_count++] = n.divide(billion);
   }
-  while (count > 0 && reversed[count - 1] == '0') {
-    --count;  // the zeros that lead the last chunk
+  const std::size_t leading = digit_count(chunks[chunk_count - 1]);
+  write_last_digits(chunks[chunk_count - 1], leading, decimal.digits + leading);
+  char* next = decimal.digits + leading;
+  for (int i = chunk_count - 2; i >= 0; --i) {
+    write_last_digits(chunks[i], 9, next + 9);
+    next += 9;
   }
-  int lowest = 0;
-  while (lowest < count && reversed[lowest] == '0') {
-    ++lowest;
+  int count = static_cast<int>(next - decimal.digits);
+  while (count > 0 && decimal.digits[count - 1] == '0') {
+    --count;  // the zeros that end the digits raise the last place
     ++last_place;
   }
-  decimal.count = count - lowest;
-  for (int i = 0; i < decimal.count; ++i) {
-    decimal.digits[i] = reversed[count - 1 - i];
-  }
+  decimal.count = count;
   decimal.last_place = last_place;
 }
 
@@ -212,19 +211,13 @@ void add_exponent_form(Body& body, const Decimal& decimal, int precision, bool p
   }
   body.add(letter);
   body.add(exponent < 0 ? '-' : '+');
-  int magnitude = exponent < 0 ? -exponent : exponent;
-  char reversed[8];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (count < 2) {
-    reversed[count++] = '0';
+  const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+  char digits[8];
+  const char* first = write_digits_ending_at(magnitude, digits + sizeof digits);
+  if (magnitude < 10) {
+    body.add('0');  // at least two digits
   }
-  while (count > 0) {
-    body.add(reversed[--count]);
-  }
+  body.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
 }
 
 // g's dropping of the zeros that end the decimals, and of a point left

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "decimal_digits.hpp"
+
 namespace console_io::detail {
 
 namespace {
@@ -43,6 +45,9 @@ unsigned flags_of(const Directive& directive) {
 // The digits of the magnitude in the base, most significant first, at the
 // end of digits; returns where they begin.
 char* digits_of(unsigned long long magnitude, unsigned base, bool upper_case, char* end) {
+  if (base == 10) {
+    return write_digits_ending_at(magnitude, end);
+  }
   const char* letters = upper_case ? "0123456789ABCDEF" : "0123456789abcdef";
   char* first = end;
   do {
