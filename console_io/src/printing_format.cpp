@@ -8,7 +8,7 @@ namespace console_io::detail {
 
 namespace {
 
-bool is_one_of(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool is_one_of(char c, const char* set) { return c != '\0' && holds(set, c); }
 
 bool is_flag(char c) { return is_one_of(c, every_flag); }
 
@@ -16,7 +16,7 @@ bool is_length_modifier(char c) { return is_one_of(c, "hlLqjzt"); }
 
 void add_flag(Directive& directive, char flag) {
   const std::size_t count = std::strlen(directive.flags);
-  if (std::strchr(directive.flags, flag) == nullptr) {
+  if (!holds(directive.flags, flag)) {
     directive.flags[count] = flag;
   }
 }
@@ -78,7 +78,7 @@ const char* find_directive(const char* text) {
 
 bool flags_within(const Directive& directive, const char* allowed) {
   for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
-    if (std::strchr(allowed, *flag) == nullptr) {
+    if (!holds(allowed, *flag)) {
       return false;
     }
   }

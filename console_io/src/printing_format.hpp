@@ -32,6 +32,18 @@ inline constexpr const char* every_flag = "-+ #0";
 inline constexpr const char* unsigned_conversions = "ouxX";
 inline constexpr const char* octal_or_hex_conversions = "oxX";
 
+// Whether the short text (a specification, a set of letters) holds c: a
+// loop the compiler writes in place, where a call to strchr would cost
+// more than the few characters it looks at.
+constexpr bool holds(const char* text, char c) {
+  for (; *text != '\0'; ++text) {
+    if (*text == c) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Directive {
   char flags[6] = {};  // each of "-+ #0" at most once, in the order written
   int width = -1;      // -1: none

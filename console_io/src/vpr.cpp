@@ -81,7 +81,7 @@ void rebuild_for_decimals(Value value, const char* spec, PrintingFormat& format)
 template <typename Value>
 bool printing_format_for(Value value, const char* spec, const PrintingRow& row, PrintingFormat& format) {
   bool taken = false;
-  if (std::strchr(spec, '%') != nullptr) {
+  if (holds(spec, '%')) {
     taken = take_apart_format(spec, format);
   } else if constexpr (is_floating<Value>) {
     rebuild_for_decimals(value, spec, format);
@@ -120,7 +120,7 @@ bool format_integer_directly(Value value, const Directive& directive, char (&num
     unsigned long long magnitude = 0;
     if constexpr (std::is_same_v<Value, signed char>) {
       magnitude = static_cast<unsigned char>(value);  // a char slot takes only c
-    } else if (conversion == 'c' || std::strchr(unsigned_conversions, conversion) != nullptr) {
+    } else if (conversion == 'c' || holds(unsigned_conversions, conversion)) {
       magnitude = static_cast<std::make_unsigned_t<Value>>(value);
     } else {
       const auto wide = static_cast<long long>(value);
@@ -168,7 +168,7 @@ std::size_t rewrite_exponent_form(Value value, const PrintingFormat& format, cha
 // Grouping is for the decimal forms of the grouped types: not the octal or
 // hexadecimal ones.
 bool is_grouped(const PrintingRow& row, const Directive& directive) {
-  return row.grouped && std::strchr(octal_or_hex_conversions, directive.conversion) == nullptr;
+  return row.grouped && !holds(octal_or_hex_conversions, directive.conversion);
 }
 
 void write_label(const char* label) {
@@ -181,7 +181,7 @@ void write_label(const char* label) {
 // A newline in the specification reaches the output once: when the written
 // text holds none (the rebuild dropped it), one is supplied at the end.
 void write_newline_if_dropped(const char* spec, bool written_holds_newline) {
-  if (std::strchr(spec, '\n') != nullptr && !written_holds_newline) {
+  if (holds(spec, '\n') && !written_holds_newline) {
     std::fputc('\n', stdout);
   }
 }
@@ -213,7 +213,7 @@ void print_text(const char* label, const char* text, const char* spec, const Pri
       directive.precision >= 0 ? strnlen(text, static_cast<std::size_t>(directive.precision)) : std::strlen(text);
   const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
   const std::size_t padding = width > shown ? width - shown : 0;
-  const bool left = std::strchr(directive.flags, '-') != nullptr;
+  const bool left = holds(directive.flags, '-');
   write_printed(label, format, std::string_view(text, shown), spec, [&] {
     constexpr char blanks[] =
         "                                                                                                   ";
@@ -238,7 +238,7 @@ template <typename Value>
 std::size_t compose_fewest_fixed(Value value, const char* spec, PrintingFormat& format,
                                  char (&number)[number_capacity]) {
   if constexpr (is_floating<Value>) {
-    if (!std::isfinite(value) || std::strchr(spec, '%') != nullptr) {
+    if (!std::isfinite(value) || holds(spec, '%')) {
       return 0;
     }
     const char* letter = type_letter(spec);
@@ -389,7 +389,7 @@ std::size_t show_number_into(char* text, std::size_t capacity, Value value, cons
     return 0;
   }
   const std::string_view digits(number);
-  if (format.before.empty() && format.after.empty() && std::strchr(spec, '\n') == nullptr) {
+  if (format.before.empty() && format.after.empty() && !holds(spec, '\n')) {
     // The number alone, as most prompts show their default.
     if (digits.size() >= capacity) {
       return 0;
@@ -401,8 +401,7 @@ std::size_t show_number_into(char* text, std::size_t capacity, Value value, cons
   shown.append_literal(format.before);
   shown.append(digits);
   shown.append_literal(format.after);
-  if (std::strchr(spec, '\n') != nullptr && !holds_newline(format.before) && !holds_newline(number) &&
-      !holds_newline(format.after)) {
+  if (holds(spec, '\n') && !holds_newline(format.before) && !holds_newline(number) && !holds_newline(format.after)) {
     shown.append("\n");
   }
   return shown.finish();
