@@ -66,11 +66,12 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
   return static_cast<Mantissa>(magnitude * glibc_pow10(shift));
 }
 
-// The mantissa with the decimals that reproduce it; the length written.
+// The mantissa with the decimals that reproduce it, found and written in
+// one pass; the length written.
 template <typename Mantissa>
 int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity) {
-  const std::int16_t decimals = decimal_count(mantissa, 'f');
-  return static_cast<int>(write_fixed(static_cast<double>(mantissa), decimals, text, capacity));
+  std::int16_t decimals = 0;
+  return static_cast<int>(write_fewest_fixed(mantissa, text, capacity, decimals));
 }
 
 // " E" and the exponent, as "%-d" writes it; the length, 0 when it does not
