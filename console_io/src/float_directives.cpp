@@ -279,7 +279,12 @@ void add_number(Body& body, double magnitude, char conversion, int precision, bo
     round_to(decimal, -decimals);
     add_fixed(body, decimal, decimals, point);
   } else {
-    add_exponent_form(body, in_exponent_form, significant - 1, point, upper ? 'E' : 'e');
+    // With "#" the C library writes no decimals when the rounding carried
+    // a value of P whole digits into the next power of ten: "%#.2g" of
+    // 99.99 is "1.e+02" (the standard's form would be "1.0e+02"). The
+    // library keeps the C library's text.
+    const bool carried_out_of_fixed = point && decimal.count > 0 && decimal.first_place() == significant - 1;
+    add_exponent_form(body, in_exponent_form, carried_out_of_fixed ? 0 : significant - 1, point, upper ? 'E' : 'e');
   }
   if (!point) {
     drop_trailing_zeros(body, start);

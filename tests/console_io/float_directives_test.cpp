@@ -152,6 +152,27 @@ TEST(FloatDirectives, RoundTheExactDigitsAsC) {
   }
 }
 
+// "%#g" of a value that rounding carries from P whole digits into the next
+// power of ten: the C library writes no decimals ("1.e+02"), and so does
+// the library.
+TEST(FloatDirectives, KeepTheCLibrarysHashGAtACarry) {
+  struct Case {
+    int precision;
+    double value;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{2, 99.99, "1.e+02"}, Case{3, 999.96, "1.e+03"}, Case{6, 999999.7, "1.e+06"}, Case{2, 999.96, "1.0e+03"},
+        Case{3, 99.99, "100."}, Case{1, 9.96, "1.e+01"}, Case{2, 9.96, "10."}, Case{2, -99.99, "-1.e+02"}}) {
+    Directive directive;
+    directive.flags[0] = '#';
+    directive.precision = c.precision;
+    directive.conversion = 'g';
+    EXPECT_EQ(by_the_library(directive, c.value), c.text) << composed(directive) << " of " << c.value;
+    EXPECT_EQ(by_the_library(directive, c.value), by_the_c_formatter(directive, c.value));
+  }
+}
+
 TEST(FloatDirectives, WriteNothingBeyondTheirRoom) {
   Directive directive;
   directive.conversion = 'f';

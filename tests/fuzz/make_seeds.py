@@ -69,7 +69,8 @@ DIRECTIVES = [(0, 0, 100, 100, struct.pack("<q", 42)), (0, 0b1111, 8, 3, struct.
               (7, 0, 100, 0, struct.pack("<d", 1e300)), (11, 0b1000, 100, 100, struct.pack("<d", 0.5)),
               (12, 0, 12, 17, struct.pack("<d", 1.7976931348623157e308)),
               (10, 0b10, 100, 100, struct.pack("<d", float("inf"))), (8, 0b100, 7, 2, struct.pack("<d", float("nan"))),
-              (11, 0, 100, 0, struct.pack("<d", 9.5)), (9, 0, 100, 0, struct.pack("<d", 2.5))]
+              (11, 0, 100, 0, struct.pack("<d", 9.5)), (9, 0, 100, 0, struct.pack("<d", 2.5)),
+              (11, 0b1000, 100, 2, struct.pack("<d", 99.99)), (12, 0b1001, 10, 3, struct.pack("<d", 999.96))]
 
 
 def write(target, index, content):
