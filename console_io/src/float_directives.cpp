@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "decimal_digits.hpp"
 #include "double_fields.hpp"
@@ -291,38 +292,11 @@ void add_number(Body& body, double magnitude, char conversion, int precision, bo
   }
 }
 
-// The flags as bits, read once: most directives have none.
-enum Flag : unsigned { minus = 1U, plus = 2U, space = 4U, hash = 8U, zero = 16U };
-
-unsigned flags_of(const Directive& directive) {
-  unsigned flags = 0;
-  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
-    switch (*flag) {
-      case '-':
-        flags |= minus;
-        break;
-      case '+':
-        flags |= plus;
-        break;
-      case ' ':
-        flags |= space;
-        break;
-      case '#':
-        flags |= hash;
-        break;
-      default:
-        flags |= zero;
-        break;
-    }
-  }
-  return flags;
-}
-
 }  // namespace
 
 std::size_t write_float_directive(const Directive& directive, double value, char* text, std::size_t capacity) {
   constexpr int default_precision = 6;
-  const unsigned flags = flags_of(directive);
+  const unsigned flags = flag_bits(directive);
   const char conversion = directive.conversion;
   const bool upper = conversion == 'E' || conversion == 'F' || conversion == 'G';
   Body body;
@@ -334,47 +308,16 @@ std::size_t write_float_directive(const Directive& directive, double value, char
     }
   } else {
     add_number(body, std::fabs(value), conversion, directive.precision < 0 ? default_precision : directive.precision,
-               (flags & hash) != 0);
+               (flags & flag_hash) != 0);
   }
-  char sign = '\0';
-  if (std::signbit(value)) {
-    sign = '-';
-  } else if ((flags & plus) != 0) {
-    sign = '+';
-  } else if ((flags & space) != 0) {
-    sign = ' ';
+  const char sign = sign_of(flags, std::signbit(value));
+  // An infinity or a NaN is padded with blanks only.
+  const std::size_t length = lay_out(directive, flags, std::string_view(&sign, sign != '\0' ? 1 : 0), 0,
+                                     std::string_view(body.text, body.length), finite, text, capacity);
+  if (length == 0 && capacity > 0) {
+    *text = '\0';
   }
-  const std::size_t length = body.length + (sign != '\0' ? 1 : 0);
-  const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
-  const std::size_t padding = width > length ? width - length : 0;
-  const bool left = (flags & minus) != 0;
-  const bool zero_padded = !left && (flags & zero) != 0 && finite;
-  if (length + padding + 1 > capacity) {
-    if (capacity > 0) {
-      *text = '\0';
-    }
-    return 0;
-  }
-  char* out = text;
-  if (!left && !zero_padded) {
-    std::memset(out, ' ', padding);
-    out += padding;
-  }
-  if (sign != '\0') {
-    *out++ = sign;
-  }
-  if (zero_padded) {
-    std::memset(out, '0', padding);
-    out += padding;
-  }
-  std::memcpy(out, body.text, body.length);
-  out += body.length;
-  if (left) {
-    std::memset(out, ' ', padding);
-    out += padding;
-  }
-  *out = '\0';
-  return static_cast<std::size_t>(out - text);
+  return length;
 }
 
 }  // namespace console_io::detail

@@ -7,40 +7,13 @@
 // the sign or prefix and the digits with "0" when no precision is given.
 #include "integer_directives.hpp"
 
-#include <cstring>
+#include <string_view>
 
 #include "decimal_digits.hpp"
 
 namespace console_io::detail {
 
 namespace {
-
-// The flags as bits, read once: most directives have none.
-enum Flag : unsigned { minus = 1U, plus = 2U, space = 4U, hash = 8U, zero = 16U };
-
-unsigned flags_of(const Directive& directive) {
-  unsigned flags = 0;
-  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
-    switch (*flag) {
-      case '-':
-        flags |= minus;
-        break;
-      case '+':
-        flags |= plus;
-        break;
-      case ' ':
-        flags |= space;
-        break;
-      case '#':
-        flags |= hash;
-        break;
-      default:
-        flags |= zero;
-        break;
-    }
-  }
-  return flags;
-}
 
 // The digits of the magnitude in the base, most significant first, at the
 // end of digits; returns where they begin.
@@ -69,30 +42,20 @@ unsigned base_of(char conversion) {
   }
 }
 
-// The sign or prefix before the digits.
-struct Lead {
-  char text[3] = {};
-  std::size_t length = 0;
-
-  void add(char c) { text[length++] = c; }
-};
-
-Lead lead_of(const Directive& directive, unsigned flags, bool negative, unsigned long long magnitude) {
-  Lead lead;
+// The sign or prefix before the digits, in lead; its length.
+std::size_t lead_of(const Directive& directive, unsigned flags, bool negative, unsigned long long magnitude,
+                    char (&lead)[2]) {
   const char conversion = directive.conversion;
   if (conversion == 'd' || conversion == 'i') {
-    if (negative) {
-      lead.add('-');
-    } else if ((flags & plus) != 0) {
-      lead.add('+');
-    } else if ((flags & space) != 0) {
-      lead.add(' ');
-    }
-  } else if ((conversion == 'x' || conversion == 'X') && (flags & hash) != 0 && magnitude != 0) {
-    lead.add('0');
-    lead.add(conversion);
+    lead[0] = sign_of(flags, negative);
+    return lead[0] != '\0' ? 1 : 0;
   }
-  return lead;
+  if ((conversion == 'x' || conversion == 'X') && (flags & flag_hash) != 0 && magnitude != 0) {
+    lead[0] = '0';
+    lead[1] = conversion;
+    return 2;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -106,53 +69,26 @@ std::size_t write_integer_directive(const Directive& directive, bool negative, u
   char* const digits_end = digit_room + most_digits;
   const char* digits = digits_end;
   std::size_t zeros = 0;  // before the digits
-  const unsigned flags = flags_of(directive);
-  const Lead lead = directive.conversion == 'c' ? Lead{} : lead_of(directive, flags, negative, magnitude);
+  const unsigned flags = flag_bits(directive);
+  char lead[2];
+  const std::size_t lead_length =
+      directive.conversion == 'c' ? 0 : lead_of(directive, flags, negative, magnitude, lead);
   if (directive.conversion == 'c') {
     digit_room[most_digits - 1] = static_cast<char>(static_cast<unsigned char>(magnitude));
     digits = digits_end - 1;
   } else if (!(magnitude == 0 && directive.precision == 0)) {
     digits = digits_of(magnitude, base_of(directive.conversion), directive.conversion == 'X', digit_room + most_digits);
   }
-  auto digit_count = static_cast<std::size_t>(digits_end - digits);
+  const auto digit_count = static_cast<std::size_t>(digits_end - digits);
   if (directive.precision > 0 && static_cast<std::size_t>(directive.precision) > digit_count) {
     zeros = static_cast<std::size_t>(directive.precision) - digit_count;
   }
-  if (directive.conversion == 'o' && (flags & hash) != 0 && zeros == 0 && (digit_count == 0 || *digits != '0')) {
+  if (directive.conversion == 'o' && (flags & flag_hash) != 0 && zeros == 0 && (digit_count == 0 || *digits != '0')) {
     zeros = 1;
   }
-  const std::size_t body = lead.length + zeros + digit_count;
-  const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
-  const std::size_t padding = width > body ? width - body : 0;
-  const bool left = (flags & minus) != 0;
-  const bool zero_padded = !left && (flags & zero) != 0 && directive.precision < 0 && directive.conversion != 'c';
-  if (body + padding + 1 > capacity) {
-    return 0;
-  }
-  // Most directives have no padding and no zeros: nothing is copied for
-  // them but the digits.
-  char* out = text;
-  const auto repeat = [&out](char c, std::size_t count) {
-    if (count != 0) {
-      std::memset(out, c, count);
-      out += count;
-    }
-  };
-  if (!left && !zero_padded) {
-    repeat(' ', padding);
-  }
-  for (std::size_t i = 0; i < lead.length; ++i) {
-    *out++ = lead.text[i];
-  }
-  repeat('0', zero_padded ? zeros + padding : zeros);
-  for (const char* digit = digits; digit != digits_end; ++digit) {
-    *out++ = *digit;
-  }
-  if (left) {
-    repeat(' ', padding);
-  }
-  *out = '\0';
-  return static_cast<std::size_t>(out - text);
+  // Zeros pad only where no precision says how many digits there are.
+  return lay_out(directive, flags, std::string_view(lead, lead_length), zeros, std::string_view(digits, digit_count),
+                 directive.precision < 0 && directive.conversion != 'c', text, capacity);
 }
 
 }  // namespace console_io::detail

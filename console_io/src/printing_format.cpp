@@ -144,4 +144,75 @@ void write_literal(std::string_view literal, std::FILE* stream) {
   }
 }
 
+unsigned flag_bits(const Directive& directive) {
+  unsigned flags = 0;
+  for (const char* flag = directive.flags; *flag != '\0'; ++flag) {
+    switch (*flag) {
+      case '-':
+        flags |= flag_minus;
+        break;
+      case '+':
+        flags |= flag_plus;
+        break;
+      case ' ':
+        flags |= flag_space;
+        break;
+      case '#':
+        flags |= flag_hash;
+        break;
+      default:
+        flags |= flag_zero;
+        break;
+    }
+  }
+  return flags;
+}
+
+char sign_of(unsigned flags, bool negative) {
+  if (negative) {
+    return '-';
+  }
+  if ((flags & flag_plus) != 0) {
+    return '+';
+  }
+  return (flags & flag_space) != 0 ? ' ' : '\0';
+}
+
+std::size_t lay_out(const Directive& directive, unsigned flags, std::string_view lead, std::size_t zeros,
+                    std::string_view digits, bool zero_padding, char* text, std::size_t capacity) {
+  const std::size_t body = lead.size() + zeros + digits.size();
+  const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
+  const std::size_t padding = width > body ? width - body : 0;
+  const bool left = (flags & flag_minus) != 0;
+  const bool zero_padded = !left && (flags & flag_zero) != 0 && zero_padding;
+  if (body + padding + 1 > capacity) {
+    return 0;
+  }
+  // Most numbers have no padding and no zeros: nothing is copied for them
+  // but the lead and the digits.
+  char* out = text;
+  const auto repeat = [&out](char c, std::size_t count) {
+    if (count != 0) {
+      std::memset(out, c, count);
+      out += count;
+    }
+  };
+  const auto copy = [&out](std::string_view piece) {
+    for (const char c : piece) {
+      *out++ = c;
+    }
+  };
+  if (!left && !zero_padded) {
+    repeat(' ', padding);
+  }
+  copy(lead);
+  repeat('0', zero_padded ? zeros + padding : zeros);
+  copy(digits);
+  if (left) {
+    repeat(' ', padding);
+  }
+  *out = '\0';
+  return static_cast<std::size_t>(out - text);
+}
+
 }  // namespace console_io::detail

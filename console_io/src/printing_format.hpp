@@ -51,6 +51,22 @@ struct Directive {
   char conversion = '\0';
 };
 
+// A directive's flags as bits, read once: most directives have none.
+enum FlagBit : unsigned { flag_minus = 1U, flag_plus = 2U, flag_space = 4U, flag_hash = 8U, flag_zero = 16U };
+unsigned flag_bits(const Directive& directive);
+
+// The sign before a signed value: "-" for a negative one, else "+" or " "
+// as the flags ask; '\0' for none.
+char sign_of(unsigned flags, bool negative);
+
+// A number's text laid out to the directive's width, as C lays it out: the
+// lead (a sign or a prefix), zeros, then the digits; padded with blanks
+// before, or after with "-", or with zeros after the lead with "0" where
+// zero_padding allows it. Writes the text and its end; returns the length,
+// or 0 with text untouched when it does not fit in capacity.
+std::size_t lay_out(const Directive& directive, unsigned flags, std::string_view lead, std::size_t zeros,
+                    std::string_view digits, bool zero_padding, char* text, std::size_t capacity);
+
 struct PrintingFormat {
   std::string_view before;  // literal text, a percent sign still written "%%"
   Directive directive;
