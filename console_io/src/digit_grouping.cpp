@@ -44,17 +44,31 @@ std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, s
   for (std::ptrdiff_t point = first; point >= 1; point -= 3) {
     commas += is_digit(text[point - 1]) ? 1 : 0;
   }
+  if (commas == 0) {
+    return length;
+  }
   if (length + commas >= capacity) {
     return 0;
   }
-  for (std::ptrdiff_t point = first; point >= 1; point -= 3) {
-    if (is_digit(text[point - 1])) {
-      std::memmove(text + point + 1, text + point, length - static_cast<std::size_t>(point) + 1);
-      text[point] = ',';
-      ++length;
+  // From the end: everything right of the first point moves right by all
+  // the commas, and each group of three left of a point by the commas
+  // still to go in before it. Nothing is moved onto what is still to be
+  // read.
+  const auto at = [text](std::ptrdiff_t i) -> char& { return text[i]; };
+  std::size_t shift = commas;
+  std::memmove(text + first + static_cast<std::ptrdiff_t>(shift), text + first,
+               length - static_cast<std::size_t>(first) + 1);
+  for (std::ptrdiff_t point = first; point >= 1 && shift > 0; point -= 3) {
+    if (is_digit(at(point - 1))) {
+      --shift;
+      at(point + static_cast<std::ptrdiff_t>(shift)) = ',';
+    }
+    const auto moved = static_cast<std::ptrdiff_t>(shift);
+    for (std::ptrdiff_t i = point - 1; i >= point - 3 && i >= 0; --i) {
+      at(i + moved) = at(i);
     }
   }
-  return length;
+  return length + commas;
 }
 
 }  // namespace console_io::detail

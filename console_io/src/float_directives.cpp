@@ -33,6 +33,7 @@
 #include "decimal_digits.hpp"
 #include "double_fields.hpp"
 #include "exact_ratio.hpp"
+#include "fixed_decimals.hpp"
 #include "rounding.hpp"
 
 namespace console_io::detail {
@@ -247,7 +248,26 @@ void drop_trailing_zeros(Body& body, std::size_t start) {
   body.length = last + (end - exponent);
 }
 
+// Below 2^63 and with at most 18 decimals the fixed-point digits come from
+// integer arithmetic, without the exact digits of the whole value.
+bool add_fixed_in_integers(Body& body, double magnitude, int precision, bool point) {
+  const std::size_t written =
+      write_fixed(magnitude, precision, body.text + body.length, sizeof body.text - body.length);
+  if (written == 0) {
+    return false;
+  }
+  body.length += written;
+  if (point && precision == 0) {
+    body.add('.');
+  }
+  return true;
+}
+
 void add_number(Body& body, double magnitude, char conversion, int precision, bool point) {
+  const bool fixed = conversion == 'f' || conversion == 'F';
+  if (fixed && add_fixed_in_integers(body, magnitude, precision, point)) {
+    return;
+  }
   Decimal decimal;
   exact_decimal(magnitude, decimal);
   const bool upper = conversion == 'E' || conversion == 'G';

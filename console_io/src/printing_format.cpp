@@ -135,15 +135,6 @@ bool fits(const Directive& directive, ArgumentKind kind) {
   return false;
 }
 
-void write_literal(std::string_view literal, std::FILE* stream) {
-  for (std::size_t i = 0; i < literal.size(); ++i) {
-    std::fputc(literal[i], stream);
-    if (literal[i] == '%' && i + 1 < literal.size() && literal[i + 1] == '%') {
-      ++i;
-    }
-  }
-}
-
 unsigned flag_bits(const Directive& directive) {
   unsigned flags = 0;
   for (const char* flag = directive.flags; *flag != '\0'; ++flag) {

@@ -110,7 +110,4 @@ bool take_apart_conversion(const char* spec, PrintingFormat& taken);
 // Whether the directive is defined for an argument of this kind.
 bool fits(const Directive& directive, ArgumentKind kind);
 
-// Writes literal format text to the stream, "%%" as one "%".
-void write_literal(std::string_view literal, std::FILE* stream);
-
 }  // namespace console_io::detail

@@ -151,19 +151,20 @@ template <typename Value>
   }
 }
 
-void write_prompt_tail(const char* units) {
-  if (*units != '\0') {
-    std::fputc(' ', stdout);
-    std::fputs(units, stdout);
-  }
-  std::fputs("] ? ", stdout);
+// "question [shown] ? ", written at once.
+void write_text_prompt(const char* question, const char* shown) {
+  detail::OutputText prompt(stdout);
+  prompt.append(std::string_view(question));
+  prompt.append(" [");
+  prompt.append(std::string_view(shown));
+  prompt.append("] ? ");
+  prompt.finish();
 }
 
 // A string shows the slot's current text and takes the whole answer line,
 // blanks included, unless the line is empty.
-void ask_for_text(char* slot, Answer& taken) {
-  std::fputs(slot, stdout);
-  std::fputs("] ? ", stdout);
+void ask_for_text(const char* question, char* slot, Answer& taken) {
+  write_text_prompt(question, slot);
   char answer[detail::answer_line_capacity];
   if (!read_answer(answer)) {
     taken.taken = Taken::default_for_no_input;
@@ -174,58 +175,23 @@ void ask_for_text(char* slot, Answer& taken) {
   }
 }
 
-// The prompt of a number, "question [default units] ? ", composed in a
-// local text and written at once: each write to a stream costs more than
-// the copying. What does not fit is written piece by piece, the same bytes.
-// A counted text in a local buffer: written with its length, never as a
-// C string.
-struct PromptText {
-  char text[256];
-  std::size_t used = 0;
-
-  void append(std::string_view piece) {
-    assert(piece.size() <= sizeof text - used);
-    std::copy(piece.begin(), piece.end(), text + used);
-    used += piece.size();
-  }
-
-  // A literal of a few characters, stored as such.
-  template <std::size_t Size>
-  void append_literal(const char (&literal)[Size]) {
-    assert(Size - 1 <= sizeof text - used);
-    for (std::size_t i = 0; i + 1 < Size; ++i) {
-      text[used + i] = literal[i];
-    }
-    used += Size - 1;
-  }
-};
-
+// The prompt of a number, "question [default units] ? ", composed in one
+// text and written at once: each write to a stream costs more than the
+// copying.
 template <typename Value>
 void write_prompt(const char* question, const Value& echo, const char* spec, std::int8_t code, const char* units) {
-  const std::string_view question_text(question);
-  const std::string_view units_text(units);
-  constexpr std::size_t brackets = 2 + 1 + 4;  // " [", " ", "] ? "
-  PromptText prompt;                           // NOLINT(cppcoreguidelines-pro-type-member-init): filled as it is used
-  if (question_text.size() + units_text.size() + brackets < sizeof prompt.text) {
-    prompt.append(question_text);
-    prompt.append_literal(" [");
-    const std::size_t room = sizeof prompt.text - prompt.used - units_text.size() - (brackets - 2);
-    const std::size_t shown = detail::show_classified_into(prompt.text + prompt.used, room, &echo, spec, code);
-    if (shown != 0) {
-      prompt.used += shown;
-      if (!units_text.empty()) {
-        prompt.append_literal(" ");
-        prompt.append(units_text);
-      }
-      prompt.append_literal("] ? ");
-      std::fwrite(prompt.text, 1, prompt.used, stdout);
-      return;
-    }
+  detail::OutputText prompt(stdout);
+  prompt.append(std::string_view(question));
+  prompt.append(" [");
+  if (!detail::print_value("", echo, spec, detail::printing_rows[code], prompt)) {
+    detail::refuse_print(prompt);
   }
-  std::fputs(question, stdout);
-  std::fputs(" [", stdout);
-  detail::print_classified("", &echo, spec, code);
-  write_prompt_tail(units);
+  if (*units != '\0') {
+    prompt.append(' ');
+    prompt.append(std::string_view(units));
+  }
+  prompt.append("] ? ");
+  prompt.finish();
 }
 
 // A number is read from the whole line, however long, so that every text
@@ -254,9 +220,7 @@ inline void ask_into(const char* question, void* slot, const char* spec, double 
       [&](auto tag) {
         using Value = typename decltype(tag)::type;
         if constexpr (std::is_same_v<Value, char*>) {
-          std::fputs(question, stdout);
-          std::fputs(" [", stdout);
-          ask_for_text(static_cast<char*>(slot), answer);
+          ask_for_text(question, static_cast<char*>(slot), answer);
         } else {
           static_assert(sizeof(Value) <= sizeof(double));
           assert(slot_type(code)->width == sizeof(Value));
@@ -328,10 +292,7 @@ void detail::refuse_question(const char* question, const char* spec, Answer& tak
 }
 
 bool detail::ask_for_line(const char* question, const char* shown, line_sink keep, void* context) {
-  std::fputs(question, stdout);
-  std::fputs(" [", stdout);
-  std::fputs(shown, stdout);
-  std::fputs("] ? ", stdout);
+  write_text_prompt(question, shown);
   std::fflush(stdout);
   return read_line(keep, context);
 }

@@ -2,18 +2,22 @@
 // specification already.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+
+#include "output_text.hpp"
+#include "printing_format.hpp"
 
 namespace console_io::detail {
 
-// vpr's work after cf: code is spec's conversion type code, 0 to 9.
-void print_classified(const char* label, const void* slot, const char* spec, std::int8_t code);
+// vpr's work after cf, into out: code is spec's conversion type code, 0 to
+// 9. False, with nothing written, when vpr refuses the specification.
+bool print_classified(const char* label, const void* slot, const char* spec, std::int8_t code, OutputText& out);
 
-// The text vpr writes for a number without a label, into text instead of
-// stdout; its length, or 0 when vpr would refuse it, when it is a string
-// or when it does not fit, and then print_classified says what vpr says.
-std::size_t show_classified_into(char* text, std::size_t capacity, const void* slot, const char* spec,
-                                 std::int8_t code);
+// The same for a number of the slot's type, with its code's printing row.
+template <typename Value>
+bool print_value(const char* label, Value value, const char* spec, const PrintingRow& row, OutputText& out);
+
+// What vpr writes when it refuses a specification.
+void refuse_print(OutputText& out);
 
 }  // namespace console_io::detail
