@@ -41,17 +41,28 @@ inline std::size_t digit_count(std::uint64_t n) {
   return low + (n >= integer_powers_of_ten.of[low] ? 1 : 0);
 }
 
-// The last count digits of n, leading zeros included, ending at end.
-inline void write_last_digits(std::uint64_t n, std::size_t count, char* end) {
+// The last count digits (at most eight) of part, ending at end.
+inline void write_last_digits_of_part(std::uint32_t part, std::size_t count, char* end) {
   for (; count >= 2; count -= 2) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(n % 100);
-    n /= 100;
+    const std::size_t pair = 2 * static_cast<std::size_t>(part % 100);
+    part /= 100;
     *--end = digit_pairs[pair + 1];
     *--end = digit_pairs[pair];
   }
   if (count == 1) {
-    *--end = static_cast<char>('0' + n % 10);
+    *--end = static_cast<char>('0' + part % 10);
   }
+}
+
+// The last count digits of n, leading zeros included, ending at end: eight
+// digits at a time in 32-bit arithmetic, which is cheaper than 64-bit.
+inline void write_last_digits(std::uint64_t n, std::size_t count, char* end) {
+  constexpr std::uint32_t ten_to_8 = 100000000U;
+  for (; count > 8; count -= 8, end -= 8) {
+    write_last_digits_of_part(static_cast<std::uint32_t>(n % ten_to_8), 8, end);
+    n /= ten_to_8;
+  }
+  write_last_digits_of_part(static_cast<std::uint32_t>(n < ten_to_8 ? n : n % ten_to_8), count, end);
 }
 
 // The digits of n ending at end; returns where they begin.

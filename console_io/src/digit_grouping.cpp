@@ -23,10 +23,14 @@ namespace {
 // The first insertion point; negative when nothing is to be inserted.
 std::ptrdiff_t first_insertion_point(const char* text, std::size_t scope) {
   const auto end = static_cast<std::ptrdiff_t>(scope);
-  for (std::ptrdiff_t i = end - 1; i >= 0; --i) {
-    if (text[i] == '.') {
-      return i - 3;
-    }
+  // The last ".", by the C library's search for the first and any after it.
+  const char* point = nullptr;
+  for (const char* next = static_cast<const char*>(std::memchr(text, '.', scope)); next != nullptr;
+       next = static_cast<const char*>(std::memchr(next + 1, '.', scope - static_cast<std::size_t>(next + 1 - text)))) {
+    point = next;
+  }
+  if (point != nullptr) {
+    return point - text - 3;
   }
   for (std::ptrdiff_t i = end - 1; i >= 0; --i) {
     if (is_digit(text[i])) {
@@ -51,22 +55,28 @@ std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, s
     return 0;
   }
   // From the end: everything right of the first point moves right by all
-  // the commas, and each group of three left of a point by the commas
-  // still to go in before it. Nothing is moved onto what is still to be
-  // read.
-  const auto at = [text](std::ptrdiff_t i) -> char& { return text[i]; };
-  std::size_t shift = commas;
-  std::memmove(text + first + static_cast<std::ptrdiff_t>(shift), text + first,
+  // the commas; then, point by point leftwards, a comma goes in where the
+  // count says and the three characters left of the point follow it. The
+  // characters still to be moved are never overwritten, and once the last
+  // comma is in, the rest stays where it is.
+  std::memmove(text + first + static_cast<std::ptrdiff_t>(commas), text + first,
                length - static_cast<std::size_t>(first) + 1);
-  for (std::ptrdiff_t point = first; point >= 1 && shift > 0; point -= 3) {
-    if (is_digit(at(point - 1))) {
-      --shift;
-      at(point + static_cast<std::ptrdiff_t>(shift)) = ',';
+  const char* from = text + first;
+  char* to = text + first + static_cast<std::ptrdiff_t>(commas);
+  // Left of a point that is not the last to take a comma stand three
+  // characters at least, the last such point being at 1 or beyond.
+  while (true) {
+    if (is_digit(from[-1])) {
+      *--to = ',';
+      if (to == from) {
+        break;
+      }
     }
-    const auto moved = static_cast<std::ptrdiff_t>(shift);
-    for (std::ptrdiff_t i = point - 1; i >= point - 3 && i >= 0; --i) {
-      at(i + moved) = at(i);
-    }
+    to -= 3;
+    from -= 3;
+    to[2] = from[2];
+    to[1] = from[1];
+    to[0] = from[0];
   }
   return length + commas;
 }

@@ -151,15 +151,75 @@ void BigInteger::subtract(const BigInteger& smaller) {
   trim();
 }
 
-std::uint32_t BigInteger::divide(std::uint32_t divisor) {
-  std::uint64_t remainder = 0;
-  for (std::size_t i = used_; i-- > 0;) {
-    const std::uint64_t current = (remainder << 32) | limbs_[i];
-    limbs_[i] = static_cast<std::uint32_t>(current / divisor);
-    remainder = current % divisor;
+namespace {
+
+// (high * 2^64 + low) / divisor and its remainder, for high < divisor: one
+// instruction on x86-64; elsewhere, and in the build that asks for the
+// portable arithmetic (CONSOLE_IO_PORTABLE_WIDE), by long division in
+// 32-bit digits, the divisor shifted until its top bit is set so that each
+// estimated quotient digit is at most two too large (Knuth's algorithm D).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(CONSOLE_IO_PORTABLE_WIDE)
+std::uint64_t divide_two_words(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+  std::uint64_t quotient = 0;
+  __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high));
+  return quotient;
+}
+#else
+std::uint64_t divide_two_words(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+  assert(high < divisor);
+  constexpr std::uint64_t base = std::uint64_t{1} << 32;
+  constexpr std::uint64_t digit_mask = base - 1;
+  int shift = 0;
+  while ((divisor << shift) >> 63 == 0) {
+    ++shift;
   }
-  trim();
-  return static_cast<std::uint32_t>(remainder);
+  const std::uint64_t v = divisor << shift;
+  const std::uint64_t v_high = v >> 32;
+  const std::uint64_t v_low = v & digit_mask;
+  const std::uint64_t u_top = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
+  const std::uint64_t u_rest = low << shift;
+  const std::uint64_t u_digits[2] = {u_rest >> 32, u_rest & digit_mask};
+  std::uint64_t partial = u_top;  // the running remainder, two digits wide
+  std::uint64_t quotient = 0;
+  for (const std::uint64_t u_digit : u_digits) {
+    std::uint64_t q = partial / v_high;
+    std::uint64_t r = partial - q * v_high;
+    while (q >= base || q * v_low > (r << 32) + u_digit) {
+      --q;
+      r += v_high;
+      if (r >= base) {
+        break;
+      }
+    }
+    partial = (partial << 32) + u_digit - q * v;
+    quotient = (quotient << 32) | q;
+  }
+  remainder = partial >> shift;
+  return quotient;
+}
+#endif
+
+}  // namespace
+
+std::size_t BigInteger::to_words(std::uint64_t (&words)[capacity / 2]) const {
+  static_assert(capacity % 2 == 0);
+  const std::size_t count = (used_ + 1) / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t high = 2 * i + 1 < used_ ? limbs_[2 * i + 1] : 0;
+    words[i] = (high << 32) | limbs_[2 * i];
+  }
+  return count;
+}
+
+std::uint64_t divide_words(std::uint64_t* words, std::size_t& used, std::uint64_t divisor) {
+  std::uint64_t remainder = 0;
+  for (std::size_t i = used; i-- > 0;) {
+    words[i] = divide_two_words(remainder, words[i], divisor, remainder);
+  }
+  while (used > 0 && words[used - 1] == 0) {
+    --used;
+  }
+  return remainder;
 }
 
 int BigInteger::bit_length() const {

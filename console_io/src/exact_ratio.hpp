@@ -25,8 +25,9 @@ class BigInteger {
   void shift_right_one();
   // this - smaller, which is not greater than this.
   void subtract(const BigInteger& smaller);
-  // this / divisor, which is not 0; returns the remainder.
-  std::uint32_t divide(std::uint32_t divisor);
+  // The number in 64-bit words, least significant first, as divide_words
+  // takes it; returns how many there are.
+  std::size_t to_words(std::uint64_t (&words)[capacity / 2]) const;
 
   [[nodiscard]] int bit_length() const;
   [[nodiscard]] bool is_zero() const { return used_ == 0; }
@@ -38,6 +39,11 @@ class BigInteger {
   std::uint32_t limbs_[capacity] = {};
   std::size_t used_ = 0;
 };
+
+// The number in words[0] to words[used - 1], least significant first and
+// the top one not 0, divided by divisor (not 0) in place; used is updated
+// and the remainder returned.
+std::uint64_t divide_words(std::uint64_t* words, std::size_t& used, std::uint64_t divisor);
 
 // The value nearest to numerator / denominator (not zero), ties to even, in
 // float precision (single) or double precision: a float's value is held

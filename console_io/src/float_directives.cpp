@@ -57,7 +57,6 @@ struct Decimal {
 
 // 5^13, the largest power of five in 32 bits.
 constexpr std::uint32_t five_to_13 = 1220703125U;
-constexpr std::uint32_t billion = 1000000000U;
 
 void multiply_by_power_of_five(BigInteger& n, int exponent) {
   for (; exponent >= 13; exponent -= 13) {
@@ -79,26 +78,37 @@ void exact_decimal(double magnitude, Decimal& decimal) {
   if (v.significand == 0) {
     return;
   }
-  BigInteger n(v.significand);
+  // The whole number m * 2^e, or m * 5^-e with the point -e places from
+  // its end, in words.
+  std::uint64_t words[BigInteger::capacity / 2] = {};
+  std::size_t used = 0;
   int last_place = 0;
   if (v.exponent >= 0) {
-    n.shift_left(v.exponent);
+    // m < 2^53 shifted: two words at most, the rest zeros below them.
+    const auto low_word = static_cast<std::size_t>(v.exponent / 64);
+    const int shift = v.exponent % 64;
+    words[low_word] = v.significand << shift;
+    words[low_word + 1] = shift == 0 ? 0 : v.significand >> (64 - shift);
+    used = low_word + (words[low_word + 1] != 0 ? 2 : 1);
   } else {
+    BigInteger n(v.significand);
     multiply_by_power_of_five(n, -v.exponent);
+    used = n.to_words(words);
     last_place = v.exponent;
   }
-  // Nine digits a chunk, from the last; then written from the first.
-  std::uint32_t chunks[most_digits / 9 + 1];
+  // Nineteen digits a chunk, from the last; then written from the first.
+  constexpr std::size_t chunk_digits = 19;
+  std::uint64_t chunks[most_digits / chunk_digits + 1];
   int chunk_count = 0;
-  while (!n.is_zero()) {
-    chunks[chunk_count++] = n.divide(billion);
+  while (used != 0) {
+    chunks[chunk_count++] = divide_words(words, used, integer_powers_of_ten.of[chunk_digits]);
   }
   const std::size_t leading = digit_count(chunks[chunk_count - 1]);
   write_last_digits(chunks[chunk_count - 1], leading, decimal.digits + leading);
   char* next = decimal.digits + leading;
   for (int i = chunk_count - 2; i >= 0; --i) {
-    write_last_digits(chunks[i], 9, next + 9);
-    next += 9;
+    write_last_digits(chunks[i], chunk_digits, next + chunk_digits);
+    next += chunk_digits;
   }
   int count = static_cast<int>(next - decimal.digits);
   while (count > 0 && decimal.digits[count - 1] == '0') {

@@ -188,7 +188,15 @@ std::size_t lay_out(const Directive& directive, unsigned flags, std::string_view
       out += count;
     }
   };
+  // A few characters by hand, where a call would cost more; a long run of
+  // digits by the C library's copy.
   const auto copy = [&out](std::string_view piece) {
+    constexpr std::size_t short_piece = 16;
+    if (piece.size() > short_piece) {
+      std::memcpy(out, piece.data(), piece.size());
+      out += piece.size();
+      return;
+    }
     for (const char c : piece) {
       *out++ = c;
     }

@@ -15,6 +15,7 @@
 namespace {
 
 using console_io::detail::BigInteger;
+using console_io::detail::divide_words;
 using console_io::detail::nearest_ratio;
 
 // The answer scaled as vin scales it: scanned first, then converted.
@@ -145,6 +146,45 @@ TEST(BigIntegers, ShiftMultiplyAndCompareAcrossLimbs) {
   EXPECT_LT(compare(product, ten), 0);
   product.add(product);
   EXPECT_EQ(compare(product, ten), 0);
+}
+
+// Division by a word, checked by multiplying back: the
+// quotient times the divisor plus the remainder is the number, and the
+// remainder is below the divisor. The divisors include one with its top bit
+// set (10^19) and ones whose quotient digits are estimated too large
+// (2^32 + 1, 2^63 - 1, 2^64 - 1) and small ones, over numbers of one to
+// many words.
+TEST(BigIntegers, DivideByAWordAndMultiplyBack) {
+  const std::uint64_t divisors[] = {10000000000000000000ULL,
+                                    (std::uint64_t{1} << 32) + 1,
+                                    0x7FFFFFFFFFFFFFFFULL,
+                                    0xFFFFFFFFFFFFFFFFULL,
+                                    0x8000000000000000ULL,
+                                    0x123456789ABCDEFULL,
+                                    10,
+                                    1};
+  const std::uint64_t starts[] = {1, 0xFFFFFFFFFFFFFFFFULL, 0x8000000000000001ULL, 9999999999999999999ULL};
+  for (const std::uint64_t divisor : divisors) {
+    for (const std::uint64_t start : starts) {
+      for (const int shift : {0, 31, 64, 65, 127, 300, 1000}) {
+        BigInteger n(start);
+        n.shift_left(shift);
+        n.multiply_add(0xFFFFFFFFU, 0xFFFFFFFFU);
+        std::uint64_t words[BigInteger::capacity / 2] = {};
+        std::size_t used = n.to_words(words);
+        const std::uint64_t remainder = divide_words(words, used, divisor);
+        EXPECT_LT(remainder, divisor);
+        BigInteger back;
+        for (std::size_t i = used; i-- > 0;) {
+          back.shift_left(64);
+          back.add(BigInteger(words[i]));
+        }
+        back.multiply(BigInteger(divisor));
+        back.add(BigInteger(remainder));
+        EXPECT_EQ(compare(back, n), 0) << "divisor " << divisor << ", start " << start << ", shift " << shift;
+      }
+    }
+  }
 }
 
 }  // namespace
