@@ -17,7 +17,9 @@
 //                  C program would have it), fflush, fgets, strtod
 // c_prompt_g       the same with the default written by printf("%g")
 // fmt_print        fmt::print("{}") of the value to stdout (when built with fmt)
-// to_chars_fixed   std::to_chars of the value in fixed form with no decimals
+// to_chars_fixed   std::to_chars of the value in fixed form with no decimals,
+//                  written to stdout with fwrite, as the printers write theirs
+// vin_text         console_io::vin of a std::string, "Maker [Brenwick] ? "
 #include <console_io/console_io.hpp>
 
 #if defined(MANDREL_HAVE_FMT)
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -66,7 +69,10 @@ void c_prompt_g() {
 #if defined(MANDREL_HAVE_FMT)
 void fmt_print() { fmt::print("{}", value); }
 #endif
-void to_chars_fixed() { keep(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0).ptr); }
+void to_chars_fixed() {
+  const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0).ptr;
+  std::fwrite(text, 1, static_cast<std::size_t>(end - text), stdout);
+}
 
 void vpr_lf() { console_io::vpr("", &value, "lf"); }
 void vpr_le() { console_io::vpr("", &value, "le"); }
@@ -88,6 +94,12 @@ void vin_millimetres() {
   keep(answer);
 }
 
+void vin_text() {
+  std::string maker = "Brenwick";
+  console_io::vin("Maker", maker, "");
+  keep(maker.size());
+}
+
 struct Operation {
   const char* name;
   void (*run)();
@@ -104,6 +116,7 @@ constexpr Operation operations[] = {
     {"c_prompt", c_prompt},
     {"c_prompt_g", c_prompt_g},
     {"to_chars_fixed", to_chars_fixed},
+    {"vin_text", vin_text},
 #if defined(MANDREL_HAVE_FMT)
     {"fmt_print", fmt_print},
 #endif

@@ -26,6 +26,7 @@
 
 #include <console_io/console_io.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -62,14 +63,7 @@ Value read_slot(const void* slot) {
 
 constexpr bool is_exponent_letter(char c) { return c == 'e' || c == 'E'; }
 
-bool holds_exponent_letter(std::string_view text) {
-  for (const char c : text) {
-    if (is_exponent_letter(c)) {
-      return true;
-    }
-  }
-  return false;
-}
+bool holds_exponent_letter(std::string_view text) { return std::any_of(text.begin(), text.end(), is_exponent_letter); }
 
 bool holds_newline(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
