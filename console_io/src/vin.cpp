@@ -1,9 +1,9 @@
 // The value prompt.
 //
 // "question [default units] ? ", then one answer line. The default is
-// converted to the slot's type once, into the echo copy: the printer shows
-// that copy and an answer that yields no value stores it, so the default
-// shown is exactly the value stored.
+// converted to the slot's type once: the printer shows that value, and an
+// answer that yields no value stores it, so the default shown is exactly
+// the value stored.
 #include <console_io/console_io.hpp>
 
 #include <algorithm>
@@ -116,12 +116,12 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
 // into each caller: a call more on vin's path is a tenth of what the
 // comparison with C allows, and vin_given would make it one.
 template <typename Value>
-[[gnu::always_inline]] inline void take_answer(const char* answer, void* slot, const Value& echo, const char* units,
-                                               Answer& taken) {
+[[gnu::always_inline]] inline void take_answer(const char* answer, void* slot, const Value& shown_default,
+                                               const char* units, Answer& taken) {
   Value value{};
   detail::Scanned scanned;
   if (!scan_answer(answer, value, scanned)) {
-    put(slot, echo);
+    put(slot, shown_default);
     const char* text = detail::skip_white_space(answer);
     if (*text == '\0') {
       taken.taken = Taken::default_for_empty;
@@ -179,11 +179,12 @@ void ask_for_text(const char* question, char* slot, Answer& taken) {
 // text and written at once: each write to a stream costs more than the
 // copying.
 template <typename Value>
-void write_prompt(const char* question, const Value& echo, const char* spec, std::int8_t code, const char* units) {
+void write_prompt(const char* question, const Value& shown_default, const char* spec, std::int8_t code,
+                  const char* units) {
   detail::OutputText prompt(stdout);
   prompt.append(std::string_view(question));
   prompt.append(" [");
-  if (!detail::print_value("", echo, spec, detail::printing_rows[code], prompt)) {
+  if (!detail::print_value("", shown_default, spec, detail::printing_rows[code], prompt)) {
     detail::refuse_print(prompt);
   }
   if (*units != '\0') {
@@ -199,15 +200,15 @@ void write_prompt(const char* question, const Value& echo, const char* spec, std
 template <typename Value>
 void ask_for_value(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
                    const char* units, Answer& taken) {
-  const Value echo = in_slot_type<Value>(default_value);
-  write_prompt(question, echo, spec, code, units);
+  const Value shown_default = in_slot_type<Value>(default_value);
+  write_prompt(question, shown_default, spec, code, units);
   detail::WholeLine line;
   if (!read_answer(line)) {
-    put(slot, echo);
+    put(slot, shown_default);
     taken.taken = Taken::default_for_no_input;
     return;
   }
-  take_answer(line.text(), slot, echo, units, taken);
+  take_answer(line.text(), slot, shown_default, units, taken);
 }
 
 // vin's work, written out into each of its callers: a call more is a
