@@ -139,7 +139,20 @@ double plain_value(SignificantDigits& decimal) {
 }
 
 // The value of a run of decimal digits; beyond the double range, infinity.
+// Up to 19 significant digits make a 64-bit integer, whose conversion to
+// double is correctly rounded, as strtod's is.
 double digits_value(const char* begin, const char* end) {
+  while (begin != end && *begin == '0') {
+    ++begin;
+  }
+  constexpr std::ptrdiff_t word_digits = 19;
+  if (end - begin <= word_digits) {
+    std::uint64_t n = 0;
+    for (const char* digit = begin; digit != end; ++digit) {
+      n = 10 * n + static_cast<std::uint64_t>(*digit - '0');
+    }
+    return static_cast<double>(n);
+  }
   SignificantDigits decimal;
   for (const char* digit = begin; digit != end; ++digit) {
     decimal.add(*digit, false);

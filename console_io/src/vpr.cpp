@@ -63,7 +63,9 @@ Value read_slot(const void* slot) {
 
 constexpr bool is_exponent_letter(char c) { return c == 'e' || c == 'E'; }
 
-bool holds_exponent_letter(std::string_view text) { return std::any_of(text.begin(), text.end(), is_exponent_letter); }
+bool holds_exponent_letter(std::string_view text) {
+  return !text.empty() && text.find_first_of("eE") != std::string_view::npos;
+}
 
 bool holds_newline(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 

@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"hyphen_between", "1-1/4", 1.25}, DecimalCase{"negative_whole_and_fraction", "-1 1/4", -1.25},
         DecimalCase{"sixty_fourths", "2 3/64", 2.046875}, DecimalCase{"units_after", "5/16in", 0.3125},
         DecimalCase{"third", "1/3", 1.0 / 3}, DecimalCase{"decimal_over", "1.5/2", 1.5},
+        // A run that rounds to even, and runs of 19 digits and of 20, either
+        // side of the most a 64-bit word holds, leading zeros not counted.
+        DecimalCase{"tie_above_two_to_53", "9007199254740993/1", 9007199254740992.0},
+        DecimalCase{"nineteen_digits_over", "0009999999999999999999/3", 9999999999999999999.0 / 3},
+        DecimalCase{"twenty_digits_over", "99999999999999999999/4", 1e20 / 4},
         DecimalCase{"zero_denominator", "1/0", 1}, DecimalCase{"no_denominator", "1/", 1},
         DecimalCase{"blanks_around_slash", "1 / 4", 1}, DecimalCase{"whole_blank_slash", "1 1 /4", 1},
         DecimalCase{"grouped", "150,000", 150000}, DecimalCase{"grouped_decimals", "1,234.5", 1234.5},
