@@ -40,9 +40,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace console_io::detail {
 
@@ -74,27 +72,22 @@ int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity) {
   return static_cast<int>(write_fewest_fixed(mantissa, text, capacity, decimals));
 }
 
-// " E" and the exponent, as "%-d" writes it; the length, 0 when it does not
-// fit.
+// " E" and the exponent, as "%d" writes it; the length, 0 when it does not
+// fit. A double's exponent has at most three digits.
 std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capacity) {
-  char digits[8];
   const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-  const char* first = write_digits_ending_at(magnitude, digits + sizeof digits);
-  const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+  const std::size_t count = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
   const std::size_t length = 2 + (exponent < 0 ? 1 : 0) + count;
   if (length >= capacity) {
     return 0;
   }
-  char* out = text;
-  *out++ = ' ';
-  *out++ = 'E';
+  text[0] = ' ';
+  text[1] = 'E';
   if (exponent < 0) {
-    *out++ = '-';
+    text[2] = '-';
   }
-  for (const char* digit = first; digit != digits + sizeof digits; ++digit) {
-    *out++ = *digit;
-  }
-  *out = '\0';
+  write_last_digits(magnitude, count, text + length);
+  text[length] = '\0';
   return length;
 }
 
@@ -109,8 +102,10 @@ bool prints_as_thousand(const char* mantissa_text) {
   return integral > 3;
 }
 
+// The form, written into text; the mantissa's length, and the whole
+// length in length; 0 when it does not fit.
 template <typename Mantissa>
-std::size_t write_form(Mantissa value, char* text, std::size_t capacity) {
+std::size_t write_form(Mantissa value, char* text, std::size_t capacity, std::size_t& length) {
   Mantissa mantissa = 0;
   std::int16_t exponent = 0;
   if (value != 0) {
@@ -136,39 +131,22 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity) {
     return 0;
   }
   const auto used = static_cast<std::size_t>(mantissa_length);
-  if (write_exponent(exponent, text + used, capacity - used) == 0) {
+  const std::size_t exponent_length = write_exponent(exponent, text + used, capacity - used);
+  if (exponent_length == 0) {
     return 0;
   }
+  length = used + exponent_length;
   return used;
-}
-
-template <typename Value>
-std::size_t replace_with_form(Value value, char* text, std::size_t capacity) {
-  if (!std::isfinite(value)) {
-    return 0;
-  }
-  // The form is built aside and replaces the text only when complete.
-  char form[64];
-  const std::size_t mantissa_length = write_form(value, form, sizeof form);
-  if (mantissa_length == 0) {
-    return 0;
-  }
-  const std::size_t length = std::strlen(form);
-  if (length >= capacity) {
-    return 0;
-  }
-  std::memcpy(text, form, length + 1);
-  return mantissa_length;
 }
 
 }  // namespace
 
-std::size_t write_engineering_notation(float value, char* text, std::size_t capacity) {
-  return replace_with_form(value, text, capacity);
+std::size_t write_engineering_notation(float value, char* text, std::size_t capacity, std::size_t& length) {
+  return std::isfinite(value) ? write_form(value, text, capacity, length) : 0;
 }
 
-std::size_t write_engineering_notation(double value, char* text, std::size_t capacity) {
-  return replace_with_form(value, text, capacity);
+std::size_t write_engineering_notation(double value, char* text, std::size_t capacity, std::size_t& length) {
+  return std::isfinite(value) ? write_form(value, text, capacity, length) : 0;
 }
 
 }  // namespace console_io::detail

@@ -172,12 +172,18 @@ bool asks_engineering(const PrintingFormat& format) {
 }
 
 template <typename Value>
+NumberText write_engineering(Value value, char* text, std::size_t capacity) {
+  std::size_t length = 0;
+  const std::size_t mantissa = write_engineering_notation(value, text, capacity, length);
+  return NumberText{mantissa != 0 ? length : 0, mantissa};
+}
+
+template <typename Value>
 NumberText write_floating(Value value, Route route, PrintingFormat& format, char* text, std::size_t capacity) {
   Directive& directive = format.directive;
   const bool finite = std::isfinite(value);
   if (finite && asks_engineering(format)) {
-    const std::size_t mantissa = write_engineering_notation(value, text, capacity);
-    return NumberText{mantissa != 0 ? std::strlen(text) : 0, mantissa};
+    return write_engineering(value, text, capacity);
   }
   std::size_t length = 0;
   if (route == Route::fewest_fixed) {
@@ -197,8 +203,7 @@ NumberText write_floating(Value value, Route route, PrintingFormat& format, char
   }
   if (finite && (directive.conversion == 'g' || directive.conversion == 'G') &&
       holds_exponent_letter(std::string_view(text, length))) {
-    const std::size_t mantissa = write_engineering_notation(value, text, capacity);
-    return NumberText{mantissa != 0 ? std::strlen(text) : 0, mantissa};
+    return write_engineering(value, text, capacity);
   }
   return NumberText{length, length};
 }
