@@ -110,7 +110,7 @@ if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
     fmt=$(class_cost fmt_print "$class")
     lf=$(class_cost vpr_lf "$class")
     if [[ "$class" == bits || "$class" == huge ]]; then
-      compare_open "vpr lf, $class / to_chars fixed" "$lf" "$(class_cost to_chars_fixed "$class")" 200
+      compare "vpr lf, $class / to_chars fixed" "$lf" "$(class_cost to_chars_fixed "$class")" 200
     else
       compare_open "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     fi

@@ -6,7 +6,8 @@
 // point walks left three places at a time to the start of the text, and a
 // comma goes in wherever the character just left of the point is a digit:
 // a sign or a blank before the number never gets one ("-123" stays, "-1234"
-// becomes "-1,234"). An insertion moves only what lies right of the point,
+// becomes "-1,234"). The number's digits stand together, so the commas are
+// counted from where its first digit stands. An insertion moves only what lies right of the point,
 // so the points are the same in the text as it stands and as it grows, and
 // the commas can be counted before any goes in. Nothing right of the first
 // point is touched: decimals and exponents stay as they are.
@@ -44,10 +45,14 @@ std::ptrdiff_t first_insertion_point(const char* text, std::size_t scope) {
 
 std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, std::size_t scope) {
   const std::ptrdiff_t first = first_insertion_point(text, scope);
-  std::size_t commas = 0;
-  for (std::ptrdiff_t point = first; point >= 1; point -= 3) {
-    commas += is_digit(text[point - 1]) ? 1 : 0;
+  // The number's digits stand together after whatever precedes them (blanks,
+  // a sign): a point takes a comma when a digit stands left of it, so the
+  // commas are the points from the first digit on.
+  std::ptrdiff_t first_digit = 0;
+  while (first_digit < first && !is_digit(text[first_digit])) {
+    ++first_digit;
   }
+  const std::size_t commas = first - 1 >= first_digit ? static_cast<std::size_t>((first - 1 - first_digit) / 3 + 1) : 0;
   if (commas == 0) {
     return length;
   }

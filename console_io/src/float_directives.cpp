@@ -25,6 +25,7 @@
 // and G, with the sign of its sign bit.
 #include "float_directives.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -80,13 +81,14 @@ void exact_decimal(double magnitude, Decimal& decimal) {
   }
   // The whole number m * 2^e, or m * 5^-e with the point -e places from
   // its end, in words.
-  std::uint64_t words[BigInteger::capacity / 2] = {};
+  std::uint64_t words[BigInteger::capacity / 2];  // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
   std::size_t used = 0;
   int last_place = 0;
   if (v.exponent >= 0) {
     // m < 2^53 shifted: two words at most, the rest zeros below them.
     const auto low_word = static_cast<std::size_t>(v.exponent / 64);
     const int shift = v.exponent % 64;
+    std::fill(words, words + low_word, std::uint64_t{0});
     words[low_word] = v.significand << shift;
     words[low_word + 1] = shift == 0 ? 0 : v.significand >> (64 - shift);
     used = low_word + (words[low_word + 1] != 0 ? 2 : 1);
@@ -110,11 +112,19 @@ void exact_decimal(double magnitude, Decimal& decimal) {
     write_last_digits(chunks[i], chunk_digits, next + chunk_digits);
     next += chunk_digits;
   }
-  int count = static_cast<int>(next - decimal.digits);
-  while (count > 0 && decimal.digits[count - 1] == '0') {
-    --count;  // the zeros that end the digits raise the last place
-    ++last_place;
+  // The zeros that end the digits raise the last place: whole chunks of
+  // them first, then those of the lowest chunk that is not 0 (the leading
+  // chunk is never 0).
+  int zeros = 0;
+  int lowest = 0;
+  for (; chunks[lowest] == 0; ++lowest) {
+    zeros += static_cast<int>(chunk_digits);
   }
+  for (std::uint64_t chunk = chunks[lowest]; chunk % 10 == 0; chunk /= 10) {
+    ++zeros;
+  }
+  const int count = static_cast<int>(next - decimal.digits) - zeros;
+  last_place += zeros;
   decimal.count = count;
   decimal.last_place = last_place;
 }
