@@ -111,6 +111,8 @@ if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
     lf=$(class_cost vpr_lf "$class")
     if [[ "$class" == bits || "$class" == huge ]]; then
       compare "vpr lf, $class / to_chars fixed" "$lf" "$(class_cost to_chars_fixed "$class")" 200
+    elif [[ "$class" == short || "$class" == integer || "$class" == subnormal ]]; then
+      compare "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     else
       compare_open "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     fi
@@ -131,9 +133,7 @@ compare_open "ndp / to_chars, worst class" "$worst" 100 75
 # vin of a double answered 0.1, against a C prompt that writes its default
 # with printf("%g"), for every class of default.
 for class in "${classes[@]}"; do
-  verdict=compare
-  [[ "$class" == huge ]] && verdict=compare_open
-  "$verdict" "vin answered 0.1, $class / C prompt with %g" "$(class_cost vin "$class")" \
+  compare "vin answered 0.1, $class / C prompt with %g" "$(class_cost vin "$class")" \
     "$(class_cost c_prompt_g "$class")" 100
 done
 # With the default 0.04, answers of every form against the same C prompt

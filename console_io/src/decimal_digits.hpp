@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "powers_of_ten.hpp"
 
@@ -54,12 +55,39 @@ inline void write_last_digits_of_part(std::uint32_t part, std::size_t count, cha
   }
 }
 
+// All eight digits of part < 10^8, leading zeros included, from out on.
+// t = part * ceil(2^57 / 10^6) is part / 10^6 in fixed point with 57
+// bits after the point, a little above it: the two digits above the point
+// are the first pair, and the rest times 100 brings up the next. The
+// excess, below part < 2^27 at first and 10^6 times that after three
+// steps, never reaches the next multiple of 2^57 / 10^6 that would change
+// a digit: every part below 10^8 has been checked.
+// Kept out of line, so that the usual short number does not carry its code.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+inline void
+write_eight_digits(std::uint32_t part, char* out) {
+  constexpr int fraction_bits = 57;
+  constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << fraction_bits) - 1;
+  constexpr std::uint64_t scale = ((std::uint64_t{1} << fraction_bits) + 999999) / 1000000;
+  std::uint64_t t = part * scale;
+  const auto next_pair = [&t](char* at) {
+    std::memcpy(at, digit_pairs + 2 * static_cast<std::size_t>(t >> fraction_bits), 2);  // one two-byte move
+    t = (t & fraction_mask) * 100;
+  };
+  next_pair(out);
+  next_pair(out + 2);
+  next_pair(out + 4);
+  next_pair(out + 6);
+}
+
 // The last count digits of n, leading zeros included, ending at end: eight
 // digits at a time in 32-bit arithmetic, which is cheaper than 64-bit.
 inline void write_last_digits(std::uint64_t n, std::size_t count, char* end) {
   constexpr std::uint32_t ten_to_8 = 100000000U;
   for (; count > 8; count -= 8, end -= 8) {
-    write_last_digits_of_part(static_cast<std::uint32_t>(n % ten_to_8), 8, end);
+    write_eight_digits(static_cast<std::uint32_t>(n % ten_to_8), end - 8);
     n /= ten_to_8;
   }
   write_last_digits_of_part(static_cast<std::uint32_t>(n < ten_to_8 ? n : n % ten_to_8), count, end);

@@ -60,22 +60,18 @@ std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, s
     return 0;
   }
   // From the end: everything right of the first point moves right by all
-  // the commas; then, point by point leftwards, a comma goes in where the
-  // count says and the three characters left of the point follow it. The
-  // characters still to be moved are never overwritten, and once the last
-  // comma is in, the rest stays where it is.
+  // the commas; then, point by point leftwards, a comma goes in and the
+  // three digits left of the point follow it, moved by the commas still to
+  // go in. The characters still to be moved are never overwritten, and
+  // once the last comma is in, the rest stays where it is.
   std::memmove(text + first + static_cast<std::ptrdiff_t>(commas), text + first,
                length - static_cast<std::size_t>(first) + 1);
   const char* from = text + first;
   char* to = text + first + static_cast<std::ptrdiff_t>(commas);
-  // Left of a point that is not the last to take a comma stand three
-  // characters at least, the last such point being at 1 or beyond.
-  while (true) {
-    if (is_digit(from[-1])) {
-      *--to = ',';
-      if (to == from) {
-        break;
-      }
+  for (std::size_t left = commas;;) {
+    *--to = ',';
+    if (--left == 0) {
+      break;
     }
     to -= 3;
     from -= 3;

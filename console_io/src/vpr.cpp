@@ -84,17 +84,38 @@ struct SpecMarks {
   const char* end = nullptr;
 };
 
+// The marks of each character, from a table: a comparison or two a
+// character, where three tests would cost more.
+enum SpecMark : unsigned char { mark_percent = 1U, mark_newline = 2U, mark_float_letter = 4U };
+
+struct SpecMarkTable {
+  unsigned char marks[256];
+};
+
+constexpr SpecMarkTable make_spec_mark_table() {
+  SpecMarkTable table{};
+  table.marks[static_cast<unsigned char>('%')] = mark_percent;
+  table.marks[static_cast<unsigned char>('\n')] = mark_newline;
+  for (const char* letter = float_letters; *letter != '\0'; ++letter) {
+    table.marks[static_cast<unsigned char>(*letter)] = mark_float_letter;
+  }
+  return table;
+}
+
+constexpr SpecMarkTable spec_mark_table = make_spec_mark_table();
+
 SpecMarks marks_of(const char* spec) {
   SpecMarks marks;
+  unsigned seen = 0;
   for (; *spec != '\0'; ++spec) {
-    if (*spec == '%') {
-      marks.percent = true;
-    } else if (*spec == '\n') {
-      marks.newline = true;
-    } else if (marks.letter == nullptr && is_float_letter(*spec)) {
+    const unsigned mark = spec_mark_table.marks[static_cast<unsigned char>(*spec)];
+    if ((mark & mark_float_letter & ~seen) != 0) {
       marks.letter = spec;
     }
+    seen |= mark;
   }
+  marks.percent = (seen & mark_percent) != 0;
+  marks.newline = (seen & mark_newline) != 0;
   marks.end = spec;
   return marks;
 }
@@ -182,7 +203,10 @@ template <typename Value>
 NumberText write_floating(Value value, Route route, PrintingFormat& format, char* text, std::size_t capacity) {
   Directive& directive = format.directive;
   const bool finite = std::isfinite(value);
-  if (finite && asks_engineering(format)) {
+  // A rebuilt fixed-point directive has no text before it.
+  const bool engineering =
+      route == Route::fewest_fixed ? holds_exponent_letter(format.after) : asks_engineering(format);
+  if (finite && engineering) {
     return write_engineering(value, text, capacity);
   }
   std::size_t length = 0;
