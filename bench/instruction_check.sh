@@ -111,12 +111,14 @@ if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
     lf=$(class_cost vpr_lf "$class")
     if [[ "$class" == bits || "$class" == huge ]]; then
       compare "vpr lf, $class / to_chars fixed" "$lf" "$(class_cost to_chars_fixed "$class")" 200
-    elif [[ "$class" == short || "$class" == integer || "$class" == subnormal ]]; then
+    elif [[ "$class" != middle ]]; then
       compare "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     else
       compare_open "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     fi
-    compare_open "vpr le, $class / fmt {}" "$(class_cost vpr_le "$class")" "$fmt" 100
+    le_verdict=compare_open
+    [[ "$class" == huge ]] && le_verdict=compare
+    "$le_verdict" "vpr le, $class / fmt {}" "$(class_cost vpr_le "$class")" "$fmt" 100
   done
 fi
 # ndp against std::to_chars shortest: on average over the classes, and on
@@ -129,7 +131,7 @@ for class in "${classes[@]}"; do
   ((ratio > worst)) && worst=$ratio
 done
 compare "ndp / to_chars, average over the classes" "$((ratio_sum / ${#classes[@]}))" 100 50
-compare_open "ndp / to_chars, worst class" "$worst" 100 75
+compare "ndp / to_chars, worst class" "$worst" 100 75
 # vin of a double answered 0.1, against a C prompt that writes its default
 # with printf("%g"), for every class of default.
 for class in "${classes[@]}"; do

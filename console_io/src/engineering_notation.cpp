@@ -30,7 +30,6 @@
 // is, within that tolerance, 1000 * 10^E: it is written as 1 E(E+3).
 #include "engineering_notation.hpp"
 
-#include "characters.hpp"
 #include "decimal_digits.hpp"
 #include "decimal_tables.hpp"
 #include "double_fields.hpp"
@@ -40,7 +39,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace console_io::detail {
 
@@ -65,11 +63,16 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
 }
 
 // The mantissa with the decimals that reproduce it, found and written in
-// one pass; the length written.
+// one pass; the length written, and whether it has four integral digits,
+// which from a mantissa below 1000 only rounding to 1000 gives.
 template <typename Mantissa>
-int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity) {
+int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity, bool& prints_as_thousand) {
   std::int16_t decimals = 0;
-  return static_cast<int>(write_fewest_fixed(mantissa, text, capacity, decimals));
+  const std::size_t length = write_fewest_fixed(mantissa, text, capacity, decimals);
+  const std::size_t point_and_decimals = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
+  const std::size_t sign = mantissa < 0 ? 1 : 0;
+  prints_as_thousand = length > 0 && length - point_and_decimals - sign > 3;
+  return static_cast<int>(length);
 }
 
 // " E" and the exponent, as "%d" writes it; the length, 0 when it does not
@@ -91,17 +94,6 @@ std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capaci
   return length;
 }
 
-// Whether a printed mantissa has four integral digits, which from a
-// mantissa below 1000 only rounding to 1000 gives.
-bool prints_as_thousand(const char* mantissa_text) {
-  const char* digits = mantissa_text[0] == '-' ? mantissa_text + 1 : mantissa_text;
-  std::size_t integral = 0;
-  while (is_digit(digits[integral])) {
-    ++integral;
-  }
-  return integral > 3;
-}
-
 // The form, written into text; the mantissa's length, and the whole
 // length in length; 0 when it does not fit.
 template <typename Mantissa>
@@ -112,20 +104,30 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity, std::si
     const double magnitude = std::fabs(static_cast<double>(value));
     exponent = static_cast<std::int16_t>(decade(magnitude, leading_bit_exponent(magnitude)));
     mantissa = scaled_to_leading_digit<Mantissa>(magnitude, exponent);
+    // Down to the next multiple of three, one decade a turn; three more
+    // while rounding left the mantissa below 1.
     [[maybe_unused]] int turns = 0;
-    while (!(std::abs(exponent) % 3 == 0 && mantissa >= 1)) {
+    for (int to_multiple = ((exponent % 3) + 3) % 3; to_multiple > 0; --to_multiple) {
       assert(++turns <= most_normalisation_turns);
       mantissa = static_cast<Mantissa>(mantissa * 10);
       --exponent;
     }
+    while (mantissa < 1) {
+      for (int decade_turn = 0; decade_turn < 3; ++decade_turn) {
+        assert(++turns <= most_normalisation_turns);
+        mantissa = static_cast<Mantissa>(mantissa * 10);
+        --exponent;
+      }
+    }
     const Mantissa sign = value > 0 ? 1 : -1;
     mantissa = static_cast<Mantissa>(sign * mantissa);
   }
-  int mantissa_length = print_mantissa(mantissa, text, capacity);
-  if (mantissa_length > 0 && prints_as_thousand(text)) {
+  bool thousand = false;
+  int mantissa_length = print_mantissa(mantissa, text, capacity, thousand);
+  if (thousand) {
     mantissa = static_cast<Mantissa>(mantissa / 1000);
     exponent = static_cast<std::int16_t>(exponent + 3);
-    mantissa_length = print_mantissa(mantissa, text, capacity);
+    mantissa_length = print_mantissa(mantissa, text, capacity, thousand);
   }
   if (mantissa_length <= 0 || static_cast<std::size_t>(mantissa_length) >= capacity) {
     return 0;

@@ -221,6 +221,16 @@ Digits<Wide> rounded_digits(Binary v, int d) {
     return Digits<Wide>{from_word(whole, type), from_word(rest, type), false};
   }
   const Wide p = wide_product(v.significand, powers_of_ten[d], type);
+  if (s < 64) {
+    // The dropped bits lie in the low word.
+    const std::uint64_t rest = low_word(p) & ((std::uint64_t{1} << s) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (s - 1);
+    const Wide whole = shifted_right(p, s);
+    if (rounds_up(rest > half, rest == half, (low_word(whole) & 1U) != 0)) {
+      return Digits<Wide>{plus_one(whole), from_word((std::uint64_t{1} << s) - rest, type), true};
+    }
+    return Digits<Wide>{whole, from_word(rest, type), false};
+  }
   if (s >= 128) {
     // P < 2^113 is below half of 2^s: N is 0, and the whole of P dropped.
     return Digits<Wide>{Wide{}, p, false};
@@ -425,6 +435,17 @@ bool few_decimals_in_one_word(Binary v, double magnitude, Fewest<Wide>& fewest) 
   if (s > widest_shift) {
     return false;
   }
+  // Three decimals or fewer come within 1e-9 only when 1000 |v| lies within
+  // 1e-6 of a whole number; its product is off by at most half a unit in
+  // its last place, below 2^32 * 2^-53 < 0.5e-6 here. Most values with more
+  // decimals are told apart by this, without a trial.
+  constexpr double thousand = 1000.0;
+  constexpr double near_whole = 2e-6;
+  const double thousand_times = magnitude * thousand;
+  const double nearest_whole = static_cast<double>(static_cast<std::int64_t>(thousand_times + 0.5));
+  if (std::fabs(thousand_times - nearest_whole) > near_whole) {
+    return false;
+  }
   const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
   const std::uint64_t half = std::uint64_t{1} << (s - 1);
   std::uint64_t p = v.significand;
@@ -455,10 +476,11 @@ Fewest<Wide> fewest_of_double(double value) {
                                  : Fewest<Wide>{0, Wide{}, false};
   }
   // A whole number: its text without decimals is exact. (Below 2^52 the
-  // conversion to an integer is exact and cuts toward zero.)
-  const auto whole = static_cast<std::uint64_t>(magnitude);
+  // conversion to an integer is exact and cuts toward zero; a signed one
+  // is a single instruction.)
+  const auto whole = static_cast<std::int64_t>(magnitude);
   if (static_cast<double>(whole) == magnitude) {
-    return Fewest<Wide>{0, from_word(whole, type), true};
+    return Fewest<Wide>{0, from_word(static_cast<std::uint64_t>(whole), type), true};
   }
   const Binary v = binary_of(magnitude);
   if (magnitude >= two_to_22) {
