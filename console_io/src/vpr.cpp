@@ -177,8 +177,8 @@ std::size_t write_integer(Value value, const Directive& directive, char* text, s
 }
 
 // What the digits' step wrote: the text's length, and the length of its
-// first part that grouping may touch (an engineering mantissa leaves its
-// exponent out).
+// first part that grouping may touch (the whole digits of a rebuilt
+// fixed-point text; none of engineering notation).
 struct NumberText {
   std::size_t length = 0;
   std::size_t grouping_scope = 0;
@@ -196,7 +196,9 @@ template <typename Value>
 NumberText write_engineering(Value value, char* text, std::size_t capacity) {
   std::size_t length = 0;
   const std::size_t mantissa = write_engineering_notation(value, text, capacity, length);
-  return NumberText{mantissa != 0 ? length : 0, mantissa};
+  // The mantissa lies below 1000 as written: three integral digits at
+  // most, which take no comma.
+  return NumberText{mantissa != 0 ? length : 0, 0};
 }
 
 template <typename Value>
