@@ -442,8 +442,8 @@ bool few_decimals_in_one_word(Binary v, double magnitude, Fewest<Wide>& fewest) 
   constexpr double thousand = 1000.0;
   constexpr double near_whole = 2e-6;
   const double thousand_times = magnitude * thousand;
-  const double nearest_whole = static_cast<double>(static_cast<std::int64_t>(thousand_times + 0.5));
-  if (std::fabs(thousand_times - nearest_whole) > near_whole) {
+  const double fraction = thousand_times - static_cast<double>(static_cast<std::int64_t>(thousand_times));
+  if (fraction > near_whole && fraction < 1 - near_whole) {
     return false;
   }
   const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
