@@ -9,7 +9,7 @@ namespace mandrel {
 
 namespace {
 
-using console_io::Taken;
+using console_io::taken_as;
 
 // The notes that name a question, around its name.
 constexpr const char* input_ended_start = "the input ended before the ";
@@ -110,7 +110,7 @@ ShownValue shown_value(const Question& question, double value) {
 }
 
 void note_not_a_number(const Answered& answered) {
-  const console_io::Answer& answer = answered.answer;
+  const console_io::vin_result& answer = answered.answer;
   if (&answered.question == &wire_type_question) {
     const char* tail = " is not a wire type: music wire (0) is used";
     Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
@@ -128,7 +128,7 @@ void note_not_a_number(const Answered& answered) {
 }
 
 void note_converted(const Answered& answered) {
-  const console_io::Answer& answer = answered.answer;
+  const console_io::vin_result& answer = answered.answer;
   const ShownValue shown = shown_value(answered.question, answered.value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " %s is %s %s", answer.unit, shown.text, answered.question.units);
@@ -142,7 +142,7 @@ void note_converted(const Answered& answered) {
 // without its comma, and with a point for it; shorter for a number too
 // long to be written three times on a line.
 void note_ambiguous_comma(const Answered& answered) {
-  const console_io::Answer& answer = answered.answer;
+  const console_io::vin_result& answer = answered.answer;
   constexpr std::size_t longest_written_out = 10;
   if (std::strlen(answer.number) > longest_written_out) {
     const char* tail = " is read with a digit group; write a point for a decimal";
@@ -181,12 +181,12 @@ void note_text_left(const Answered& answered) {
 }
 
 void note_answer(const Answered& answered) {
-  const console_io::Answer& answer = answered.answer;
-  if (answer.taken == Taken::default_for_no_number) {
+  const console_io::vin_result& answer = answered.answer;
+  if (answer.taken == taken_as::default_for_no_number) {
     note_not_a_number(answered);
     return;
   }
-  if (answer.taken != Taken::typed) {
+  if (answer.taken != taken_as::typed) {
     return;
   }
   if (answer.converted) {
@@ -206,7 +206,7 @@ bool note_answers(std::span<const Answered> answers, bool input_end_told) {
   bool input_ended = input_end_told;
   for (const Answered& answered : answers) {
     const bool wire_type = &answered.question == &wire_type_question;
-    if (answered.answer.taken == Taken::default_for_no_input) {
+    if (answered.answer.taken == taken_as::default_for_no_input) {
       if (!input_ended) {
         Note().add(input_ended_start).add(answered.question.name).add(input_ended_end).write();
       }
@@ -214,7 +214,7 @@ bool note_answers(std::span<const Answered> answers, bool input_end_told) {
       continue;
     }
     note_answer(answered);
-    if (wire_type && answered.answer.taken == Taken::typed && answered.value != 0 && answered.value != 1) {
+    if (wire_type && answered.answer.taken == taken_as::typed && answered.value != 0 && answered.value != 1) {
       char number[16];
       std::snprintf(number, sizeof number, "%d", static_cast<int>(answered.value));
       Note().add("wire type ").add(number).add(" is neither 0 nor 1: music wire (0) is used").write();

@@ -15,7 +15,7 @@ namespace mandrel {
 // the value it left, and the default it had.
 struct Answered {
   const Question& question;
-  console_io::Answer answer;
+  console_io::vin_result answer;
   double value;
   double default_value;
 };

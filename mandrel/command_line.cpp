@@ -369,7 +369,7 @@ bool read_wire_type(const char* text, GivenValue& given) {
 // A length: a number, and at most a unit after it.
 bool read_length(const char* text, const Question& question, GivenValue& given) {
   console_io::vin_given(text, &given.value, question.spec, question.default_value, question.units, &given.answer);
-  return given.answer.taken == console_io::Taken::typed && given.answer.text[0] == '\0';
+  return given.answer.taken == console_io::taken_as::typed && given.answer.text[0] == '\0';
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ CommandLine read_command_line(int argc, const char* const* argv);
 struct GivenValue {
   bool given = false;
   double value = 0;
-  console_io::Answer answer;
+  console_io::vin_result answer;
 };
 struct GivenValues {
   GivenValue of[value_count];

@@ -38,7 +38,7 @@ Answered ask_wire_type(Session& session) {
     return {question, given.answer, given.value, question.default_value};
   }
   std::int16_t answer = 0;
-  console_io::Answer taken;
+  console_io::vin_result taken;
   console_io::vin(question.text, &answer, question.spec, question.default_value, question.units, &taken);
   session.answered = true;
   return {question, taken, static_cast<double>(answer), question.default_value};
@@ -55,7 +55,7 @@ Answered ask_length(Session& session, Value value, double default_value) {
     return {question, given.answer, given.value, default_value};
   }
   double answer = 0;
-  console_io::Answer taken;
+  console_io::vin_result taken;
   console_io::vin(question.text, &answer, question.spec, default_value, question.units, &taken);
   session.answered = true;
   return {question, taken, answer, default_value};

@@ -78,7 +78,7 @@ bool read_answer(detail::WholeLine& line) {
   return detail::read_whole_line(line) && line.whole();
 }
 
-// The first bytes of text, up to end, cut to what an Answer's text holds.
+// The first bytes of text, up to end, cut to what a vin_result's text holds.
 template <std::size_t Size>
 void copy_cut(char (&to)[Size], const char* text, const char* end) {
   std::size_t length = static_cast<std::size_t>(end - text);
@@ -93,7 +93,7 @@ void copy_cut(char (&to)[Size], const char* text, const char* end) {
 // of length: the question's own is read and passed over; another converts
 // a float or double answer, and is left unread after any other number.
 template <typename Value>
-void take_unit(const detail::Scanned& scanned, const char* units, Value& value, const char*& rest, Answer& taken) {
+void take_unit(const detail::Scanned& scanned, const char* units, Value& value, const char*& rest, vin_result& taken) {
   const char* after = nullptr;
   const detail::LengthUnit* written = detail::unit_written(rest, after);
   const detail::LengthUnit* asked_in = written == nullptr ? nullptr : detail::unit_named(units);
@@ -117,16 +117,16 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
 // comparison with C allows, and vin_given would make it one.
 template <typename Value>
 [[gnu::always_inline]] inline void take_answer(const char* answer, void* slot, const Value& shown_default,
-                                               const char* units, Answer& taken) {
+                                               const char* units, vin_result& taken) {
   Value value{};
   detail::Scanned scanned;
   if (!scan_answer(answer, value, scanned)) {
     put(slot, shown_default);
     const char* text = detail::skip_white_space(answer);
     if (*text == '\0') {
-      taken.taken = Taken::default_for_empty;
+      taken.taken = taken_as::default_for_empty;
     } else {
-      taken.taken = Taken::default_for_no_number;
+      taken.taken = taken_as::default_for_no_number;
       copy_cut(taken.text, answer, answer + std::strlen(answer));
     }
     return;
@@ -163,13 +163,13 @@ void write_text_prompt(const char* question, const char* shown) {
 
 // A string shows the slot's current text and takes the whole answer line,
 // blanks included, unless the line is empty.
-void ask_for_text(const char* question, char* slot, Answer& taken) {
+void ask_for_text(const char* question, char* slot, vin_result& taken) {
   write_text_prompt(question, slot);
   char answer[detail::answer_line_capacity];
   if (!read_answer(answer)) {
-    taken.taken = Taken::default_for_no_input;
+    taken.taken = taken_as::default_for_no_input;
   } else if (answer[0] == '\0') {
-    taken.taken = Taken::default_for_empty;
+    taken.taken = taken_as::default_for_empty;
   } else {
     std::memcpy(slot, answer, std::strlen(answer) + 1);
   }
@@ -199,13 +199,13 @@ void write_prompt(const char* question, const Value& shown_default, const char* 
 // the printer shows reads back as the number it denotes.
 template <typename Value>
 void ask_for_value(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
-                   const char* units, Answer& taken) {
+                   const char* units, vin_result& taken) {
   const Value shown_default = in_slot_type<Value>(default_value);
   write_prompt(question, shown_default, spec, code, units);
   detail::WholeLine line;
   if (!read_answer(line)) {
     put(slot, shown_default);
-    taken.taken = Taken::default_for_no_input;
+    taken.taken = taken_as::default_for_no_input;
     return;
   }
   take_answer(line.text(), slot, shown_default, units, taken);
@@ -214,7 +214,7 @@ void ask_for_value(const char* question, void* slot, const char* spec, std::int8
 // vin's work, written out into each of its callers: a call more is a
 // tenth of what the comparison with C allows.
 inline void ask_into(const char* question, void* slot, const char* spec, double default_value, const char* units,
-                     Answer& answer) {
+                     vin_result& answer) {
   const std::int8_t code = classify(spec);
   with_slot_type(
       code,
@@ -234,29 +234,30 @@ inline void ask_into(const char* question, void* slot, const char* spec, double 
 }  // namespace
 
 void detail::ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
-                 Answer& fresh) {
+                 vin_result& fresh) {
   ask_into(question, slot, spec, default_value, units, fresh);
 }
 
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer* taken) {
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         vin_result* taken) {
   if (taken == nullptr) {
     vin(question, slot, spec, default_value, units);
     return;
   }
-  *taken = Answer{};
+  *taken = vin_result{};
   ask_into(question, slot, spec, default_value, units, *taken);
 }
 
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
-  Answer ignored;
+  vin_result ignored;
   ask_into(question, slot, spec, default_value, units, ignored);
 }
 
 void vin_given(const char* answer, void* slot, const char* spec, double default_value, const char* units,
-               Answer* taken) {
-  Answer ignored;
-  Answer& given = taken == nullptr ? ignored : *taken;
-  given = Answer{};
+               vin_result* taken) {
+  vin_result ignored;
+  vin_result& given = taken == nullptr ? ignored : *taken;
+  given = vin_result{};
   with_slot_type(
       classify(spec),
       [&](auto tag) {
@@ -264,7 +265,7 @@ void vin_given(const char* answer, void* slot, const char* spec, double default_
         if constexpr (std::is_same_v<Value, char*>) {
           char* text = static_cast<char*>(slot);
           if (*answer == '\0') {
-            given.taken = Taken::default_for_empty;
+            given.taken = taken_as::default_for_empty;
           } else {
             std::size_t kept = std::strlen(answer);
             if (kept > detail::answer_capacity - 1) {
@@ -277,10 +278,10 @@ void vin_given(const char* answer, void* slot, const char* spec, double default_
           take_answer(answer, slot, in_slot_type<Value>(default_value), units, given);
         }
       },
-      [&] { given.taken = Taken::refused; });
+      [&] { given.taken = taken_as::refused; });
 }
 
-void detail::refuse_question(const char* question, const char* spec, Answer& taken) {
+void detail::refuse_question(const char* question, const char* spec, vin_result& taken) {
   // cf names what is wrong with a specification that names no type, after
   // the question.
   std::fputs(question, stdout);
@@ -289,7 +290,7 @@ void detail::refuse_question(const char* question, const char* spec, Answer& tak
     cf(spec);
   }
   std::puts("VIN ERROR");
-  taken.taken = Taken::refused;
+  taken.taken = taken_as::refused;
 }
 
 bool detail::ask_for_line(const char* question, const char* shown, line_sink keep, void* context) {

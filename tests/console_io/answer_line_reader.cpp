@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   }
   for (int i = 0; i < 3; ++i) {
     double value = 0;
-    const console_io::Answer taken = console_io::vin("Q", value, "lf", -1, "in");
-    std::printf("%g %s\n", value, taken.taken == console_io::Taken::typed ? "typed" : "default");
+    const console_io::vin_result taken = console_io::vin("Q", value, "lf", -1, "in");
+    std::printf("%g %s\n", value, taken.taken == console_io::taken_as::typed ? "typed" : "default");
   }
   return 0;
 }

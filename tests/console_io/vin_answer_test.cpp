@@ -1,5 +1,5 @@
 // How vin takes an answer, and what it says of it: the value stored and
-// the Answer returned, for each way an answer can be read.
+// the vin_result returned, for each way an answer can be read.
 #include <console_io/console_io.hpp>
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 
 namespace {
 
-using console_io::Answer;
-using console_io::Taken;
+using console_io::taken_as;
+using console_io::vin_result;
 
 struct TakenCase {
   const char* name;
@@ -23,7 +23,7 @@ struct TakenCase {
   const char* units;
   std::string input;  // what stdin holds
   double value;       // what the slot holds after, as a double
-  Taken taken;
+  taken_as taken;
   bool converted;
   const char* unit;
   bool ambiguous_comma;
@@ -33,9 +33,9 @@ struct TakenCase {
 
 void PrintTo(const TakenCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
-// The slot's value after one question, as a double, with its Answer.
+// The slot's value after one question, as a double, with its vin_result.
 template <typename Value>
-double asked(const TakenCase& c, Answer& answer) {
+double asked(const TakenCase& c, vin_result& answer) {
   Value value{};
   testing_support::on_console(c.input, [&] { console_io::vin("Q", &value, c.spec, 0.04, c.units, &answer); });
   return static_cast<double>(value);
@@ -43,7 +43,7 @@ double asked(const TakenCase& c, Answer& answer) {
 
 // The same answer given as a text: its line without the end.
 template <typename Value>
-double given(const TakenCase& c, Answer& answer) {
+double given(const TakenCase& c, vin_result& answer) {
   Value value{};
   const std::string line = c.input.substr(0, c.input.find('\n'));
   console_io::vin_given(line.c_str(), &value, c.spec, 0.04, c.units, &answer);
@@ -52,7 +52,7 @@ double given(const TakenCase& c, Answer& answer) {
 
 // The slot's value after the answer was taken, asked or given.
 template <template <typename> class Take>
-double taken_into(const TakenCase& c, Answer& answer) {
+double taken_into(const TakenCase& c, vin_result& answer) {
   switch (console_io::classify(c.spec)) {
     case console_io::code_char:
       return Take<signed char>::from(c, answer);
@@ -67,14 +67,14 @@ double taken_into(const TakenCase& c, Answer& answer) {
 
 template <typename Value>
 struct Asked {
-  static double from(const TakenCase& c, Answer& answer) { return asked<Value>(c, answer); }
+  static double from(const TakenCase& c, vin_result& answer) { return asked<Value>(c, answer); }
 };
 template <typename Value>
 struct Given {
-  static double from(const TakenCase& c, Answer& answer) { return given<Value>(c, answer); }
+  static double from(const TakenCase& c, vin_result& answer) { return given<Value>(c, answer); }
 };
 
-void expect_taken_as_the_case_says(const TakenCase& c, double value, const Answer& answer) {
+void expect_taken_as_the_case_says(const TakenCase& c, double value, const vin_result& answer) {
   EXPECT_EQ(value, c.value);
   EXPECT_EQ(answer.taken, c.taken);
   EXPECT_EQ(answer.converted, c.converted);
@@ -88,39 +88,39 @@ class TakenAnswers : public ::testing::TestWithParam<TakenCase> {};
 
 TEST_P(TakenAnswers, AreTakenAsTheySay) {
   const TakenCase c = GetParam();
-  Answer answer;
+  vin_result answer;
   expect_taken_as_the_case_says(c, taken_into<Asked>(c, answer), answer);
-  EXPECT_EQ(answer.as_typed(), c.taken == Taken::typed && !c.converted && !c.ambiguous_comma && *c.text == '\0');
+  EXPECT_EQ(answer.as_typed(), c.taken == taken_as::typed && !c.converted && !c.ambiguous_comma && *c.text == '\0');
 }
 
 // A text given instead of a line typed (a value on a command line) is
-// taken by the same rules, to the same value and the same Answer.
+// taken by the same rules, to the same value and the same vin_result.
 TEST_P(TakenAnswers, AreTakenAlikeWhenGivenAsAText) {
   const TakenCase c = GetParam();
-  if (c.taken == Taken::default_for_no_input) {
+  if (c.taken == taken_as::default_for_no_input) {
     GTEST_SKIP() << "a given text is never missing";
   }
-  Answer answer;
-  answer.taken = Taken::refused;  // whatever it held before is not kept
+  vin_result answer;
+  answer.taken = taken_as::refused;  // whatever it held before is not kept
   expect_taken_as_the_case_says(c, taken_into<Given>(c, answer), answer);
 }
 
-constexpr Taken typed = Taken::typed;
+constexpr taken_as typed = taken_as::typed;
 constexpr double inch_of_mm = 1 / 25.4;
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TakenAnswers,
     ::testing::Values(
         // The defaults, and why.
-        TakenCase{"empty", "lf", "in", "\n", 0.04, Taken::default_for_empty, false, "", false, "", ""},
-        TakenCase{"blanks", "lf", "in", " \t \n", 0.04, Taken::default_for_empty, false, "", false, "", ""},
-        TakenCase{"no_number", "lf", "in", "o.035\n", 0.04, Taken::default_for_no_number, false, "", false, "",
+        TakenCase{"empty", "lf", "in", "\n", 0.04, taken_as::default_for_empty, false, "", false, "", ""},
+        TakenCase{"blanks", "lf", "in", " \t \n", 0.04, taken_as::default_for_empty, false, "", false, "", ""},
+        TakenCase{"no_number", "lf", "in", "o.035\n", 0.04, taken_as::default_for_no_number, false, "", false, "",
                   "o.035"},
-        TakenCase{"no_number_cut", "lf", "in", std::string(60, 'x') + "\n", 0.04, Taken::default_for_no_number, false,
-                  "", false, "", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
-        TakenCase{"half_sign", "lf", "in", "\xc2\xbd\n", 0.04, Taken::default_for_no_number, false, "", false, "",
+        TakenCase{"no_number_cut", "lf", "in", std::string(60, 'x') + "\n", 0.04, taken_as::default_for_no_number,
+                  false, "", false, "", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        TakenCase{"half_sign", "lf", "in", "\xc2\xbd\n", 0.04, taken_as::default_for_no_number, false, "", false, "",
                   "\xc2\xbd"},
-        TakenCase{"no_input", "lf", "in", "", 0.04, Taken::default_for_no_input, false, "", false, "", ""},
+        TakenCase{"no_input", "lf", "in", "", 0.04, taken_as::default_for_no_input, false, "", false, "", ""},
         // Read as typed: nothing after the number, or the question's own unit.
         TakenCase{"plain", "lf", "in", "0.1\n", 0.1, typed, false, "", false, "", ""},
         TakenCase{"own_unit", "lf", "in", "0.035in\n", 0.035, typed, false, "", false, "", ""},
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Whatever vpr shows reads back as the number it denotes, however long.
 TEST(LongAnswers, AreReadWhole) {
   double value = 0;
-  Answer answer;
+  vin_result answer;
   testing_support::on_console("1,000,000,000,000,000,019,884,624,838,656\n",
                               [&] { console_io::vin("Q", &value, "lf", 0, "", &answer); });
   EXPECT_EQ(value, 1e30);
@@ -183,27 +183,27 @@ TEST(LongAnswers, AreReadWhole) {
 
 TEST(RefusedSpecifications, SayNothingWasAsked) {
   double value = 7;
-  Answer answer;
+  vin_result answer;
   const std::string written =
       testing_support::on_console("1\n", [&] { console_io::vin("Q", &value, "x", 0, "", &answer); });
   EXPECT_EQ(written, "Q [cf ERROR\nVIN ERROR\n");
-  EXPECT_EQ(answer.taken, Taken::refused);
+  EXPECT_EQ(answer.taken, taken_as::refused);
   EXPECT_EQ(value, 7);
 }
 
 TEST(GivenTexts, FillAStringSlotCutAsALineAndRefuseAMisfit) {
   char text[40] = "old";
-  Answer answer;
+  vin_result answer;
   console_io::vin_given("", text, "s", 0, "", &answer);
-  EXPECT_EQ(answer.taken, Taken::default_for_empty);
+  EXPECT_EQ(answer.taken, taken_as::default_for_empty);
   EXPECT_STREQ(text, "old");
   const std::string long_text = std::string(38, 'a') + "\xc3\xa9";  // the cut would split the last character
   console_io::vin_given(long_text.c_str(), text, "s", 0, "", &answer);
-  EXPECT_EQ(answer.taken, Taken::typed);
+  EXPECT_EQ(answer.taken, taken_as::typed);
   EXPECT_EQ(std::string(text), std::string(38, 'a'));
   double value = 7;
   console_io::vin_given("1", &value, "x", 0, "", &answer);
-  EXPECT_EQ(answer.taken, Taken::refused);
+  EXPECT_EQ(answer.taken, taken_as::refused);
   EXPECT_EQ(value, 7);
   console_io::vin_given("1", &value, "lf", 0, "", nullptr);
   EXPECT_EQ(value, 1);
@@ -211,17 +211,17 @@ TEST(GivenTexts, FillAStringSlotCutAsALineAndRefuseAMisfit) {
 
 TEST(TextAnswers, SayWhetherTheTextWasKept) {
   char text[40] = "old";
-  Answer answer;
+  vin_result answer;
   testing_support::on_console("\n", [&] { answer = console_io::vin("Q", text, "s", 0, ""); });
-  EXPECT_EQ(answer.taken, Taken::default_for_empty);
+  EXPECT_EQ(answer.taken, taken_as::default_for_empty);
   testing_support::on_console("", [&] { answer = console_io::vin("Q", text, "s", 0, ""); });
-  EXPECT_EQ(answer.taken, Taken::default_for_no_input);
+  EXPECT_EQ(answer.taken, taken_as::default_for_no_input);
   testing_support::on_console("new\n", [&] { answer = console_io::vin("Q", text, "s", 0, ""); });
   EXPECT_TRUE(answer.as_typed());
   EXPECT_STREQ(text, "new");
   std::string maker = "old";
   testing_support::on_console("", [&] { answer = console_io::vin("Maker", maker, ""); });
-  EXPECT_EQ(answer.taken, Taken::default_for_no_input);
+  EXPECT_EQ(answer.taken, taken_as::default_for_no_input);
   testing_support::on_console("Brenwick\n", [&] { answer = console_io::vin("Maker", maker, ""); });
   EXPECT_TRUE(answer.as_typed());
 }

@@ -32,7 +32,7 @@
 //   char name[8];
 //   console_io::vin("Name", name, "s", 0, "");   // does not compile
 //
-// Each vin returns how the answer was taken (see Answer).
+// Each vin returns how the answer was taken (see vin_result).
 #pragma once
 
 #include <console_io/console_io.hpp>
@@ -216,9 +216,9 @@ class checked_spec {
 };
 
 template <typename Variable, std::enable_if_t<detail::is_slot<Variable>, int> = 0>
-Answer vin(const char* question, Variable& variable, detail::identity_t<checked_spec<Variable>> spec,
-           double default_value, const char* units) {
-  Answer taken;
+vin_result vin(const char* question, Variable& variable, detail::identity_t<checked_spec<Variable>> spec,
+               double default_value, const char* units) {
+  vin_result taken;
   detail::ask(question, static_cast<void*>(&variable), spec.text(), default_value, units, taken);
   return taken;
 }
@@ -233,8 +233,8 @@ inline void vpr(const char* label, const std::string& text, detail::identity_t<c
 }
 #else
 template <typename Variable, std::enable_if_t<detail::is_slot<Variable>, int> = 0>
-Answer vin(const char* question, Variable& variable, const char* spec, double default_value, const char* units) {
-  Answer taken;
+vin_result vin(const char* question, Variable& variable, const char* spec, double default_value, const char* units) {
+  vin_result taken;
   if (!detail::slot_holds<Variable>(classify(spec))) {
     detail::refuse_question(question, spec, taken);
     return taken;
@@ -265,10 +265,10 @@ inline void vpr(const char* label, const std::string& text, const char* spec) {
 
 // Every other variable: refused, with a message that names what fits.
 template <typename Variable, std::enable_if_t<detail::is_refused<Variable>, int> = 0>
-Answer vin(const char* /*question*/, Variable& /*variable*/, const char* /*spec*/, double /*default_value*/,
-           const char* /*units*/) {
+vin_result vin(const char* /*question*/, Variable& /*variable*/, const char* /*spec*/, double /*default_value*/,
+               const char* /*units*/) {
   detail::refuse_variable<Variable, true>();
-  return Answer{};
+  return vin_result{};
 }
 
 template <typename Variable,
@@ -280,13 +280,13 @@ void vpr(const char* /*label*/, const Variable& /*variable*/, const char* /*spec
 // "question [text] ? ", then the whole answer line into text; an empty or
 // missing answer keeps text as it was. A text is shown without units, as
 // every string is; units is taken for the likeness with the other forms.
-inline Answer vin(const char* question, std::string& text, [[maybe_unused]] const char* units) {
-  Answer taken;
+inline vin_result vin(const char* question, std::string& text, [[maybe_unused]] const char* units) {
+  vin_result taken;
   detail::TextAnswer answer;
   if (!detail::ask_for_line(question, text.c_str(), detail::append_answer, &answer)) {
-    taken.taken = Taken::default_for_no_input;
+    taken.taken = taken_as::default_for_no_input;
   } else if (answer.text.empty()) {
-    taken.taken = Taken::default_for_empty;
+    taken.taken = taken_as::default_for_empty;
   } else {
     text = std::move(answer.text);
   }
@@ -297,9 +297,9 @@ inline Answer vin(const char* question, std::string& text, [[maybe_unused]] cons
 // buffer is refused at compile time whatever the specification. This form
 // is chosen over the untyped one for every char array, and calls it.
 template <std::size_t Size>
-Answer vin(const char* question, char (&buffer)[Size], const char* spec, double default_value, const char* units) {
+vin_result vin(const char* question, char (&buffer)[Size], const char* spec, double default_value, const char* units) {
   static_assert(Size >= detail::string_slot_size, "a char buffer for vin needs at least 40 bytes");
-  Answer taken;
+  vin_result taken;
   detail::ask(question, static_cast<void*>(buffer), spec, default_value, units, taken);
   return taken;
 }

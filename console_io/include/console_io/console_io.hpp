@@ -34,10 +34,10 @@ std::int16_t ndp(const void* slot, const char* spec);
 void vpr(const char* label, const void* slot, const char* spec);
 
 // Where the value that vin stored came from.
-enum class Taken : std::uint8_t {
-  typed,                  // the answer; see Answer for how it was read
+enum class taken_as : std::uint8_t {
+  typed,                  // the answer; see vin_result for how it was read
   default_for_empty,      // the default: the answer was empty, or blanks only
-  default_for_no_number,  // the default: the answer, in Answer::text, holds no number
+  default_for_no_number,  // the default: the answer, in vin_result::text, holds no number
   default_for_no_input,   // the default: the input had ended, or could not be read
   refused,                // nothing asked: the specification does not fit the slot
 };
@@ -45,8 +45,8 @@ enum class Taken : std::uint8_t {
 // How vin took an answer: read as typed, read with something to know, or
 // the default and why. Texts are cut to 39 bytes, at a whole UTF-8
 // character.
-struct Answer {
-  Taken taken = Taken::typed;
+struct vin_result {
+  taken_as taken = taken_as::typed;
   // Written in another unit of length than the question's, and converted
   // to it: unit is how the library names the unit typed ("mm").
   bool converted = false;
@@ -56,14 +56,14 @@ struct Answer {
   bool ambiguous_comma = false;
   // The number as typed, when converted or ambiguous_comma.
   char number[40];
-  // Taken::typed: what followed the number and was left unread, empty
-  // when nothing did. Taken::default_for_no_number: the answer.
+  // taken_as::typed: what followed the number and was left unread, empty
+  // when nothing did. taken_as::default_for_no_number: the answer.
   char text[40];
 
   // The texts are empty; only their first bytes are set, since an answer
   // is made for every question and its texts seldom written.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-  Answer() noexcept {
+  vin_result() noexcept {
     number[0] = '\0';
     text[0] = '\0';
   }
@@ -71,7 +71,7 @@ struct Answer {
   // Nothing to tell: the number typed, and nothing but blanks (or the
   // question's own unit) after it.
   [[nodiscard]] bool as_typed() const {
-    return taken == Taken::typed && !converted && !ambiguous_comma && text[0] == '\0';
+    return taken == taken_as::typed && !converted && !ambiguous_comma && text[0] == '\0';
   }
 };
 
@@ -87,7 +87,8 @@ std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char*
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units);
 
 // The same, saying in taken how the answer was taken.
-void vin(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer* taken);
+void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         vin_result* taken);
 
 // Takes an answer given as a text (from a command line, a file) as vin
 // takes the line typed: stores its value in slot, or default_value
@@ -96,7 +97,7 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
 // answer line is. A specification that does not fit leaves slot as it was
 // and taken refused.
 void vin_given(const char* answer, void* slot, const char* spec, double default_value, const char* units,
-               Answer* taken);
+               vin_result* taken);
 
 namespace detail {
 
@@ -112,10 +113,11 @@ bool ask_for_line(const char* question, const char* shown, line_sink keep, void*
 // What vin and vpr do for a specification that does not fit the variable:
 // the question, " [" and the line "VIN ERROR" (after cf's "cf ERROR" when
 // it names no type at all), or the line "vpr ERROR".
-void refuse_question(const char* question, const char* spec, Answer& taken);
+void refuse_question(const char* question, const char* spec, vin_result& taken);
 
-// vin, into an Answer that is as it was made.
-void ask(const char* question, void* slot, const char* spec, double default_value, const char* units, Answer& fresh);
+// vin, into a vin_result that is as it was made.
+void ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
+         vin_result& fresh);
 void refuse_print();
 
 }  // namespace detail

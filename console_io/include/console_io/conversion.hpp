@@ -159,11 +159,11 @@ constexpr std::int8_t classify(const char* spec) noexcept {
 }
 
 // One row per conversion type code: the width of its slot.
-struct SlotType {
+struct slot_row {
   std::size_t width;  // bytes of the caller's variable; 0 for a string buffer
 };
 
-inline constexpr SlotType slot_types[] = {
+inline constexpr slot_row slot_types[] = {
     {sizeof(signed char)},    // 0 char: one signed byte
     {0},                      // 1 string: a char buffer of at least 40 bytes
     {sizeof(std::int16_t)},   // 2 short
@@ -177,7 +177,7 @@ inline constexpr SlotType slot_types[] = {
 };
 
 // The row of a code, or null for a code that names no type.
-constexpr const SlotType* slot_type(std::int8_t code) noexcept {
+constexpr const slot_row* slot_type(std::int8_t code) noexcept {
   return code >= 0 && static_cast<std::size_t>(code) < sizeof slot_types / sizeof slot_types[0] ? &slot_types[code]
                                                                                                 : nullptr;
 }

@@ -15,11 +15,11 @@ int main() {
   // A specification that does not fit the variable: refused, the variable
   // left as it was, and no answer read.
   std::int16_t coils = 8;
-  const console_io::Answer taken = console_io::vin("Coils", coils, "lf", 3, "");
+  const console_io::vin_result taken = console_io::vin("Coils", coils, "lf", 3, "");
   console_io::vpr("Coils", coils, "lf");
   double typed = 0;
   console_io::vin("Typed", typed, "lf", 0, "in");
-  std::printf("coils %d, refused %d, typed %g\n", coils, taken.taken == console_io::Taken::refused ? 1 : 0, typed);
+  std::printf("coils %d, refused %d, typed %g\n", coils, taken.taken == console_io::taken_as::refused ? 1 : 0, typed);
   std::printf("done\n");
   return 0;
 }
