@@ -20,6 +20,7 @@
 
 #include "double_fields.hpp"
 #include "rounding.hpp"
+#include "wide_integer.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -150,56 +151,6 @@ void BigInteger::subtract(const BigInteger& smaller) {
   assert(borrow == 0);
   trim();
 }
-
-namespace {
-
-// (high * 2^64 + low) / divisor and its remainder, for high < divisor: one
-// instruction on x86-64; elsewhere, and in the build that asks for the
-// portable arithmetic (CONSOLE_IO_PORTABLE_WIDE), by long division in
-// 32-bit digits, the divisor shifted until its top bit is set so that each
-// estimated quotient digit is at most two too large (Knuth's algorithm D).
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(CONSOLE_IO_PORTABLE_WIDE)
-std::uint64_t divide_two_words(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
-  std::uint64_t quotient = 0;
-  __asm__("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high));
-  return quotient;
-}
-#else
-std::uint64_t divide_two_words(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
-  assert(high < divisor);
-  constexpr std::uint64_t base = std::uint64_t{1} << 32;
-  constexpr std::uint64_t digit_mask = base - 1;
-  int shift = 0;
-  while ((divisor << shift) >> 63 == 0) {
-    ++shift;
-  }
-  const std::uint64_t v = divisor << shift;
-  const std::uint64_t v_high = v >> 32;
-  const std::uint64_t v_low = v & digit_mask;
-  const std::uint64_t u_top = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
-  const std::uint64_t u_rest = low << shift;
-  const std::uint64_t u_digits[2] = {u_rest >> 32, u_rest & digit_mask};
-  std::uint64_t partial = u_top;  // the running remainder, two digits wide
-  std::uint64_t quotient = 0;
-  for (const std::uint64_t u_digit : u_digits) {
-    std::uint64_t q = partial / v_high;
-    std::uint64_t r = partial - q * v_high;
-    while (q >= base || q * v_low > (r << 32) + u_digit) {
-      --q;
-      r += v_high;
-      if (r >= base) {
-        break;
-      }
-    }
-    partial = (partial << 32) + u_digit - q * v;
-    quotient = (quotient << 32) | q;
-  }
-  remainder = partial >> shift;
-  return quotient;
-}
-#endif
-
-}  // namespace
 
 std::size_t BigInteger::to_words(std::uint64_t (&words)[capacity / 2]) const {
   static_assert(capacity % 2 == 0);

@@ -44,6 +44,7 @@
 #include "powers_of_ten.hpp"
 #include "rounding.hpp"
 #include "value_conversion.hpp"
+#include "wide_integer.hpp"
 
 namespace console_io::detail {
 
@@ -58,136 +59,6 @@ constexpr double two_to_22 = 4194304.0;
 constexpr double two_to_52 = 4503599627370496.0;
 constexpr double two_to_63 = 9223372036854775808.0;
 constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
-
-// An unsigned integer of 128 bits, in two halves: only what N needs. The
-// compilers that have a native one (GCC, Clang) use it instead, through the
-// same functions, unless the build asks for this one
-// (CONSOLE_IO_PORTABLE_WIDE), as CI does to run every test with it too; the
-// others (MSVC) always use it. The long division by a billion is this
-// one's in either case.
-struct PortableWide {
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
-};
-
-// x / 10^9 and its remainder, by long division in 32-bit pieces.
-std::uint64_t divide_by_billion(PortableWide& x) {
-  constexpr std::uint64_t billion = 1000000000U;
-  std::uint64_t limbs[4] = {x.high >> 32, x.high & 0xFFFFFFFFU, x.low >> 32, x.low & 0xFFFFFFFFU};
-  std::uint64_t remainder = 0;
-  for (std::uint64_t& limb : limbs) {
-    const std::uint64_t current = (remainder << 32) | limb;
-    limb = current / billion;
-    remainder = current % billion;
-  }
-  x = PortableWide{(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
-  return remainder;
-}
-
-#if defined(__SIZEOF_INT128__) && !defined(CONSOLE_IO_PORTABLE_WIDE)
-__extension__ using NativeWide = unsigned __int128;
-
-NativeWide wide_product(std::uint64_t a, std::uint64_t b, NativeWide /*type*/) {
-  return static_cast<NativeWide>(a) * b;
-}
-NativeWide shifted_right(NativeWide x, int s) { return x >> s; }
-NativeWide low_part(NativeWide x, int s) { return s == 0 ? 0 : x & ((static_cast<NativeWide>(1) << s) - 1); }
-bool is_zero(NativeWide x) { return x == 0; }
-bool bit(NativeWide x, int i) { return ((x >> i) & 1U) != 0; }
-NativeWide plus_one(NativeWide x) { return x + 1; }
-NativeWide power_of_two_minus(int s, NativeWide x) { return (static_cast<NativeWide>(1) << s) - x; }
-NativeWide times_ten(NativeWide x) { return x * 10; }
-NativeWide bits_in(NativeWide x, NativeWide mask) { return x & mask; }
-bool less(NativeWide a, NativeWide b) { return a < b; }
-bool equal(NativeWide a, NativeWide b) { return a == b; }
-NativeWide power_of_two(int i, NativeWide /*type*/) { return static_cast<NativeWide>(1) << i; }
-std::uint64_t high_word(NativeWide x) { return static_cast<std::uint64_t>(x >> 64); }
-std::uint64_t low_word(NativeWide x) { return static_cast<std::uint64_t>(x); }
-NativeWide from_word(std::uint64_t word, NativeWide /*type*/) { return word; }
-// Through the portable long division: a 128-bit division would call the
-// compiler's runtime library (libgcc), which the program does not need
-// otherwise.
-std::uint64_t divide_by_billion(NativeWide& x) {
-  PortableWide halves{high_word(x), low_word(x)};
-  const std::uint64_t remainder = divide_by_billion(halves);
-  x = (static_cast<NativeWide>(halves.high) << 64) | halves.low;
-  return remainder;
-}
-using FastWide = NativeWide;
-#else
-PortableWide wide_product(std::uint64_t a, std::uint64_t b, PortableWide /*type*/) {
-  const std::uint64_t a_low = a & 0xFFFFFFFFU;
-  const std::uint64_t a_high = a >> 32;
-  const std::uint64_t b_low = b & 0xFFFFFFFFU;
-  const std::uint64_t b_high = b >> 32;
-  const std::uint64_t low_low = a_low * b_low;
-  const std::uint64_t high_low = a_high * b_low;
-  const std::uint64_t low_high = a_low * b_high;
-  const std::uint64_t middle = (low_low >> 32) + (high_low & 0xFFFFFFFFU) + (low_high & 0xFFFFFFFFU);
-  return PortableWide{a_high * b_high + (high_low >> 32) + (low_high >> 32) + (middle >> 32),
-                      (middle << 32) | (low_low & 0xFFFFFFFFU)};
-}
-
-PortableWide shifted_right(PortableWide x, int s) {
-  if (s == 0) {
-    return x;
-  }
-  if (s >= 64) {
-    return PortableWide{0, x.high >> (s - 64)};
-  }
-  return PortableWide{x.high >> s, (x.low >> s) | (x.high << (64 - s))};
-}
-
-// x mod 2^s.
-PortableWide low_part(PortableWide x, int s) {
-  if (s >= 64) {
-    return PortableWide{s == 64 ? 0 : x.high & ((std::uint64_t{1} << (s - 64)) - 1), x.low};
-  }
-  return PortableWide{0, s == 0 ? 0 : x.low & ((std::uint64_t{1} << s) - 1)};
-}
-
-bool is_zero(PortableWide x) { return x.high == 0 && x.low == 0; }
-
-bool bit(PortableWide x, int i) { return ((i >= 64 ? x.high >> (i - 64) : x.low >> i) & 1U) != 0; }
-
-PortableWide plus_one(PortableWide x) {
-  return PortableWide{x.low == ~std::uint64_t{0} ? x.high + 1 : x.high, x.low + 1};
-}
-
-// 2^s - x, for 0 < x < 2^s, s < 128.
-PortableWide power_of_two_minus(int s, PortableWide x) {
-  PortableWide power{};
-  if (s >= 64) {
-    power.high = std::uint64_t{1} << (s - 64);
-  } else {
-    power.low = std::uint64_t{1} << s;
-  }
-  const std::uint64_t borrow = power.low < x.low ? 1 : 0;
-  return PortableWide{power.high - x.high - borrow, power.low - x.low};
-}
-
-PortableWide times_ten(PortableWide x) {
-  const PortableWide eight{(x.high << 3) | (x.low >> 61), x.low << 3};
-  const PortableWide two{(x.high << 1) | (x.low >> 63), x.low << 1};
-  const std::uint64_t low = eight.low + two.low;
-  return PortableWide{eight.high + two.high + (low < eight.low ? 1 : 0), low};
-}
-
-PortableWide bits_in(PortableWide x, PortableWide mask) { return PortableWide{x.high & mask.high, x.low & mask.low}; }
-bool less(PortableWide a, PortableWide b) { return a.high < b.high || (a.high == b.high && a.low < b.low); }
-bool equal(PortableWide a, PortableWide b) { return a.high == b.high && a.low == b.low; }
-
-// 2^i, for i < 128.
-PortableWide power_of_two(int i, PortableWide /*type*/) {
-  return i >= 64 ? PortableWide{std::uint64_t{1} << (i - 64), 0} : PortableWide{0, std::uint64_t{1} << i};
-}
-
-std::uint64_t high_word(PortableWide x) { return x.high; }
-std::uint64_t low_word(PortableWide x) { return x.low; }
-PortableWide from_word(std::uint64_t word, PortableWide /*type*/) { return PortableWide{0, word}; }
-
-using FastWide = PortableWide;
-#endif
 
 using Binary = BinaryValue;
 
@@ -269,9 +140,10 @@ double read_back(std::uint64_t n, int d) { return static_cast<double>(n) / stati
 template <typename Wide>
 char* decimal_digits(Wide n, char* end) {
   constexpr std::size_t billion_digits = 9;
+  constexpr std::uint64_t billion = 1000000000U;
   char* digit = end;
   while (high_word(n) != 0) {
-    write_last_digits(divide_by_billion(n), billion_digits, digit);
+    write_last_digits(divide_by_word(n, billion), billion_digits, digit);
     digit -= billion_digits;
   }
   const std::size_t count = digit_count(low_word(n));
