@@ -97,25 +97,31 @@ struct StreamInput {
 // stdin a byte at a time with the stream locked once for the whole line, as
 // fgets reads it, rather than once a byte. Only for lines that no caller's
 // code sees while they are read.
+// The stream is held in a member: read through the global stdin, it would
+// be loaded again after every byte stored, since a byte's store may change
+// any object as far as the compiler knows.
 class LockedInput {
  public:
 #if defined(_WIN32)
-  LockedInput() { _lock_file(stdin); }
-  ~LockedInput() { _unlock_file(stdin); }
-  static int next() { return _getc_nolock(stdin); }
+  LockedInput() { _lock_file(stream_); }
+  ~LockedInput() { _unlock_file(stream_); }
+  int next() { return _getc_nolock(stream_); }
 #else
-  LockedInput() { flockfile(stdin); }
-  ~LockedInput() { funlockfile(stdin); }
-  static int next() {
+  LockedInput() { flockfile(stream_); }
+  ~LockedInput() { funlockfile(stream_); }
+  int next() {
     int c = EOF;
-    while ((c = getc_unlocked(stdin)) == EOF && std::ferror(stdin) != 0 && read_again()) {
+    while ((c = getc_unlocked(stream_)) == EOF && std::ferror(stream_) != 0 && read_again()) {
     }
     return c;
   }
 #endif
-  static bool failed() { return std::ferror(stdin) != 0; }
+  bool failed() { return std::ferror(stream_) != 0; }
   LockedInput(const LockedInput&) = delete;
   LockedInput& operator=(const LockedInput&) = delete;
+
+ private:
+  std::FILE* const stream_ = stdin;
 };
 
 #if defined(_WIN32)
@@ -130,7 +136,8 @@ constexpr int ctrl_z = 0x1A;
 
 // Reads one line from input, handing each of its bytes to keep, without
 // the newline and a CR just before it; false when there is no line. A CR
-// is held back until the next byte shows whether the newline follows it.
+// is kept unless the newline follows it: the byte after it is read first,
+// and then looked at as any byte is.
 template <typename Input, typename Keep>
 bool read_line_bytes(Input& input, Keep&& keep) {
 #if defined(_WIN32)
@@ -138,7 +145,6 @@ bool read_line_bytes(Input& input, Keep&& keep) {
     return false;
   }
 #endif
-  bool held_cr = false;
   int c = input.next();
 #if defined(_WIN32)
   if (c == ctrl_z) {
@@ -147,31 +153,24 @@ bool read_line_bytes(Input& input, Keep&& keep) {
   }
 #endif
   const bool any = c != EOF;
-  for (; c != EOF && c != '\n'; c = input.next()) {
-    if (c == '\r' || held_cr) {
-      // Only a CR and the byte after it take this way.
-      if (held_cr) {
-        keep('\r');
+  while (c != EOF && c != '\n') {
+    if (c == '\r') {
+      c = input.next();
+      if (c == '\n') {
+        break;  // CR LF ends the line as LF does
       }
-      held_cr = c == '\r';
-      if (held_cr) {
-        continue;
-      }
+      keep('\r');
+      continue;
     }
     keep(static_cast<char>(c));
+    c = input.next();
   }
   if (input.failed()) {
     // This read failed; the next one may not.
     std::clearerr(stdin);
     return false;
   }
-  if (c == EOF && !any) {
-    return false;
-  }
-  if (held_cr && c != '\n') {
-    keep('\r');
-  }
-  return true;
+  return c != EOF || any;
 }
 
 }  // namespace

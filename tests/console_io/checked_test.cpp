@@ -117,8 +117,9 @@ TEST(CheckedTexts, StdStringTakesTheWholeLine) {
        {Case{long_line + "\nnext\n", "old", long_line},
         Case{e_acute_25 + "\r\n", "old", e_acute_25},  // nothing cut, CR LF a line end
         Case{"\n", "kept %d", "kept %d"}, Case{"", "kept", "kept"}, Case{"  spaced  \n", "", "  spaced  "},
-        Case{"ab\0cd\n"s, "old", "ab"},  // a NUL ends the answer
-        Case{"a\rb\r\n", "old", "a\rb"}}) {
+        Case{"ab\0cd\n"s, "old", "ab"},                                  // a NUL ends the answer
+        Case{"a\rb\r\n", "old", "a\rb"}, Case{"a\r\r\n", "old", "a\r"},  // of two CRs only the one before the LF goes
+        Case{"a\r", "old", "a\r"}}) {                                    // a CR that ends the input stays
     std::string text = c.before;
     const std::string written = on_console(c.input, [&] { console_io::vin("Maker", text, "in"); });
     EXPECT_EQ(written, "Maker [" + c.before + "] ? ");
