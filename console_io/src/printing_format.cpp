@@ -111,26 +111,44 @@ bool take_apart_conversion(const char* spec, PrintingFormat& taken) {
   return true;
 }
 
+const char* flags_of_conversion(char conversion) {
+  switch (conversion) {
+    case 'c':
+      return flags_of_character;
+    case 's':
+      return flags_of_text;
+    case 'd':
+    case 'i':
+      return flags_of_signed;
+    case 'u':
+      return flags_of_unsigned;
+    case 'o':
+    case 'x':
+    case 'X':
+      return flags_of_octal_or_hex;
+    default:
+      return is_one_of(conversion, float_letters) ? flags_of_floating : nullptr;
+  }
+}
+
 bool fits(const Directive& directive, ArgumentKind kind) {
   const char conversion = directive.conversion;
+  const char* allowed = flags_of_conversion(conversion);
+  if (allowed == nullptr || !flags_within(directive, allowed)) {
+    return false;
+  }
   switch (kind) {
     case ArgumentKind::character:
-      return conversion == 'c' && flags_within(directive, flags_of_character) && directive.precision < 0;
+      return conversion == 'c' && directive.precision < 0;
     case ArgumentKind::text:
-      return conversion == 's' && flags_within(directive, flags_of_text);
+      return conversion == 's';
     case ArgumentKind::signed_integer:
     case ArgumentKind::unsigned_integer:
       // Any integer conversion for any integer slot, as in C: d and i print
       // the slot's value, o, u, x and X its bits at the slot's width.
-      if (conversion == 'd' || conversion == 'i') {
-        return flags_within(directive, flags_of_signed);
-      }
-      if (conversion == 'u') {
-        return flags_within(directive, flags_of_unsigned);
-      }
-      return is_one_of(conversion, octal_or_hex_conversions) && flags_within(directive, flags_of_octal_or_hex);
+      return is_one_of(conversion, "diuoxX");
     case ArgumentKind::floating:
-      return is_one_of(conversion, float_letters) && flags_within(directive, flags_of_floating);
+      return is_one_of(conversion, float_letters);
   }
   return false;
 }

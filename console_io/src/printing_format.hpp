@@ -107,6 +107,10 @@ bool take_apart_format(const char* format, PrintingFormat& taken);
 // "hu" is the directive "%hu", "d in" the directive "%d" and the text " in".
 bool take_apart_conversion(const char* spec, PrintingFormat& taken);
 
+// The flags a conversion letter is defined with; null for a letter that is
+// no conversion.
+const char* flags_of_conversion(char conversion);
+
 // Whether the directive is defined for an argument of this kind.
 bool fits(const Directive& directive, ArgumentKind kind);
 

@@ -14,24 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "c_directive.hpp"
 #include "float_directives.hpp"
 
 namespace {
 
 using console_io::detail::Directive;
 
-std::string composed(const Directive& directive) {
-  std::string text = "%";
-  text += directive.flags;
-  if (directive.width >= 0) {
-    text += std::to_string(directive.width);
-  }
-  if (directive.precision >= 0) {
-    text += "." + std::to_string(directive.precision);
-  }
-  text += directive.conversion;
-  return text;
-}
+std::string composed(const Directive& directive) { return testing_support::c_directive(directive, ""); }
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -110,23 +100,9 @@ std::vector<double> sample_values(std::mt19937_64& random) {
 TEST(FloatDirectives, WriteWhatTheCFormatterWrites) {
   std::mt19937_64 random(20261224);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
   const std::vector<double> values = sample_values(random);
-  const std::string flags = console_io::detail::flags_of_floating;
   for (const char conversion : {'e', 'E', 'f', 'F', 'g', 'G'}) {
     for (int trial = 0; trial < 4000; ++trial) {
-      Directive directive;
-      directive.conversion = conversion;
-      std::size_t flag_count = 0;
-      for (const char flag : flags) {
-        if (random() % 4 == 0) {
-          directive.flags[flag_count++] = flag;
-        }
-      }
-      const auto count = [&] {
-        const auto pick = random() % 8;
-        return pick < 3 ? -1 : pick < 6 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 100);
-      };
-      directive.width = count();
-      directive.precision = count();
+      const Directive directive = testing_support::random_directive(random, conversion, {4, 3, 20});
       const double value = values[random() % values.size()];
       ASSERT_EQ(by_the_library(directive, value), by_the_c_formatter(directive, value))
           << composed(directive) << " of " << std::hexfloat << value;

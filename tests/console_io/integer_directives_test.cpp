@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "c_directive.hpp"
 #include "integer_directives.hpp"
 
 namespace {
@@ -20,19 +21,7 @@ using console_io::detail::Directive;
 // The directive as the C formatter reads it, with the length modifier of
 // the argument handed over.
 std::string composed(const Directive& directive) {
-  std::string text = "%";
-  text += directive.flags;
-  if (directive.width >= 0) {
-    text += std::to_string(directive.width);
-  }
-  if (directive.precision >= 0) {
-    text += "." + std::to_string(directive.precision);
-  }
-  if (directive.conversion != 'c') {
-    text += "ll";
-  }
-  text += directive.conversion;
-  return text;
+  return testing_support::c_directive(directive, directive.conversion != 'c' ? "ll" : "");
 }
 
 #if defined(__GNUC__)
@@ -75,21 +64,6 @@ std::string by_the_library(const Directive& directive, long long value, unsigned
   return std::string(text, length);
 }
 
-// The flags each conversion takes, as the printing format allows them.
-const char* flags_of(char conversion) {
-  switch (conversion) {
-    case 'd':
-    case 'i':
-      return console_io::detail::flags_of_signed;
-    case 'u':
-      return console_io::detail::flags_of_unsigned;
-    case 'c':
-      return console_io::detail::flags_of_character;
-    default:
-      return console_io::detail::flags_of_octal_or_hex;
-  }
-}
-
 // A value of a slot and its bits at the slot's width.
 struct SlotValue {
   long long value;
@@ -113,23 +87,9 @@ TEST(IntegerDirectives, WriteWhatTheCFormatterWrites) {
   const std::vector<SlotValue> values = slot_values();
   std::size_t compared = 0;
   for (const char conversion : {'d', 'i', 'u', 'o', 'x', 'X', 'c'}) {
-    const std::string flags = flags_of(conversion);
     for (int trial = 0; trial < 3000; ++trial) {
-      Directive directive;
-      directive.conversion = conversion;
-      std::size_t flag_count = 0;
-      for (const char flag : flags) {
-        if (random() % 3 == 0) {
-          directive.flags[flag_count++] = flag;
-        }
-      }
       // None, small ones where the padding shows, and the largest.
-      const auto count = [&] {
-        const unsigned pick = random() % 8;
-        return pick < 2 ? -1 : pick < 6 ? static_cast<int>(random() % 25) : static_cast<int>(random() % 100);
-      };
-      directive.width = count();
-      directive.precision = conversion == 'c' ? -1 : count();
+      const Directive directive = testing_support::random_directive(random, conversion, {3, 2, 25});
       const SlotValue& v = values[random() % values.size()];
       const SlotValue value = conversion == 'c' ? SlotValue{0, 0x20 + v.bits % 95} : v;
       ASSERT_EQ(by_the_library(directive, value.value, value.bits),

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "c_directive.hpp"
 #include "float_directives.hpp"
 #include "fuzz_console.hpp"
 #include "integer_directives.hpp"
@@ -20,41 +21,6 @@ using console_io::detail::Directive;
 
 constexpr char conversions[] = "diuoxXceEfFgG";
 constexpr int none = 100;
-
-std::string composed(const Directive& directive, bool integer) {
-  std::string text = "%";
-  text += directive.flags;
-  if (directive.width >= 0) {
-    text += std::to_string(directive.width);
-  }
-  if (directive.precision >= 0) {
-    text += "." + std::to_string(directive.precision);
-  }
-  if (integer && directive.conversion != 'c') {
-    text += "ll";
-  }
-  text += directive.conversion;
-  return text;
-}
-
-// The flags the printing format lets each conversion take.
-const char* allowed_flags(char conversion) {
-  switch (conversion) {
-    case 'd':
-    case 'i':
-      return console_io::detail::flags_of_signed;
-    case 'u':
-      return console_io::detail::flags_of_unsigned;
-    case 'c':
-      return console_io::detail::flags_of_character;
-    case 'o':
-    case 'x':
-    case 'X':
-      return console_io::detail::flags_of_octal_or_hex;
-    default:
-      return console_io::detail::flags_of_floating;
-  }
-}
 
 }  // namespace
 
@@ -68,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Directive directive;
   directive.conversion = conversions[data[0] % (sizeof conversions - 1)];
-  const char* allowed = allowed_flags(directive.conversion);
+  const char* allowed = console_io::detail::flags_of_conversion(directive.conversion);
   std::size_t flag_count = 0;
   for (std::size_t i = 0; allowed[i] != '\0'; ++i) {
     if ((data[1] >> i & 1U) != 0) {
@@ -80,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint64_t bits = 0;
   std::memcpy(&bits, data + 4, sizeof bits);
   const bool integer = std::strchr("diuoxXc", directive.conversion) != nullptr;
-  const std::string format = composed(directive, integer);
+  const std::string format =
+      testing_support::c_directive(directive, integer && directive.conversion != 'c' ? "ll" : "");
   char expected[1024];
   char written[1024];
   std::size_t length = 0;
