@@ -50,7 +50,7 @@ constexpr int first_step = 300;
 
 // From floor(log10|x|) the loop needs at most two turns to reach a multiple
 // of three, and three more when rounding left M just below 1.
-constexpr int most_normalisation_turns = 5;
+[[maybe_unused]] constexpr int most_normalisation_turns = 5;  // asserted only
 
 template <typename Mantissa>
 Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
