@@ -161,8 +161,8 @@ per_byte() {
   local operation=$1 long=$2 short=$3
   echo $((($(count "$long" "$probe" "$operation" 1 0.04) - $(count "$short" "$probe" "$operation" 1 0.04)) * 100 / mebibyte))
 }
-compare_open "1 MiB answer line, double: instructions a byte" "$(per_byte vin "$long_double" "$work/short_double")" 100 200
-compare_open "1 MiB answer line, string: instructions a byte" "$(per_byte vin_text "$long_text" "$work/short_text")" 100 200
+compare "1 MiB answer line, double: instructions a byte" "$(per_byte vin "$long_double" "$work/short_double")" 100 200
+compare "1 MiB answer line, string: instructions a byte" "$(per_byte vin_text "$long_text" "$work/short_text")" 100 200
 # The whole run against the C floor, at the goal of this round.
 compare_open "whole run, three empty answers (this round)" "$(count "$empty_answers" "$mandrel")" \
   "$(count "$empty_answers" "$floor")" 102

@@ -15,34 +15,6 @@ namespace console_io::detail {
 
 namespace {
 
-// Collects the bytes of a line and hands them on in chunks, so that a line
-// of any length costs one call of the sink per chunk.
-class ChunkedLine {
- public:
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the chunk is filled before any use.
-  ChunkedLine(line_sink keep, void* context) : keep_(keep), context_(context) {}
-
-  void put(char byte) {
-    if (length_ == sizeof chunk_) {
-      flush();
-    }
-    chunk_[length_++] = byte;
-  }
-
-  void flush() {
-    if (length_ > 0) {
-      keep_(context_, chunk_, length_);
-      length_ = 0;
-    }
-  }
-
- private:
-  line_sink keep_;
-  void* context_;
-  char chunk_[256];  // written before it is read: put() fills it from the start
-  std::size_t length_ = 0;
-};
-
 bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
 
 // The length of the UTF-8 sequence that this byte begins, or 0 when it
@@ -61,10 +33,10 @@ std::size_t sequence_length(char byte) {
   return 0;
 }
 
-// After a read of stdin that gave no byte and set the error indicator:
-// whether to read again. A signal that interrupted the read, and input
-// that would block, are no failure: the indicator is cleared and, for the
-// second, input is waited for.
+// After a read of stdin that set the error indicator: whether to read
+// again. A signal that interrupted the read, and input that would block,
+// are no failure: the indicator is cleared and, for the second, input is
+// waited for.
 bool read_again() {
 #if defined(_WIN32)
   return false;
@@ -83,23 +55,90 @@ bool read_again() {
 #endif
 }
 
-// stdin a byte at a time, each read locking the stream.
-struct StreamInput {
-  static int next() {
-    int c = EOF;
-    while ((c = std::getc(stdin)) == EOF && std::ferror(stdin) != 0 && read_again()) {
-    }
-    return c;
-  }
-  static bool failed() { return std::ferror(stdin) != 0; }
+// A line is read at most piece_size bytes at a time, as the stream's own
+// buffer holds: a larger piece costs more to fill and search than it saves
+// in calls (a byte of a 64 KiB piece costs nearly twice what one of a
+// 4 KiB piece does).
+constexpr std::size_t piece_size = 4096;
+
+// What one read of a line's next bytes gave.
+struct LinePiece {
+  std::size_t length = 0;  // bytes stored, the newline not among them
+  bool ended = false;      // the newline was read: the line is whole
+  bool finished = false;   // the input ended before any byte of this piece
+  bool failed = false;     // a read failed, and the line is lost
 };
 
-// stdin a byte at a time with the stream locked once for the whole line, as
-// fgets reads it, rather than once a byte. Only for lines that no caller's
-// code sees while they are read.
-// The stream is held in a member: read through the global stdin, it would
-// be loaded again after every byte stored, since a byte's store may change
-// any object as far as the compiler knows.
+// Reads the line's next bytes into room, at most size - 1 of them (size is
+// at least 2), with fgets: it takes them from the stream's buffer in bulk,
+// where reading them a byte at a time costs some fifteen times as much.
+// fgets tells only where the text it wrote ends, and a NUL byte of the line
+// would end it early; so the room is first filled with newlines, which no
+// line holds but at its end. The first newline in the room is then the
+// line's own, followed by fgets' NUL, or the first one after that NUL, or,
+// after a failed read, the first byte not written.
+LinePiece read_piece(char* room, std::size_t size) {
+  const int count = static_cast<int>(size < piece_size ? size : piece_size);
+  LinePiece piece;
+  for (;;) {
+    std::memset(room, '\n', static_cast<std::size_t>(count));
+    const bool wrote = std::fgets(room, count, stdin) != nullptr;
+    const char* newline = static_cast<const char*>(std::memchr(room, '\n', static_cast<std::size_t>(count)));
+    std::size_t stored =
+        newline == nullptr ? static_cast<std::size_t>(count) : static_cast<std::size_t>(newline - room);
+    if (wrote) {
+      piece.ended = newline != nullptr && stored + 1 < static_cast<std::size_t>(count) && room[stored + 1] == '\0';
+      if (!piece.ended) {
+        --stored;  // the NUL that fgets wrote after the bytes
+      }
+    }
+    piece.length = stored;
+    if (piece.ended || std::ferror(stdin) == 0) {
+      piece.finished = !wrote;  // the end of the input: fgets wrote nothing
+      return piece;
+    }
+    if (!read_again()) {
+      std::clearerr(stdin);  // this read failed; the next one may not
+      piece.failed = true;
+      return piece;
+    }
+    if (stored > 0) {
+      return piece;
+    }
+  }
+}
+
+#if defined(_WIN32)
+// A Ctrl-Z (0x1A) that begins a line ends the input, as it does for every
+// Windows console program; inside a line it is a byte like any other. A
+// program that reads stdin in binary mode gets it so from here; from then
+// on no line is read. (In text mode the C runtime ends the input at any
+// Ctrl-Z itself, and keeps that fact as this does.)
+bool input_ended_by_ctrl_z = false;
+constexpr char ctrl_z = 0x1A;
+#endif
+
+// Whether the room was filled before the line ended.
+bool is_full(const LinePiece& piece) { return !piece.ended && !piece.finished && !piece.failed; }
+
+// Reads the line into room, after the length bytes already there, until it
+// ends or the room (of size bytes, one of them for fgets' NUL) is full.
+LinePiece fill(char* room, std::size_t size, std::size_t& length) {
+  LinePiece piece;
+  do {
+    piece = read_piece(room + length, size - length);
+    length += piece.length;
+  } while (is_full(piece) && length < size - 1);
+  return piece;
+}
+
+// A line's first bytes, up to first_bytes of them, are read one at a time,
+// with the stream locked once for them all: for the short lines that most
+// answers are, that costs less than a call of fgets, which costs as much as
+// some ten bytes read so.
+constexpr std::size_t first_bytes = 24;
+
+// stdin locked for the bytes read while it lives.
 class LockedInput {
  public:
 #if defined(_WIN32)
@@ -109,68 +148,86 @@ class LockedInput {
 #else
   LockedInput() { flockfile(stream_); }
   ~LockedInput() { funlockfile(stream_); }
-  int next() {
-    int c = EOF;
-    while ((c = getc_unlocked(stream_)) == EOF && std::ferror(stream_) != 0 && read_again()) {
-    }
-    return c;
-  }
+  int next() { return getc_unlocked(stream_); }
 #endif
-  bool failed() { return std::ferror(stream_) != 0; }
   LockedInput(const LockedInput&) = delete;
   LockedInput& operator=(const LockedInput&) = delete;
 
  private:
+  // Held in a member: read through the global stdin, the stream would be
+  // loaded again after every byte stored, since a byte's store may change
+  // any object as far as the compiler knows.
   std::FILE* const stream_ = stdin;
 };
 
-#if defined(_WIN32)
-// A Ctrl-Z (0x1A) that begins a line ends the input, as it does for every
-// Windows console program; inside a line it is a byte like any other. A
-// program that reads stdin in binary mode gets it so from here; from then
-// on no line is read. (In text mode the C runtime ends the input at any
-// Ctrl-Z itself, and keeps that fact as this does.)
-bool input_ended_by_ctrl_z = false;
-constexpr int ctrl_z = 0x1A;
-#endif
-
-// Reads one line from input, handing each of its bytes to keep, without
-// the newline and a CR just before it; false when there is no line. A CR
-// is kept unless the newline follows it: the byte after it is read first,
-// and then looked at as any byte is.
-template <typename Input, typename Keep>
-bool read_line_bytes(Input& input, Keep&& keep) {
-#if defined(_WIN32)
-  if (input_ended_by_ctrl_z) {
-    return false;
-  }
-#endif
-  int c = input.next();
-#if defined(_WIN32)
-  if (c == ctrl_z) {
-    input_ended_by_ctrl_z = true;
-    return false;
-  }
-#endif
-  const bool any = c != EOF;
-  while (c != EOF && c != '\n') {
-    if (c == '\r') {
-      c = input.next();
-      if (c == '\n') {
-        break;  // CR LF ends the line as LF does
-      }
-      keep('\r');
-      continue;
+// Reads a line's first bytes into room, at most first_bytes and at most
+// size - 1 of them, as read_piece reads any piece.
+LinePiece read_first_bytes(char* room, std::size_t size) {
+  const std::size_t most = size - 1 < first_bytes ? size - 1 : first_bytes;
+  LinePiece piece;
+  LockedInput input;
+  while (piece.length < most) {
+    const int c = input.next();
+    if (c == '\n') {
+      piece.ended = true;
+      return piece;
     }
-    keep(static_cast<char>(c));
-    c = input.next();
+    if (c != EOF) {
+      room[piece.length++] = static_cast<char>(c);
+    } else if (std::ferror(stdin) == 0) {
+      piece.finished = piece.length == 0;
+      return piece;
+    } else if (!read_again()) {
+      std::clearerr(stdin);  // this read failed; the next one may not
+      piece.failed = true;
+      return piece;
+    } else if (piece.length > 0) {
+      return piece;
+    }
   }
-  if (input.failed()) {
-    // This read failed; the next one may not.
-    std::clearerr(stdin);
-    return false;
+  return piece;
+}
+
+// Reads a line from its start into room, until it ends or the room is full.
+LinePiece start_line(char* room, std::size_t size, std::size_t& length) {
+  const LinePiece piece = read_first_bytes(room, size);
+  length = piece.length;
+  return is_full(piece) && length < size - 1 ? fill(room, size, length) : piece;
+}
+
+// Whether there is no line, after the first fill of its room: the input
+// ended before it, a read failed, or, on Windows, a Ctrl-Z begins it.
+bool no_line(const char* room, const LinePiece& piece, std::size_t length) {
+#if defined(_WIN32)
+  if (input_ended_by_ctrl_z || (length > 0 && room[0] == ctrl_z)) {
+    input_ended_by_ctrl_z = true;
+    return true;
   }
-  return c != EOF || any;
+#else
+  (void)room;
+#endif
+  return piece.failed || (piece.finished && length == 0);
+}
+
+// Reads the rest of a line and drops it, adding its length to length and
+// keeping its last byte in last.
+LinePiece drop_rest(std::size_t& length, char& last) {
+  char room[piece_size];
+  LinePiece piece;
+  do {
+    std::size_t got = 0;
+    piece = fill(room, sizeof room, got);
+    if (got > 0) {
+      last = room[got - 1];
+    }
+    length += got;
+  } while (is_full(piece));
+  return piece;
+}
+
+// A line that ends in CR LF reads as if it ended in LF.
+std::size_t without_cr(const LinePiece& last_piece, std::size_t length, char last_byte) {
+  return last_piece.ended && length > 0 && last_byte == '\r' ? length - 1 : length;
 }
 
 }  // namespace
@@ -209,15 +266,15 @@ WholeLine::~WholeLine() {
 }
 
 bool WholeLine::grow(std::size_t length) {
-  // Doubled each time, so that a long line costs a few copies of itself.
-  char* larger = static_cast<char*>(std::malloc(2 * capacity_));
+  // Doubled each time, so that a long line costs a few copies of itself;
+  // realloc may even move a large block without copying it.
+  char* larger = static_cast<char*>(text_ == local_ ? std::malloc(2 * capacity_) : std::realloc(text_, 2 * capacity_));
   if (larger == nullptr) {
     whole_ = false;
     return false;
   }
-  std::memcpy(larger, text_, length);
-  if (text_ != local_) {
-    std::free(text_);
+  if (text_ == local_) {
+    std::memcpy(larger, text_, length);
   }
   text_ = larger;
   capacity_ *= 2;
@@ -225,56 +282,60 @@ bool WholeLine::grow(std::size_t length) {
 }
 
 bool read_whole_line(WholeLine& line) {
-  // The bytes go through locals, which no byte written can change.
-  char* text = line.room();
-  std::size_t capacity = line.capacity();
   std::size_t length = 0;
-  bool read = false;
-  {
-    LockedInput input;
-    read = read_line_bytes(input, [&](char byte) {
-      if (length == capacity) {
-        if (!line.whole() || !line.grow(length)) {
-          return;  // the rest of the line is read and dropped
-        }
-        text = line.room();
-        capacity = line.capacity();
-      }
-      text[length++] = byte;
-    });
+  LinePiece piece = start_line(line.room(), line.capacity() + 1, length);
+  if (no_line(line.room(), piece, length)) {
+    line.end(0);
+    return false;
   }
-  line.end(length);
-  return read;
+  while (is_full(piece)) {
+    if (!line.grow(length)) {
+      std::size_t dropped = 0;
+      char last = '\0';
+      piece = drop_rest(dropped, last);
+      break;
+    }
+    piece = fill(line.room(), line.capacity() + 1, length);
+  }
+  if (piece.failed) {
+    line.end(0);
+    return false;
+  }
+  line.end(without_cr(piece, length, length > 0 ? line.room()[length - 1] : '\0'));
+  return true;
 }
 
 bool read_line(line_sink keep, void* context) {
-  ChunkedLine line(keep, context);
-  StreamInput input;
-  if (!read_line_bytes(input, [&](char byte) { line.put(byte); })) {
+  // Read whole, then handed over at once: a text the caller grows piece by
+  // piece would be copied each time it grows.
+  WholeLine line;
+  if (!read_whole_line(line) || !line.whole()) {
     return false;
   }
-  line.flush();
+  if (line.length() > 0) {
+    keep(context, line.text(), line.length());
+  }
   return true;
 }
 
 bool read_answer_line(char (&line)[answer_line_capacity]) {
   std::size_t length = 0;
-  bool read = false;
-  {
-    LockedInput input;
-    read = read_line_bytes(input, [&](char byte) {
-      if (length < sizeof line) {
-        line[length] = byte;
-      }
-      ++length;
-    });
-  }
-  if (!read) {
+  LinePiece piece = start_line(line, sizeof line, length);
+  if (no_line(line, piece, length)) {
     return false;
   }
+  const std::size_t known = length;
+  char last = length > 0 ? line[length - 1] : '\0';
+  if (is_full(piece)) {
+    piece = drop_rest(length, last);
+    if (piece.failed) {
+      return false;
+    }
+  }
+  length = without_cr(piece, length, last);
   std::size_t answer_length = length;
   if (length > answer_capacity - 1) {
-    answer_length = whole_character_cut(line, answer_capacity - 1, length < sizeof line ? length : sizeof line);
+    answer_length = whole_character_cut(line, answer_capacity - 1, length < known ? length : known);
   }
   line[answer_length] = '\0';
   return true;

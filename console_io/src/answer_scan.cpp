@@ -215,9 +215,7 @@ bool find_fraction(const char* text, FractionText& fraction) {
   if (*numerator == '-') {
     ++numerator;
   } else {
-    while (*numerator == ' ' || *numerator == '\t') {
-      ++numerator;
-    }
+    numerator = skip_blanks(numerator);
   }
   return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
 }
@@ -555,11 +553,17 @@ double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, 
 
 }  // namespace
 
+// Most answers have no white space where it may stand, and a line may end
+// in a megabyte of it: the first character is looked at here, and a run is
+// left to strspn, which the C library runs over many bytes a step.
 const char* skip_white_space(const char* text) {
-  while (is_white_space(*text)) {
-    ++text;
-  }
-  return text;
+  const char c = *text;
+  const bool white = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return white ? text + std::strspn(text, " \t\n\v\f\r") : text;
+}
+
+const char* skip_blanks(const char* text) {
+  return *text == ' ' || *text == '\t' ? text + std::strspn(text, " \t") : text;
 }
 
 bool scan_character(const char* line, char& character, Scanned& scanned) {

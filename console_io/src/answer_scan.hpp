@@ -40,11 +40,11 @@ struct Scanned {
   ShortDecimal decimal;
 };
 
-// The white space that the conversions but "%c" pass over.
-constexpr bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// Passes over the white space that the conversions but "%c" pass over:
+// blanks, and the other characters of C's isspace in the classic locale.
 const char* skip_white_space(const char* text);
+// The blanks between the parts of an answer: spaces and tabs.
+const char* skip_blanks(const char* text);
 
 // "%c": the first character of the line, whatever it is; none on an empty line.
 bool scan_character(const char* line, char& character, Scanned& scanned);

@@ -1,5 +1,7 @@
 #include "length_units.hpp"
 
+#include "answer_scan.hpp"
+
 #include <cstddef>
 
 namespace console_io::detail {
@@ -133,9 +135,7 @@ const LengthUnit* unit_named(const char* units_text) {
 }
 
 const LengthUnit* unit_written(const char* text, const char*& end) {
-  while (*text == ' ' || *text == '\t') {
-    ++text;
-  }
+  text = skip_blanks(text);
   if (*text == '"' || *text == '\'') {
     end = text + 1;
     return *text == '"' ? &inch : &foot;

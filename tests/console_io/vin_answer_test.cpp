@@ -181,6 +181,26 @@ TEST(LongAnswers, AreReadWhole) {
   EXPECT_DOUBLE_EQ(value, 1.0 / 3);
 }
 
+// A number's line is read in pieces too: blanks after the number, and the
+// CR of a CR LF, wherever the pieces end, are no text after it.
+TEST(LongAnswers, EndWhereTheirLineEnds) {
+  for (std::size_t blanks = 240; blanks < 4200; blanks += blanks < 270 ? 1 : blanks < 4080 ? 97 : 1) {
+    double value = 0;
+    double next = 0;
+    vin_result answer;
+    vin_result after;
+    const std::string line = "0.25" + std::string(blanks, ' ') + "\r\n2\n";
+    testing_support::on_console(line, [&] {
+      console_io::vin("Q", &value, "lf", 0, "", &answer);
+      console_io::vin("Q", &next, "lf", 0, "", &after);
+    });
+    EXPECT_EQ(value, 0.25) << blanks;
+    EXPECT_TRUE(answer.as_typed()) << blanks;
+    EXPECT_STREQ(answer.text, "") << blanks;
+    EXPECT_EQ(next, 2) << blanks;
+  }
+}
+
 TEST(RefusedSpecifications, SayNothingWasAsked) {
   double value = 7;
   vin_result answer;

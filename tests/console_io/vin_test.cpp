@@ -312,6 +312,19 @@ TEST(AnswerLines, EachQuestionReadsItsOwnLine) {
   EXPECT_EQ(number.as<std::int16_t>(), 31);  // after the end: the default
 }
 
+// However long the last line, with its newline or without, it is read
+// into the same fixed room and cut there.
+TEST(AnswerLines, LinesOfEveryLengthNearTheCut) {
+  for (std::size_t length = 1; length < 64; ++length) {
+    for (const char* end : {"\n", "\r\n", ""}) {
+      Slot text = Slot::text("before");
+      const std::string line(length, 'w');
+      on_console(line + end, [&] { console_io::vin("Q", text.address(), "s", 0, ""); });
+      EXPECT_STREQ(text.c_str(), line.substr(0, 39).c_str()) << length << " " << std::strlen(end);
+    }
+  }
+}
+
 TEST(AnswerLines, StringSlotNeverTakesMoreThan39Characters) {
   Slot text = Slot::text("");
   std::memset(text.bytes + 40, 0x5a, sizeof text.bytes - 40);
