@@ -3,7 +3,7 @@
 // them against the C formatter's. Not part of the test run: it
 // takes minutes on every core of the machine.
 //
-//   build/default/tests/console_io_exhaustive_floats [threads]
+//   build/default/tests/console_io/console_io_exhaustive_floats [threads]
 //
 // Prints each float that differs (at most the first 20) and the count of
 // floats checked; exits 1 when any differs.

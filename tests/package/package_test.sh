@@ -19,8 +19,15 @@ consumer="$source_dir/tests/package/consumer"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# With MANDREL_INSTALLED_PREFIX set, the consumer is built against that
+# install (a package unpacked) instead of an install of the build.
+prefix="$work/prefix"
 install_into_prefix() {
-  cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+  if [[ -n "${MANDREL_INSTALLED_PREFIX:-}" ]]; then
+    prefix=$MANDREL_INSTALLED_PREFIX
+  else
+    cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+  fi
 }
 
 configure_consumer() {
@@ -34,11 +41,11 @@ configure_consumer() {
 case "$way" in
   find_package)
     install_into_prefix
-    configure_consumer -DCMAKE_PREFIX_PATH="$work/prefix"
+    configure_consumer -DCMAKE_PREFIX_PATH="$prefix"
     ;;
   pkg_config)
     install_into_prefix
-    flags=$(PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs console_io)
+    flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs console_io)
     # shellcheck disable=SC2086 # the flags are words
     "$cxx" -std=c++20 $cxx_flags "$consumer/main.cpp" $flags -o "$work/consumer"
     program="$work/consumer"
