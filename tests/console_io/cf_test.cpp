@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "case_name.hpp"
 #include "console.hpp"
 
 namespace {
@@ -13,8 +14,6 @@ struct ClassifyCase {
   const char* spec;
   int code;
 };
-
-void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << '"' << c.spec << '"'; }
 
 class Classification : public ::testing::TestWithParam<ClassifyCase> {};
 

@@ -127,32 +127,6 @@ TEST(CheckedTexts, StdStringTakesTheWholeLine) {
   }
 }
 
-// A line is read in pieces; a CR LF, a lone CR or a NUL that falls where
-// one piece ends and the next begins is read as anywhere else.
-TEST(CheckedTexts, LineEndsAreFoundWhereverTheyFall) {
-  using namespace std::string_literals;
-  for (const std::size_t before : {std::size_t{250}, std::size_t{1018}, std::size_t{4090}, std::size_t{8186}}) {
-    for (std::size_t length = before; length < before + 12; ++length) {
-      const std::string w(length, 'w');
-      struct Case {
-        std::string input;
-        std::string after;
-      };
-      for (const Case& c : {Case{w + "\r\nnext\n", w}, Case{w + "\rx\n", w + "\rx"}, Case{w + "\r\r\n", w + "\r"},
-                            Case{w + "\r", w + "\r"}, Case{w + "\0\r\n"s, w}}) {
-        std::string text = "old";
-        std::string next = "old";
-        on_console(c.input, [&] {
-          console_io::vin("Maker", text, "in");
-          console_io::vin("Maker", next, "in");
-        });
-        EXPECT_EQ(text, c.after) << length;
-        EXPECT_EQ(next, c.input.find("next") == std::string::npos ? "old" : "next") << length;
-      }
-    }
-  }
-}
-
 TEST(CheckedTexts, StdStringReadsOneLineACall) {
   std::string first = "a";
   std::string second = "b";

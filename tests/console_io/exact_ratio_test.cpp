@@ -39,8 +39,6 @@ struct ScaledCase {
   double as_float;
 };
 
-void PrintTo(const ScaledCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class ScaledDecimals : public ::testing::TestWithParam<ScaledCase> {};
 
 TEST_P(ScaledDecimals, AreTheExactProductRoundedOnce) {

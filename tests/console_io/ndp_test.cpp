@@ -23,8 +23,6 @@ struct DecimalsCase {
   int decimals;
 };
 
-void PrintTo(const DecimalsCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Decimals : public ::testing::TestWithParam<DecimalsCase> {};
 
 TEST_P(Decimals, AreTheFewestThatReadBackWithin1e9) {

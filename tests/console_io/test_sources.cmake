@@ -1,16 +1,19 @@
 # The library's unit tests, one list for every build that runs them: Linux,
 # and Windows under Wine (tests/windows). Names relative to this folder.
 set(console_io_test_sources
-  answer_forms_test.cpp
+  answer_line_test.cpp
+  answer_scan_test.cpp
   cf_test.cpp
   checked_test.cpp
   decimal_digits_test.cpp
-  engineering_test.cpp
+  digit_grouping_test.cpp
+  engineering_notation_test.cpp
   exact_ratio_test.cpp
   fixed_decimals_test.cpp
   ndp_test.cpp
-  rewrites_test.cpp
+  printing_format_test.cpp
   round_trip_test.cpp
+  value_conversion_test.cpp
   vin_answer_test.cpp
   vin_test.cpp
   vpr_test.cpp)

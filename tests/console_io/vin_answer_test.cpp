@@ -31,8 +31,6 @@ struct TakenCase {
   const char* text;
 };
 
-void PrintTo(const TakenCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 // The slot's value after one question, as a double, with its vin_result.
 template <typename Value>
 double asked(const TakenCase& c, vin_result& answer) {

@@ -34,52 +34,6 @@ Asked ask(const char* input_line, const char* spec, double default_value, Slot s
   return asked;
 }
 
-// The table of answers by type: what lands in a char, an int, a double and a
-// string slot. The defaults are chosen to differ from every answer.
-struct AnswerCase {
-  const char* name;
-  const char* line;
-  char as_char;
-  std::int16_t as_int;
-  double as_double;
-  const char* as_string;
-};
-
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
-constexpr double char_default = 90;  // 'Z'
-constexpr double int_default = 999;
-constexpr double double_default = 9.5;
-constexpr const char* string_before = "before";
-
-class Answers : public ::testing::TestWithParam<AnswerCase> {};
-
-TEST_P(Answers, ScanByTheConsolesRules) {
-  const AnswerCase c = GetParam();
-  const std::string line = std::string(c.line) + "\n";
-  EXPECT_EQ(ask(line.c_str(), "c", char_default).slot.as<char>(), c.as_char);
-  EXPECT_EQ(ask(line.c_str(), "d", int_default).slot.as<std::int16_t>(), c.as_int);
-  EXPECT_EQ(ask(line.c_str(), "lf", double_default).slot.as<double>(), c.as_double);
-  EXPECT_STREQ(ask(line.c_str(), "s", 0, Slot::text(string_before)).slot.c_str(), c.as_string);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, Answers,
-    ::testing::Values(
-        AnswerCase{"empty", "", 'Z', 999, 9.5, "before"}, AnswerCase{"blanks", "   ", ' ', 999, 9.5, "   "},
-        AnswerCase{"word", "abc", 'a', 999, 9.5, "abc"},
-        AnswerCase{"number_then_word", "12abc", '1', 12, 12.0, "12abc"},
-        AnswerCase{"exponent", "1e3", '1', 1, 1000.0, "1e3"}, AnswerCase{"leading_blank", " 42", ' ', 42, 42.0, " 42"},
-        AnswerCase{"leading_tab", "\t42", '\t', 42, 42.0, "\t42"}, AnswerCase{"negative", "-7", '-', -7, -7.0, "-7"},
-        AnswerCase{"explicit_plus", "+7", '+', 7, 7.0, "+7"}, AnswerCase{"decimal", "3.9", '3', 3, 3.9, "3.9"},
-        AnswerCase{"point_first", ".5", '.', 999, 0.5, ".5"}, AnswerCase{"hexadecimal", "0x1A", '0', 0, 0.0, "0x1A"},
-        AnswerCase{"leading_zero_not_octal", "010", '0', 10, 10.0, "010"},
-        AnswerCase{"infinity_word", "inf", 'i', 999, 9.5, "inf"},
-        AnswerCase{"not_a_number_word", "nan", 'n', 999, 9.5, "nan"}, AnswerCase{"sign_alone", "-", '-', 999, 9.5, "-"},
-        AnswerCase{"point_alone", ".", '.', 999, 9.5, "."}, AnswerCase{"sign_point", "-.e5", '-', 999, 9.5, "-.e5"},
-        AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
-    testing_support::case_name);
-
 // What one answer stores: the bytes of the slot's own width, and nothing
 // written beyond them.
 struct Stored {
@@ -99,8 +53,6 @@ struct StoreCase {
   double default_value;
   Stored expected;
 };
-
-void PrintTo(const StoreCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class Storing : public ::testing::TestWithParam<StoreCase> {};
 
@@ -183,8 +135,6 @@ struct DefaultCase {
   double default_value;
   const char* shown;
 };
-
-void PrintTo(const DefaultCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class Defaults : public ::testing::TestWithParam<DefaultCase> {};
 
@@ -283,113 +233,4 @@ TEST(Prompt, EchoThatCannotBeFormattedStillAsks) {
   EXPECT_EQ(asked.slot.as<char>(), 'k');
 }
 
-// Reading answer lines: one line a question, whatever the line holds.
-TEST(AnswerLines, EachQuestionReadsItsOwnLine) {
-  using namespace std::string_literals;
-  const std::string thirty_nine(39, 'y');
-  const std::string input = "12\r\n"s + std::string(45, 'x') + "\n" + "ab\0cd\n"s + "  spaced  \r\n" + "a\rb\n" +
-                            thirty_nine + "\r\n" + thirty_nine + "z\r\n" + "last";
-  Slot texts[9];
-  for (Slot& text : texts) {
-    text = Slot::text("before");
-  }
-  Slot number = Slot::of(std::int16_t{0});
-  on_console(input, [&] {
-    for (Slot& text : texts) {
-      console_io::vin("Q", text.address(), "s", 0, "");
-    }
-    console_io::vin("N", number.address(), "d", 31, "");
-  });
-  EXPECT_STREQ(texts[0].c_str(), "12");                          // CR LF reads as LF
-  EXPECT_STREQ(texts[1].c_str(), std::string(39, 'x').c_str());  // the rest of the line is dropped
-  EXPECT_STREQ(texts[2].c_str(), "ab");                          // a NUL ends the answer
-  EXPECT_STREQ(texts[3].c_str(), "  spaced  ");                  // nothing trimmed
-  EXPECT_STREQ(texts[4].c_str(), "a\rb");                        // only a CR before the LF goes
-  EXPECT_STREQ(texts[5].c_str(), thirty_nine.c_str());
-  EXPECT_STREQ(texts[6].c_str(), thirty_nine.c_str());
-  EXPECT_STREQ(texts[7].c_str(), "last");    // no final newline needed
-  EXPECT_STREQ(texts[8].c_str(), "before");  // after the end: unchanged
-  EXPECT_EQ(number.as<std::int16_t>(), 31);  // after the end: the default
-}
-
-// However long the last line, with its newline or without, it is read
-// into the same fixed room and cut there.
-TEST(AnswerLines, LinesOfEveryLengthNearTheCut) {
-  for (std::size_t length = 1; length < 64; ++length) {
-    for (const char* end : {"\n", "\r\n", ""}) {
-      Slot text = Slot::text("before");
-      const std::string line(length, 'w');
-      on_console(line + end, [&] { console_io::vin("Q", text.address(), "s", 0, ""); });
-      EXPECT_STREQ(text.c_str(), line.substr(0, 39).c_str()) << length << " " << std::strlen(end);
-    }
-  }
-}
-
-TEST(AnswerLines, StringSlotNeverTakesMoreThan39Characters) {
-  Slot text = Slot::text("");
-  std::memset(text.bytes + 40, 0x5a, sizeof text.bytes - 40);
-  const std::string line(1000, 'q');
-  on_console(line + "\n", [&] { console_io::vin("Q", text.address(), "s", 0, ""); });
-  EXPECT_EQ(std::strlen(text.c_str()), 39U);
-  for (std::size_t i = 40; i < sizeof text.bytes; ++i) {
-    EXPECT_EQ(text.bytes[i], 0x5a) << i;
-  }
-}
-
 }  // namespace
-
-// The cut at 39 bytes never splits a UTF-8 character: one that would be split
-// is dropped whole. Bytes that are not UTF-8 are cut where they stand.
-TEST(AnswerLines, CutKeepsWholeUtf8Characters) {
-  struct Cut {
-    std::string line;
-    std::string kept;
-  };
-  std::string e_acute_25;
-  for (int i = 0; i < 25; ++i) {
-    e_acute_25 += "\xc3\xa9";
-  }
-  const std::string a36(36, 'a');
-  const std::string a37(37, 'a');
-  const std::string a38(38, 'a');
-  for (const Cut& cut : {
-           Cut{e_acute_25, e_acute_25.substr(0, 38)},              // 19 of the 25
-           Cut{a37 + "\xe2\x82\xac", a37},                         // a euro sign split after 2 of its 3 bytes
-           Cut{a38 + "\xe2\x82\xac", a38},                         // ... after 1
-           Cut{a36 + "\xe2\x82\xac" + "z", a36 + "\xe2\x82\xac"},  // ending at the cut, it stays
-           Cut{a36 + "\xf0\x9f\x98\x80", a36},                     // four bytes, split after 3
-           Cut{a38 + "\xff\xa9", a38 + "\xff"},                    // no UTF-8 lead byte
-           Cut{a37 + "\x80\x80\x80\x80", a37 + "\x80\x80"},        // continuations with no lead
-           Cut{a38 + "\xc3" + "x", a38 + "\xc3"},                  // a lead byte that nothing continues
-           Cut{a36 + "\xc3\xa9\xa9\xa9", a36 + "\xc3\xa9\xa9"},    // a sequence longer than its lead says
-           Cut{a37 + "\xf0\x9f\x98" + "x", a37 + "\xf0\x9f"},      // four announced, three there: not UTF-8
-           Cut{a38 + "\xe2\x82", a38 + "\xe2"},                    // the line ends inside the sequence
-       }) {
-    Slot text = Slot::text("before");
-    on_console(cut.line + "\n", [&] { console_io::vin("Q", text.address(), "s", 0, ""); });
-    EXPECT_EQ(std::string(text.c_str()), cut.kept) << cut.line;
-  }
-}
-
-// How a caller tells an answer from the end of input: C's end-of-file flag.
-TEST(AnswerLines, EndOfInputIsSeenInTheEndOfFileFlag) {
-  struct Ask {
-    std::int16_t stored;
-    bool at_end;
-  };
-  std::vector<Ask> asked;
-  on_console("1\n2", [&] {
-    for (int i = 0; i < 3; ++i) {
-      std::int16_t value = 0;
-      console_io::vin("Q", &value, "d", 9, "");
-      asked.push_back(Ask{value, std::feof(stdin) != 0});
-    }
-  });
-  ASSERT_EQ(asked.size(), 3U);
-  EXPECT_EQ(asked[0].stored, 1);
-  EXPECT_FALSE(asked[0].at_end);
-  EXPECT_EQ(asked[1].stored, 2);  // the last line, without its newline
-  EXPECT_TRUE(asked[1].at_end);
-  EXPECT_EQ(asked[2].stored, 9);  // no answer at all: the default
-  EXPECT_TRUE(asked[2].at_end);
-}

@@ -29,8 +29,6 @@ struct PrintCase {
   const char* written;
 };
 
-void PrintTo(const PrintCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Printing : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(Printing, WritesExactlyTheseBytes) {

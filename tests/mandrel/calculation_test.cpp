@@ -20,8 +20,6 @@ struct SpringCase {
   double mandrel_diameter;
 };
 
-void PrintTo(const SpringCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Calculation : public ::testing::TestWithParam<SpringCase> {};
 
 TEST_P(Calculation, FollowsTheRatioLine) {

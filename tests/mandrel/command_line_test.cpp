@@ -37,8 +37,6 @@ struct RunCase {
   const char* flags;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Runs : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(Runs, AreReadAsTheOptionsSay) {
@@ -117,8 +115,6 @@ struct RefusedCase {
   const char* other_option;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
 
 std::string or_none(const char* text) { return text == nullptr ? "(none)" : text; }
@@ -191,8 +187,6 @@ struct GivenCase {
   bool read;
   double number;
 };
-
-void PrintTo(const GivenCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class Given : public ::testing::TestWithParam<GivenCase> {};
 

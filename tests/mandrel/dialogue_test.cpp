@@ -42,8 +42,6 @@ struct AnswersCase {
   std::string err;
 };
 
-void PrintTo(const AnswersCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Answers : public ::testing::TestWithParam<AnswersCase> {};
 
 TEST_P(Answers, PrintTheMandrelDiameter) {
@@ -93,8 +91,6 @@ struct NotesCase {
   const char* diameter;
   std::string err;
 };
-
-void PrintTo(const NotesCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class Notes : public ::testing::TestWithParam<NotesCase> {};
 
@@ -189,8 +185,6 @@ struct OptionsCase {
   int status;
 };
 
-void PrintTo(const OptionsCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Options : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(Options, AnswerWithoutAskingAnything) {
@@ -240,8 +234,6 @@ struct GivenCase {
   std::string err;
   int status;
 };
-
-void PrintTo(const GivenCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class GivenValues : public ::testing::TestWithParam<GivenCase> {};
 

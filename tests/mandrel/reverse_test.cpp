@@ -81,8 +81,6 @@ struct EdgeCase {
   int status;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class ReverseEdges : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(ReverseEdges, SayWhatTheMandrelWinds) {

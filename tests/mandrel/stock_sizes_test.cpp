@@ -21,8 +21,6 @@ struct StockCase {
   std::string out;
 };
 
-void PrintTo(const StockCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class StockSizes : public ::testing::TestWithParam<StockCase> {};
 
 TEST_P(StockSizes, FollowTheResult) {

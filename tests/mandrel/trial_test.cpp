@@ -44,8 +44,6 @@ struct TrialCase {
   int status;
 };
 
-void PrintTo(const TrialCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
 class Trials : public ::testing::TestWithParam<TrialCase> {};
 
 TEST_P(Trials, CorrectTheMandrelOrSayWhyNot) {

@@ -1,4 +1,5 @@
-// Answers as people write them: inch fractions for the floating-point
+// Reading an answer: what each conversion takes from a line (the basics),
+// and answers as people write them: inch fractions for the floating-point
 // types, digit groups for every numeric type, and the engineering form that
 // vpr writes, read back as the number it denotes.
 #include <console_io/console_io.hpp>
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <string>
@@ -24,13 +26,57 @@ Value answered(const char* spec, const std::string& answer, double default_value
   return value;
 }
 
+// The table of answers by type: what lands in a char, an int, a double and a
+// string slot. The defaults are chosen to differ from every answer.
+struct AnswerCase {
+  const char* name;
+  const char* line;
+  char as_char;
+  std::int16_t as_int;
+  double as_double;
+  const char* as_string;
+};
+
+constexpr double char_default = 90;  // 'Z'
+constexpr double int_default = 999;
+constexpr double double_default = 9.5;
+constexpr const char* string_before = "before";
+
+class Answers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answers, ScanByTheConsolesRules) {
+  const AnswerCase c = GetParam();
+  EXPECT_EQ(answered<char>("c", c.line, char_default), c.as_char);
+  EXPECT_EQ(answered<std::int16_t>("d", c.line, int_default), c.as_int);
+  EXPECT_EQ(answered<double>("lf", c.line, double_default), c.as_double);
+  char text[40] = {};
+  std::strcpy(text, string_before);
+  testing_support::on_console(std::string(c.line) + "\n", [&] { console_io::vin("Q", text, "s", 0, ""); });
+  EXPECT_STREQ(text, c.as_string);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Answers,
+    ::testing::Values(
+        AnswerCase{"empty", "", 'Z', 999, 9.5, "before"}, AnswerCase{"blanks", "   ", ' ', 999, 9.5, "   "},
+        AnswerCase{"word", "abc", 'a', 999, 9.5, "abc"},
+        AnswerCase{"number_then_word", "12abc", '1', 12, 12.0, "12abc"},
+        AnswerCase{"exponent", "1e3", '1', 1, 1000.0, "1e3"}, AnswerCase{"leading_blank", " 42", ' ', 42, 42.0, " 42"},
+        AnswerCase{"leading_tab", "\t42", '\t', 42, 42.0, "\t42"}, AnswerCase{"negative", "-7", '-', -7, -7.0, "-7"},
+        AnswerCase{"explicit_plus", "+7", '+', 7, 7.0, "+7"}, AnswerCase{"decimal", "3.9", '3', 3, 3.9, "3.9"},
+        AnswerCase{"point_first", ".5", '.', 999, 0.5, ".5"}, AnswerCase{"hexadecimal", "0x1A", '0', 0, 0.0, "0x1A"},
+        AnswerCase{"leading_zero_not_octal", "010", '0', 10, 10.0, "010"},
+        AnswerCase{"infinity_word", "inf", 'i', 999, 9.5, "inf"},
+        AnswerCase{"not_a_number_word", "nan", 'n', 999, 9.5, "nan"}, AnswerCase{"sign_alone", "-", '-', 999, 9.5, "-"},
+        AnswerCase{"point_alone", ".", '.', 999, 9.5, "."}, AnswerCase{"sign_point", "-.e5", '-', 999, 9.5, "-.e5"},
+        AnswerCase{"second_item_ignored", "4 5", '4', 4, 4.0, "4 5"}),
+    testing_support::case_name);
+
 struct DecimalCase {
   const char* name;
   const char* answer;
   double value;
 };
-
-void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class DecimalAnswers : public ::testing::TestWithParam<DecimalCase> {};
 

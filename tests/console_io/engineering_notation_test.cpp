@@ -1,6 +1,8 @@
-// Engineering notation next to powers of ten: the mantissa as printed lies
-// in [1, 1000) for every finite non-zero float and double, and every value
-// whose mantissa the first steps did not print as 1000 keeps their text.
+// Engineering notation: the form of float and double values whose
+// specification holds an "e" or "E", as vpr writes it; and next to powers
+// of ten, where the mantissa as printed lies in [1, 1000) for every finite
+// non-zero float and double, and every value whose mantissa the first
+// steps did not print as 1000 keeps their text.
 #include <console_io/console_io.hpp>
 
 #include <gtest/gtest.h>
@@ -20,8 +22,62 @@
 #include "case_name.hpp"
 #include "console.hpp"
 #include "engineering_reference.hpp"
+#include "printed.hpp"
+#include "slot.hpp"
 
 namespace {
+
+using testing_support::Slot;
+
+using testing_support::PrintCase;
+using testing_support::printed;
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+class Forms : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(Forms, WriteExactlyTheseBytes) {
+  const PrintCase c = GetParam();
+  EXPECT_EQ(printed(c.slot, c.spec), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineeringNotation, Forms,
+    ::testing::Values(PrintCase{"milli", Slot::of(0.0125), "le", "12.5 E-3"},
+                      PrintCase{"milli_float", Slot::of(0.0125F), "e", "12.5 E-3"},
+                      PrintCase{"sign_on_mantissa", Slot::of(-0.0125), "le", "-12.5 E-3"},
+                      PrintCase{"kilo", Slot::of(123456.0), "le", "123.456 E3"},
+                      PrintCase{"kilo_float", Slot::of(123456.0F), "e", "123.456 E3"},
+                      PrintCase{"whole_mantissa", Slot::of(47000.0), "le", "47 E3"},
+                      PrintCase{"capital_letter_asked", Slot::of(0.5), "lE", "500 E-3"},
+                      PrintCase{"mantissa_gets_own_decimals", Slot::of(1.5e-12), "le", "1.5 E-12"},
+                      PrintCase{"general_form_chose_exponent", Slot::of(1e20), "lg", "100 E18"},
+                      PrintCase{"general_form_chose_fixed", Slot::of(1234567.0), "lg", "1,234,567"},
+                      PrintCase{"double_precision", Slot::of(12345678.0), "le", "12.345678 E6"},
+                      PrintCase{"single_precision", Slot::of(12345678.0F), "e", "12.345677 E6"},
+                      PrintCase{"text_after_letter", Slot::of(0.0125), "le in", "12.5 E-3 in"},
+                      PrintCase{"trigger_in_text_after", Slot::of(12.34), "lf feet", "12.34 E0 feet"},
+                      PrintCase{"fixed_text_not_rewritten", Slot::of(0.0125), "lf", "0.0125"},
+                      PrintCase{"large_mantissa_exponent", Slot::of(DBL_MAX), "le", "179.769313486 E306"},
+                      // Values the steps leave open: zero, no number, the subnormals.
+                      PrintCase{"zero", Slot::of(0.0), "le", "0 E0"},
+                      PrintCase{"negative_zero", Slot::of(-0.0), "le", "0 E0"},
+                      PrintCase{"zero_text_after", Slot::of(0.0F), "e in", "0 E0 in"},
+                      PrintCase{"infinity_kept", Slot::of(infinity), "le", "inf"},
+                      PrintCase{"minus_infinity_kept", Slot::of(-infinity), "lE", "-INF"},
+                      PrintCase{"infinity_trigger_after", Slot::of(infinity), "lf feet", "inf feet"},
+                      PrintCase{"not_a_number_kept", Slot::of(std::numeric_limits<double>::quiet_NaN()), "le", "nan"},
+                      PrintCase{"subnormal", Slot::of(5e-310), "le", "500 E-312"},
+                      PrintCase{"smallest_subnormal", Slot::of(DBL_TRUE_MIN), "le", "4.940656458 E-324"},
+                      PrintCase{"smallest_normal", Slot::of(DBL_MIN), "le", "22.250738585 E-309"},
+                      PrintCase{"float_subnormal", Slot::of(1e-45F), "e", "1.4012985 E-45"},
+                      // With "%", only the number the conversion printed is replaced; the
+                      // trigger still looks at the whole text.
+                      PrintCase{"format_literal_before", Slot::of(0.0125), "D=%le", "D=12.5 E-3"},
+                      PrintCase{"format_literal_after", Slot::of(0.0125), "%.2le in", "12.5 E-3 in"},
+                      PrintCase{"format_precision_unused", Slot::of(0.0125), "%+12.1le", "12.5 E-3"},
+                      PrintCase{"format_trigger_before", Slot::of(12.5), "Speed %lf", "Speed 12.5 E0"}),
+    testing_support::case_name);
 
 template <typename Value>
 const char* exponent_spec() {
@@ -133,8 +189,6 @@ struct NearThousandCase {
   const char* spec;
   const char* written;
 };
-
-void PrintTo(const NearThousandCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 
 class EngineeringNotationRoundingUp : public ::testing::TestWithParam<NearThousandCase> {};
 
