@@ -1,8 +1,9 @@
 // The built mandrel program, run as a user runs it with piped answers.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
 #include <ostream>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +19,7 @@ using testing_support::Finished;
 using testing_support::mandrel_path;
 using testing_support::result_line;
 using testing_support::run_program;
-using testing_support::errors::input_ended;
-using testing_support::errors::negative;
-using testing_support::errors::neither_0_nor_1;
-using testing_support::errors::not_a_wire_type;
-using testing_support::errors::off_chart;
 using testing_support::errors::wrong_argument;
-constexpr const char* not_positive = testing_support::errors::not_positive;
 
 // A program that drives mandrel through pipes answers each question only
 // once it has arrived: every question must be flushed before its read.
@@ -35,116 +30,134 @@ TEST(Dialogue, EachQuestionArrivesBeforeItsAnswerIsAwaited) {
   EXPECT_EQ(run.status, 0);
 }
 
-struct AnswersCase {
-  const char* name;
-  const char* answers;
-  const char* diameter;
-  std::string err;
-};
-
-class Answers : public ::testing::TestWithParam<AnswersCase> {};
-
-TEST_P(Answers, PrintTheMandrelDiameter) {
-  const AnswersCase c = GetParam();
-  const Finished run = run_program(mandrel_path, c.answers);
-  EXPECT_EQ(run.out, dialogue_questions + result_line(c.diameter));
-  EXPECT_EQ(run.err, c.err);
-  EXPECT_EQ(run.status, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Springs, Answers,
-    ::testing::Values(
-        AnswersCase{"three_empty_answers", "\n\n\n", "0.180", ""},
-        AnswersCase{"input_that_ends_at_once", "", "0.180", input_ended("wire type")},
-        AnswersCase{"music_wire_typed", "0\n\n\n", "0.180", ""},
-        AnswersCase{"type_2_is_music_wire", "2\n\n\n", "0.180", neither_0_nor_1("2")},
-        AnswersCase{"type_minus_65535_wraps_to_phosphor_bronze", "-65535\n\n\n", "0.183", ""},
-        AnswersCase{"type_minus_1_is_music_wire", "-1\n\n\n", "0.180", neither_0_nor_1("-1")},
-        AnswersCase{"type_65537_wraps_to_phosphor_bronze", "65537\n\n\n", "0.183", ""},
-        AnswersCase{"word_is_music_wire", "bronze\n\n\n", "0.180", not_a_wire_type("bronze")},
-        AnswersCase{"index_11", "0\n0.1\n1\n", "0.828", ""},
-        AnswersCase{"index_11_small", "0\n0.025\n0.25\n", "0.207", ""},
-        AnswersCase{"index_5_is_on_the_chart", "0\n0.1\n0.4\n", "0.359", ""},
-        AnswersCase{"index_15_is_on_the_chart", "0\n0.1\n1.4\n", "1.091", ""},
-        AnswersCase{"index_1_off_the_chart_and_negative", "0\n0.04\n0\n", "-0.001", off_chart("1") + not_positive},
-        AnswersCase{"index_51", "0\n0.02\n1\n", "0.333", off_chart("51")},
-        AnswersCase{"index_101_negative", "0\n0.01\n1\n", "-0.288", off_chart("101") + not_positive},
-        AnswersCase{"index_4_9", "0\n0.1\n0.39\n", "0.351", off_chart("4.9")},
-        // As many digits as show the index off the chart, while the line holds them.
-        AnswersCase{"index_4_9996", "0\n0.1\n0.39996\n", "0.359", off_chart("4.9996")},
-        AnswersCase{"index_a_rounding_above_15", "0\n0.1\n1.4000000000000004\n", "1.091", off_chart("above 15")},
-        AnswersCase{"negative_wire", "0\n-0.04\n0.203\n", "0.208", negative("wire diameter") + off_chart("-4.08")},
-        AnswersCase{"inch_fractions", "\n1/16\n3/8\n", "0.328", ""},
-        AnswersCase{"phosphor_bronze_defaults", "1\n\n\n", "0.183", ""},
-        AnswersCase{"phosphor_bronze_index_11", "1\n0.1\n1\n", "0.851", ""},
-        AnswersCase{"crlf_lines", "1\r\n0.1\r\n1\r\n", "0.851", ""},
-        AnswersCase{"no_final_newline", "1\n0.1\n1", "0.851", ""}),
-    testing_support::case_name);
-
-// How an answer was taken goes to standard error, a line each, and
-// standard output stays as it is.
-struct NotesCase {
-  const char* name;
+// The cases of the dialogue's table, which the Windows test reads too.
+struct TableCase {
+  std::string name;
   std::vector<std::string> arguments;
-  std::string answers;
-  const char* diameter;
+  std::string input;
+  int status = 0;
+  std::string out;
   std::string err;
 };
 
-class Notes : public ::testing::TestWithParam<NotesCase> {};
-
-TEST_P(Notes, SayHowEachAnswerWasTaken) {
-  const NotesCase c = GetParam();
-  const bool metric = !c.arguments.empty();
-  const Finished run =
-      run_program(mandrel_path, c.answers, testing_support::Input::piped, testing_support::Output::piped, c.arguments);
-  const std::string questions = metric ? std::string(
-                                             "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n"
-                                             "Wire type: music wire [0] or phosphorus bronze (1) [0] ? "
-                                             "Wire diameter [1 mm] ? Spring inside diameter [5 mm] ? ")
-                                       : std::string(dialogue_questions);
-  EXPECT_EQ(run.out, questions + "\nRecommended mandrel diameter = " + c.diameter + (metric ? " mm\n" : " in\n"));
-  EXPECT_EQ(run.err, c.err);
-  EXPECT_EQ(run.status, 0);
+// The text of a field, its escapes (those of printf's %b: \n, \r, \t, \\,
+// \a, \e and \xHH) turned into the bytes they stand for.
+std::string unescaped(const std::string& field) {
+  std::string text;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\' || i + 1 == field.size()) {
+      text += field[i];
+      continue;
+    }
+    const char letter = field[++i];
+    switch (letter) {
+      case 'n':
+        text += '\n';
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      case 'a':
+        text += '\a';
+        break;
+      case 'e':
+        text += '\x1b';
+        break;
+      case 'x': {
+        std::size_t digits = 0;
+        while (digits < 2 && i + 1 + digits < field.size() &&
+               std::isxdigit(static_cast<unsigned char>(field[i + 1 + digits])) != 0) {
+          ++digits;
+        }
+        text += static_cast<char>(std::stoi(field.substr(i + 1, digits), nullptr, 16));
+        i += digits;
+        break;
+      }
+      default:
+        text += letter;  // \\ and any other
+    }
+  }
+  return text;
 }
+
+std::vector<std::string> split(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t end = line.find(separator); end != std::string::npos; end = line.find(separator, start)) {
+    fields.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+std::string replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& names) {
+  for (const auto& [name, value] : names) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+      text.replace(at, name.size(), value);
+    }
+  }
+  return text;
+}
+
+// The cases for Linux, read from the table.
+std::vector<TableCase> dialogue_table() {
+  std::ifstream table(MANDREL_DIALOGUE_CASES);
+  std::vector<std::pair<std::string, std::string>> names = {{"@version@", MANDREL_VERSION_TEXT}};
+  std::vector<TableCase> cases;
+  std::string line;
+  while (std::getline(table, line)) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    const std::vector<std::string> fields = split(line, '|');
+    if (line[0] == '@') {
+      names.emplace_back(fields.at(0), line.substr(fields.at(0).size() + 1));
+      continue;
+    }
+    if (fields.size() != 7) {
+      ADD_FAILURE() << "a case of the table without seven fields: " << line;
+      continue;
+    }
+    if (fields[1] == "windows") {
+      continue;
+    }
+    TableCase c;
+    c.name = fields[0];
+    for (const std::string& argument : split(fields[2], ' ')) {
+      if (!argument.empty()) {
+        c.arguments.push_back(argument);
+      }
+    }
+    c.input = unescaped(fields[3]);
+    c.status = std::stoi(fields[4]);
+    c.out = unescaped(replaced(fields[5], names));
+    c.err = unescaped(replaced(fields[6], names));
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+class Table : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(Table, WritesExactlyTheseBytes) {
+  const TableCase& c = GetParam();
+  const Finished run =
+      run_program(mandrel_path, c.input, testing_support::Input::piped, testing_support::Output::piped, c.arguments);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, Table, ::testing::ValuesIn(dialogue_table()), testing_support::case_name);
+
+// The table is read whole: a case that the reading lost would go untested.
+TEST(DialogueTable, HoldsEveryCase) { EXPECT_GE(dialogue_table().size(), 40U); }
 
 namespace errors = testing_support::errors;
-
-INSTANTIATE_TEST_SUITE_P(
-    Answers, Notes,
-    ::testing::Values(
-        NotesCase{"millimetres_at_inches",
-                  {},
-                  "0\n1.2mm\n10mm\n",
-                  "0.334",
-                  errors::converted("1.2 mm", "0.047244094 in") + errors::converted("10 mm", "0.393700787 in")},
-        NotesCase{"inches_at_millimetres",
-                  {"-m"},
-                  "0\n0.035in\n0.2\"\n",
-                  "4.464",
-                  errors::converted("0.035 in", "0.889 mm") + errors::converted("0.2 in", "5.08 mm")},
-        NotesCase{"decimal_comma_is_no_news", {"-m"}, "0\n1,2\n5\n", "4.480", ""},
-        NotesCase{"one_group",
-                  {"-m"},
-                  "0\n1\n1,234\n",
-                  "-17757.949",
-                  errors::read_as_groups("1,234", "1234 mm", "1.234") + off_chart("1.24e+03") + not_positive},
-        NotesCase{"no_number", {}, "0\no.035\n\n", "0.180", errors::not_a_number("o.035", "0.04 in")},
-        NotesCase{"escaped", {}, "0\n\x1b]0;owned\x07\n\n", "0.180", errors::not_a_number("\\e]0;owned\\a", "0.04 in")},
-        NotesCase{"text_left", {}, "0\n0.1 thick\n1\n", "0.828", errors::text_left("wire diameter", "thick")},
-        NotesCase{"wire_type_with_text",
-                  {},
-                  "1 bronze\n0.035\"\n0.25 in\n",
-                  "0.220",
-                  errors::text_left("wire type", "bronze")},
-        NotesCase{"input_ended", {}, "0\n", "0.180", errors::input_ended("wire diameter")},
-        NotesCase{"negative_inside",
-                  {},
-                  "0\n0.035\n-0.5\n",
-                  "-0.568",
-                  errors::negative("inside diameter") + off_chart("-13.3") + not_positive}),
-    testing_support::case_name);
 
 TEST(Notes, CutLongAnswersAtAWholeCharacter) {
   std::string e_acute;
