@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, Options,
     ::testing::Values(
         OptionsCase{"help", {"--help"}, usage, "", 0}, OptionsCase{"h", {"-h"}, usage, "", 0},
-        OptionsCase{"version", {"--version"}, "mandrel 1.0.0\n", "", 0},
+        OptionsCase{"version", {"--version"}, std::string("mandrel ") + MANDREL_VERSION_TEXT + "\n", "", 0},
         OptionsCase{"help_with_metric", {"-m", "--help"}, usage, "", 0},
         OptionsCase{"operands", {"0.1", "1"}, "", wrong_argument("0.1"), 2},
         OptionsCase{"unknown_option", {"--inches"}, "", wrong_argument("--inches"), 2},
