@@ -37,8 +37,10 @@ fail() {
   for report in after interrupted; do [[ -f "$work/$report" ]] && sed "s/^/$report: /" "$work/$report" >&2; done
   exit 1
 }
+# A loaded machine can keep Wine's console from showing a text for many
+# seconds; a minute is waited before it counts as never shown.
 await() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + 60))
   until screen_text | grep -qF -- "$1"; do
     ((SECONDS <= deadline)) || fail "never appeared: $1"
     sleep 0.1
