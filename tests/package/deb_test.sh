@@ -1,8 +1,8 @@
 #!/bin/bash
 # Checks the Debian package as a user gets it: its dependencies (the C
 # library only), its files, the program unpacked into a throw-away root
-# with dpkg -x, and the consumer programs built against that root by
-# find_package and pkg-config.
+# with dpkg -x and installed into another with dpkg -i, and the consumer
+# programs built against the unpacked root by find_package and pkg-config.
 #
 #   deb_test.sh PACKAGE SOURCE_DIR CXX
 set -euo pipefail
@@ -36,6 +36,19 @@ if [[ "$actual" != "$expected" ]]; then
 fi
 result=$(printf '0\n0.1\n1\n' | "$root/usr/bin/mandrel" | tail -n 1)
 [[ "$result" == "Recommended mandrel diameter = 0.828 in" ]] || { echo "the program wrote: $result" >&2; exit 1; }
+
+# dpkg -i installs it, here into a root of its own with its own database
+# (where the C library is not registered, hence --force-depends).
+installed=$(mktemp -d)
+trap 'rm -rf "$root" "$installed"' EXIT
+mkdir -p "$installed/var/lib/dpkg/info" "$installed/var/lib/dpkg/updates"
+touch "$installed/var/lib/dpkg/status"
+dpkg --root="$installed" --force-depends -i "$package" >/dev/null 2>&1 ||
+  { echo "dpkg -i did not install the package" >&2; exit 1; }
+dpkg --root="$installed" -s mandrel | grep -qx "Status: install ok installed" ||
+  { echo "dpkg does not list the package as installed" >&2; exit 1; }
+[[ "$("$installed/usr/bin/mandrel" --version)" == "$expected" ]] ||
+  { echo "the installed mandrel does not run" >&2; exit 1; }
 
 export MANDREL_INSTALLED_PREFIX="$root/usr"
 "$source_dir/tests/package/package_test.sh" find_package "$source_dir" unused "$cxx" ""
