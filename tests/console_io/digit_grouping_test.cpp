@@ -20,7 +20,6 @@ namespace {
 
 using testing_support::Slot;
 
-using testing_support::PrintCase;
 using testing_support::printed;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
