@@ -69,6 +69,18 @@ struct LinePiece {
   bool failed = false;     // a read failed, and the line is lost
 };
 
+// After a read that set stdin's error indicator: whether to read again
+// (see read_again); otherwise the indicator is cleared, since this read
+// failed and the next one may not, and the piece is marked failed.
+bool read_again_or_fail(LinePiece& piece) {
+  if (read_again()) {
+    return true;
+  }
+  std::clearerr(stdin);
+  piece.failed = true;
+  return false;
+}
+
 // Reads the line's next bytes into room, at most size - 1 of them (size is
 // at least 2), with fgets: it takes them from the stream's buffer in bulk,
 // where reading them a byte at a time costs some fifteen times as much.
@@ -97,12 +109,7 @@ LinePiece read_piece(char* room, std::size_t size) {
       piece.finished = !wrote;  // the end of the input: fgets wrote nothing
       return piece;
     }
-    if (!read_again()) {
-      std::clearerr(stdin);  // this read failed; the next one may not
-      piece.failed = true;
-      return piece;
-    }
-    if (stored > 0) {
+    if (!read_again_or_fail(piece) || stored > 0) {
       return piece;
     }
   }
@@ -177,11 +184,7 @@ LinePiece read_first_bytes(char* room, std::size_t size) {
     } else if (std::ferror(stdin) == 0) {
       piece.finished = piece.length == 0;
       return piece;
-    } else if (!read_again()) {
-      std::clearerr(stdin);  // this read failed; the next one may not
-      piece.failed = true;
-      return piece;
-    } else if (piece.length > 0) {
+    } else if (!read_again_or_fail(piece) || piece.length > 0) {
       return piece;
     }
   }

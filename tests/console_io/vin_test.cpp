@@ -5,11 +5,9 @@
 #include <ostream>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "case_name.hpp"
 #include "console.hpp"
