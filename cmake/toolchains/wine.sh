@@ -25,15 +25,41 @@ if [[ "${1:-}" == "--stop" ]]; then
 fi
 if [[ "${1:-}" == "--start" ]]; then
   mkdir -p "$prefix"
-  # A server that is running already (persistent or not) is replaced by a
-  # persistent one.
-  # The server, and the services wineboot starts, outlive this script: none
-  # of them may hold its output, or whoever reads that (CTest) waits for
-  # them to end.
-  "$server" -k </dev/null >/dev/null 2>&1 || true
-  "$server" -p </dev/null >/dev/null 2>&1
-  [[ -f "$prefix/system.reg" ]] || "$wine" wineboot --init </dev/null >/dev/null 2>&1
-  "$wine" wineboot --update </dev/null >/dev/null 2>&1 || true
-  exit 0
+  # What each step printed, with Wine's error messages on, is kept beside
+  # the prefix and shown when the prefix cannot be started.
+  log=$prefix.start.log
+  : >"$log"
+  start_once() {
+    # A server that is running already (persistent or not) is replaced by a
+    # persistent one.
+    # The server, and the services wineboot starts, outlive this script:
+    # none of them may hold its output, or whoever reads that (CTest) waits
+    # for them to end; they hold the log instead.
+    "$server" -k </dev/null >>"$log" 2>&1 || true
+    "$server" -w </dev/null >>"$log" 2>&1 || true
+    "$server" -p </dev/null >>"$log" 2>&1 || { echo "wineserver -p: exit $?" >>"$log"; return 1; }
+    if [[ ! -f "$prefix/system.reg" ]]; then
+      WINEDEBUG=err+all "$wine" wineboot --init </dev/null >>"$log" 2>&1 ||
+        { echo "wineboot --init: exit $?" >>"$log"; return 1; }
+    fi
+    WINEDEBUG=err+all "$wine" wineboot --update </dev/null >>"$log" 2>&1 || true
+  }
+  # A start on a fresh prefix has been seen to fail within a fraction of a
+  # second, once, where every run before it had passed; so it is tried up
+  # to three times, each from no server at all.
+  for attempt in 1 2 3; do
+    echo "== start $attempt" >>"$log"
+    if start_once; then
+      exit 0
+    fi
+    # A prefix that wineboot left half made is made again from nothing,
+    # once its server is gone.
+    "$server" -k </dev/null >>"$log" 2>&1 || true
+    "$server" -w </dev/null >>"$log" 2>&1 || true
+    [[ -f "$prefix/system.reg" ]] || rm -rf "${prefix:?}"/*
+  done
+  echo "the Wine prefix $prefix could not be started; what Wine printed:" >&2
+  cat "$log" >&2
+  exit 1
 fi
 exec "$wine" "$@"
