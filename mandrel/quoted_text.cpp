@@ -86,9 +86,13 @@ int escape(unsigned char byte, char* into) {
 
 int quote_text(const char* text, int room, char* quoted) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  constexpr int ellipsis = 3;
   int columns = 0;
   std::size_t length = 0;
-  constexpr int ellipsis = 3;
+  // Where the text is cut if it turns out not to fit: after the last piece
+  // that leaves room for the ellipsis. A text that fits whole is never cut.
+  int cut_columns = 0;
+  std::size_t cut_length = 0;
   for (std::size_t i = 0; bytes[i] != '\0';) {
     char piece[8];
     int piece_columns = 1;
@@ -103,17 +107,18 @@ int quote_text(const char* text, int room, char* quoted) {
       piece_length = static_cast<std::size_t>(piece_columns);
       ++i;
     }
-    // The last piece may take the ellipsis's room; any other must leave it.
-    const int needed = bytes[i] == '\0' ? piece_columns : piece_columns + ellipsis;
-    if (columns + needed > room) {
-      std::memcpy(quoted + length, "...", ellipsis);
-      length += ellipsis;
-      columns += ellipsis;
-      break;
+    if (columns + piece_columns > room) {
+      std::memcpy(quoted + cut_length, "...", ellipsis);
+      quoted[cut_length + ellipsis] = '\0';
+      return cut_columns + ellipsis;
     }
     std::memcpy(quoted + length, piece, piece_length);
     length += piece_length;
     columns += piece_columns;
+    if (columns + ellipsis <= room) {
+      cut_columns = columns;
+      cut_length = length;
+    }
   }
   quoted[length] = '\0';
   return columns;

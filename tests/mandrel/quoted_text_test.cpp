@@ -1,6 +1,7 @@
 // Texts from outside made safe to show: control bytes, C1 controls and
 // bytes that are no UTF-8 escaped in C's manner, whole characters kept,
-// and a text too long for its room cut at a whole piece with "...".
+// and a text too long for its room cut at a whole piece with "...", one
+// that fits exactly kept whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,9 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, Quoting,
                                                      "x",
                                                      10, "\\xe2x", 5},
                                            QuoteCase{"cut_with_ellipsis", "abcdefghij", 6, "abc...", 6},
+                                           QuoteCase{"fits_exactly", "abcdef", 6, "abcdef", 6},
+                                           QuoteCase{"one_column_over", "abcdefg", 6, "abc...", 6},
+                                           QuoteCase{"ends_in_an_escape_that_fits", "abc\t", 5, "abc\\t", 5},
+                                           QuoteCase{"ends_in_an_escape_one_over", "abcd\t", 5, "ab...", 5},
                                            QuoteCase{"cut_before_an_escape", "\t\t\t\t", 7, "\\t\\t...", 7},
-                                           QuoteCase{"cut_at_a_whole_character", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 4,
-                                                     "\xc3\xa9...", 4}),
+                                           QuoteCase{"cut_at_a_whole_character",
+                                                     "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 4, "\xc3\xa9...", 4}),
                          testing_support::case_name);
 
 }  // namespace
