@@ -24,7 +24,10 @@ namespace testing_support {
 
 namespace {
 
+// Every descriptor the harness opens for a child comes after the standard
+// ones are taken, so that a pipe never lands on one of them.
 void make_pipe(int (&ends)[2]) {
+  keep_standard_descriptors_taken();
   if (pipe(ends) != 0) {
     throw std::runtime_error("pipe failed");
   }
@@ -36,7 +39,6 @@ void make_pipe(int (&ends)[2]) {
 // reading cannot end the test run; the program gets the default back.
 pid_t start(const std::string& path, const std::vector<std::string>& arguments, const std::function<void()>& arrange) {
   signal(SIGPIPE, SIG_IGN);
-  keep_standard_descriptors_taken();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& argument : arguments) {
@@ -235,6 +237,7 @@ Finished run_in_terminal(const std::string& path, const std::vector<std::string>
   size.ws_col = terminal_size.columns;
   int terminal = -1;
   int device = -1;
+  keep_standard_descriptors_taken();
   if (openpty(&terminal, &device, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");
   }
