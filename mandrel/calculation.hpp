@@ -69,14 +69,6 @@ constexpr double inside_diameter_of(SpringDiameter diameter, double value, doubl
   return value - wire_diameters_above_inside(diameter) * wire_diameter;
 }
 
-// A spring as a run names it: its wire and one of its diameters.
-struct Spring {
-  WireType wire_type;
-  double wire_diameter;
-  SpringDiameter diameter;
-  double value;  // the diameter named
-};
-
 struct Calculation {
   double mean_diameter;
   double spring_index;

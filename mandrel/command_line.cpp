@@ -10,7 +10,24 @@ namespace mandrel {
 
 namespace {
 
-enum class Option { metric, help, version, table, csv, reverse, stock, trial, outside, mean, explain, value };
+enum class Option {
+  metric,
+  help,
+  version,
+  table,
+  csv,
+  reverse,
+  stock,
+  trial,
+  outside,
+  mean,
+  explain,
+  materials,
+  material,
+  materials_file,
+  springback,
+  value
+};
 
 // Which options the command line named.
 constexpr int option_count = static_cast<int>(Option::value) + 1;
@@ -35,6 +52,10 @@ constexpr OptionName option_names[] = {
     {"--outside", 'o', Option::outside, {}},
     {"--mean", 0, Option::mean, {}},
     {"--explain", 'e', Option::explain, {}},
+    {"--material", 0, Option::material, {}},
+    {"--materials", 0, Option::materials, {}},
+    {"--materials-file", 0, Option::materials_file, {}},
+    {"--springback", 0, Option::springback, {}},
     {"--wire-type", 0, Option::value, Value::wire_type},
     {"--wire-diameter", 0, Option::value, Value::wire_diameter},
     {"--inside-diameter", 0, Option::value, Value::inside_diameter},
@@ -44,6 +65,11 @@ constexpr OptionName option_names[] = {
     {"--trial-diameter", 0, Option::value, Value::trial_diameter},
     {"--measured-diameter", 0, Option::value, Value::measured_diameter},
 };
+
+bool takes_a_value(Option option) {
+  return option == Option::value || option == Option::material || option == Option::materials_file ||
+         option == Option::springback;
+}
 
 const char* name_of(Value value) {
   for (const OptionName& name : option_names) {
@@ -114,6 +140,18 @@ void take(CommandLine& line, const OptionName& option, const char* value) {
     case Option::version:
       line.request = line.request == Request::run ? Request::version : line.request;
       break;
+    case Option::materials:
+      line.request = line.request == Request::run ? Request::materials : line.request;
+      break;
+    case Option::material:
+      line.material = value;
+      break;
+    case Option::materials_file:
+      line.materials_file = value;
+      break;
+    case Option::springback:
+      line.springback = value;
+      break;
     case Option::table:
       line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;
       break;
@@ -154,7 +192,7 @@ bool read_long_option(CommandLine& line, int argc, const char* const* argv, int&
     return refuse(line, ambiguous ? Refusal::ambiguous : Refusal::unknown, argument);
   }
   const char* value = nullptr;
-  if (option->option == Option::value) {
+  if (takes_a_value(option->option)) {
     if (equals != nullptr) {
       value = equals + 1;
     } else if (i + 1 < argc) {
@@ -170,7 +208,7 @@ bool read_long_option(CommandLine& line, int argc, const char* const* argv, int&
   return true;
 }
 
-// "-me": each letter an option without a value.
+// "-me": each letter an option without a value (none has a letter).
 bool read_short_options(CommandLine& line, const char* argument, Seen& seen) {
   for (const char* letter = argument + 1; *letter != '\0'; ++letter) {
     const OptionName* option = short_option(*letter);
@@ -241,6 +279,16 @@ bool check_together(CommandLine& line, const Seen& seen) {
   }
   if (!settle_diameter(line, seen)) {
     return false;
+  }
+  // A material replaces the chart, whose wire type it is refused with;
+  // its file and its factor go with it.
+  if (line.material != nullptr && given(Value::wire_type)) {
+    return refuse(line, Refusal::conflict, nullptr, name_of(Option::material), name_of(Value::wire_type));
+  }
+  for (const Option option : {Option::springback, Option::materials_file}) {
+    if (was(option) && line.material == nullptr) {
+      return refuse(line, Refusal::needs_an_option, nullptr, name_of(option), name_of(Option::material));
+    }
   }
   for (int i = 0; i < value_count; ++i) {
     const Value value = static_cast<Value>(i);
@@ -374,8 +422,43 @@ bool read_length(const char* text, const Question& question, GivenValue& given) 
 
 }  // namespace
 
-GivenValues read_given_values(CommandLine& line) {
+namespace {
+
+// The material --material names, and the factor --springback gives it.
+void read_material(CommandLine& line, const ShopMaterials* shop, GivenValues& given) {
+  if (line.material != nullptr) {
+    const MaterialMatch match = find_material(shop, line.material);
+    if (match.material == nullptr) {
+      refuse(line, Refusal::no_material, line.material, name_of(Option::material));
+      if (match.ambiguous) {
+        line.candidates[0] = match.candidates[0]->key;
+        line.candidates[1] = match.candidates[1]->key;
+      }
+      return;
+    }
+    given.material = match.material;
+  }
+  if (line.springback != nullptr) {
+    console_io::vin_result answer;
+    double factor = 0;
+    console_io::vin_given(line.springback, &factor, "lf", 1, "", &answer);
+    if (answer.taken != console_io::taken_as::typed || answer.text[0] != '\0' ||
+        !(factor >= least_springback_factor && factor <= most_springback_factor)) {
+      refuse(line, Refusal::not_a_factor, line.springback, name_of(Option::springback));
+      return;
+    }
+    given.springback = factor;
+  }
+}
+
+}  // namespace
+
+GivenValues read_given_values(CommandLine& line, const ShopMaterials* shop) {
   GivenValues given;
+  read_material(line, shop, given);
+  if (line.request == Request::wrong_argument) {
+    return given;
+  }
   for (int i = 0; i < value_count; ++i) {
     const char* text = line.values[i];
     if (text == nullptr) {
@@ -478,6 +561,17 @@ void report_refusal(const CommandLine& line) {
     case Refusal::needs_an_option:
       std::snprintf(after, sizeof after, "%s goes only with %s", line.option, line.other_option);
       write_refusal(after, nullptr, "");
+      return;
+    case Refusal::no_material:
+      if (line.candidates[0] != nullptr) {
+        std::snprintf(after, sizeof after, " may be %s or %s", line.candidates[0], line.candidates[1]);
+        write_refusal("--material: ", line.wrong_argument, after, false);
+        return;
+      }
+      write_refusal("--material: no material ", line.wrong_argument, " (see mandrel --materials)", false);
+      return;
+    case Refusal::not_a_factor:
+      write_refusal("--springback: ", line.wrong_argument, " is not a factor from 0.25 to 4", false);
       return;
   }
 }

@@ -7,10 +7,11 @@
 #include <console_io/console_io.hpp>
 
 #include "constants.hpp"
+#include "materials.hpp"
 
 namespace mandrel {
 
-enum class Request { run, help, version, wrong_argument };
+enum class Request { run, help, version, materials, wrong_argument };
 
 // What a run works out: the mandrel for a spring (the dialogue), the
 // table of them for a wire, or the spring a mandrel winds.
@@ -39,6 +40,8 @@ enum class Refusal {
   no_number,        // a value that holds no number, or more than a number and a unit
   conflict,         // two options that exclude each other
   needs_an_option,  // a value option without the mode it belongs to
+  no_material,      // --material names none, or several
+  not_a_factor,     // --springback outside 0.25 to 4
 };
 
 struct CommandLine {
@@ -51,6 +54,9 @@ struct CommandLine {
   bool trial = false;
   bool explain = false;
   const char* values[value_count] = {};  // each value as written; null when not given
+  const char* material = nullptr;        // --material's key, --materials-file's name and
+  const char* materials_file = nullptr;  // --springback's factor, as written
+  const char* springback = nullptr;
 
   // A command line that was not taken: why, the argument or value refused,
   // and the options it concerns ("--table" and "--reverse").
@@ -58,6 +64,7 @@ struct CommandLine {
   const char* wrong_argument = nullptr;
   const char* option = nullptr;
   const char* other_option = nullptr;
+  const char* candidates[2] = {};  // the first two materials an ambiguous key begins
 };
 
 // Help and version win over a run; an argument that cannot be read (an
@@ -75,8 +82,10 @@ struct GivenValue {
 };
 struct GivenValues {
   GivenValue of[value_count];
+  const Material* material = nullptr;  // null: the chart
+  double springback = 1;               // the factor on the table's strain
 };
-GivenValues read_given_values(CommandLine& line);
+GivenValues read_given_values(CommandLine& line, const ShopMaterials* shop = nullptr);
 
 // The question a value answers in this run.
 const Question& question_of(Value value, const CommandLine& line);

@@ -149,6 +149,30 @@ inline constexpr const char* trial_not_larger =
     "mandrel: no correction: the measured spring is not above the trial mandrel\n";
 inline constexpr const char* trial_ratio_off = "mandrel: no correction: the trial puts the ratio outside 0 to 1\n";
 
+// A trial's measurement means something only this near what was expected:
+// beyond these, the spring was wound or measured otherwise than the run
+// supposes. The factor is the trial's springback over the table's (the
+// model's strain, or the chart's slope).
+inline constexpr double least_springback_factor = 0.25;
+inline constexpr double most_springback_factor = 4;
+inline constexpr double least_trial_index = 2;
+inline constexpr double most_trial_index = 40;
+inline constexpr const char* trial_far_off = "mandrel: no correction from a spring so far off: wind another trial\n";
+inline constexpr const char* springback_format = "This coil springs back %.2f times the table's estimate\n";
+
+// A material in place of the chart: the springback model. A result comes
+// with the range of tensile strength 5 % either side of the table's.
+inline constexpr double strength_either_side = 0.05;
+inline constexpr const char* range_start = "For 5 % either side in tensile strength: ";
+inline constexpr const char* no_coil_above = "For 5 % more tensile strength no coil forms\n";
+inline constexpr const char* model_needs_positive =
+    "mandrel: no result: the model needs a wire and a spring diameter above 0\n";
+inline constexpr const char* model_needs_a_coil = "mandrel: no spring: the model needs a wire and a coil above 0\n";
+inline constexpr const char* only_flexes = "mandrel: no coil forms: on a mandrel this large this wire only flexes\n";
+// "strength extrapolated: music wire is known from 0.004 to 0.256 in"
+inline constexpr const char* extrapolated_start = "strength extrapolated: ";
+inline constexpr const char* extrapolated_middle = " is known from ";
+
 // The table for a wire.
 inline constexpr const char* table_needs_wire = "mandrel: no table: the wire diameter is not positive\n";
 inline constexpr const char* table_out_of_range = "mandrel: no table: the wire diameter is beyond its range\n";

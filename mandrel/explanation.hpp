@@ -4,11 +4,14 @@
 
 #include "calculation.hpp"
 #include "questions.hpp"
+#include "springback.hpp"
 
 namespace mandrel {
 
 // The mandrel for a spring: the values read, the mean diameter, the spring
-// index, the ratio line, the ratio and the mandrel diameter.
+// index, the ratio line, the ratio and the mandrel diameter; for a
+// material, its strength and strain, the model's beta and f(beta), the
+// coil and the mandrel, and the chart's mandrel where it has a line.
 void explain_mandrel(const Session& session, const Spring& spring, const Calculation& result);
 
 // The spring a mandrel winds: the values read, the line, the mean diameter
@@ -16,17 +19,18 @@ void explain_mandrel(const Session& session, const Spring& spring, const Calcula
 // diameter.
 void explain_spring(const Session& session, const Spring& spring, double mandrel_diameter, const Winding& winding);
 
-// A trial's correction: the measured point, the trial's line through it,
-// and the corrected mandrel.
+// A trial's correction: the measured point, the trial's line through it
+// (or the coil's strain), and the corrected mandrel.
 struct TrialWorking {
   double trial_mandrel_diameter;
   double measured_mean_diameter;
-  RatioLine line;
+  Springback springback;  // the trial's
   Calculation corrected;
 };
 void explain_trial(const Session& session, const Spring& spring, const TrialWorking& trial);
 
-// A table's lines: each wire's ratio line and how a row is worked out.
-void explain_table(SpringDiameter diameter);
+// A table's lines: each wire's ratio line (or the material's strain) and
+// how a row is worked out.
+void explain_table(const Session& session, const Springback* springback, SpringDiameter diameter);
 
 }  // namespace mandrel

@@ -2,6 +2,8 @@
 
 #include <screen/scrset.hpp>
 
+#include "result_lines.hpp"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -10,6 +12,9 @@ namespace mandrel {
 Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked) {
   Session session{line, units_of(line), given};
   for (const Value value : asked) {
+    if (value == Value::wire_type && given.material != nullptr) {
+      continue;
+    }
     session.asks = session.asks || !given.of[static_cast<int>(value)].given;
   }
   if (session.asks) {
@@ -46,6 +51,13 @@ Answered ask_wire_type(Session& session) {
 
 WireType wire_type_answered(const Answered& answered) {
   return wire_type_of(static_cast<std::int16_t>(answered.value));
+}
+
+Springback springback_of_run(const Session& session, double wire_diameter) {
+  const Springback springback =
+      material_springback(*session.given.material, wire_diameter, session.line.metric, session.given.springback);
+  note_if_extrapolated(springback);
+  return springback;
 }
 
 Answered ask_length(Session& session, Value value, double default_value) {

@@ -10,6 +10,7 @@
 #include "answer_notes.hpp"
 #include "calculation.hpp"
 #include "command_line.hpp"
+#include "springback.hpp"
 
 namespace mandrel {
 
@@ -23,7 +24,8 @@ struct Session {
 };
 
 // Opens the run: the screen and the banner, when any of the values that
-// the run's questions ask for is not given.
+// the run's questions ask for is not given. With a material the wire type
+// is not asked.
 Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked);
 
 // The value option that gives this spring diameter.
@@ -33,6 +35,10 @@ Value spring_value(SpringDiameter diameter);
 // answered (wire_type_of makes the wire type of it).
 Answered ask_wire_type(Session& session);
 WireType wire_type_answered(const Answered& answered);
+
+// The springback of the run's material for this wire, with the factor
+// given; a wire outside the material's data gets its note.
+Springback springback_of_run(const Session& session, double wire_diameter);
 
 // A length's question, with this default, asked or given.
 Answered ask_length(Session& session, Value value, double default_value);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "quoted_text.hpp"
+
 namespace mandrel {
 
 PrintedDiameter printed(double diameter) {
@@ -98,6 +100,56 @@ void warn_if_off_the_chart(double spring_index, double rounding) {
       !on_the_chart(spring_index * (spring_index < chart_lowest_index ? 1 + rounding : 1 - rounding))) {
     std::fprintf(stderr, outside_chart_format, shown_index(spring_index).text);
   }
+}
+
+void note_if_extrapolated(const Springback& springback) {
+  if (springback.material == nullptr || !springback.wire.extrapolated) {
+    return;
+  }
+  const Material& material = *springback.material;
+  char range[96];
+  std::snprintf(range, sizeof range, "%g to %g %s", material.bands[0].wire_from,
+                material.bands[material.band_count - 1].wire_to, wire_symbol(material));
+  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(extrapolated_start) +
+                                      std::strlen(extrapolated_middle) + std::strlen(range));
+  char name[4 * note_columns + 4];
+  quote_text(material.name, note_columns - around > 8 ? note_columns - around : 8, name);
+  std::fprintf(stderr, "%s%s%s%s%s\n", note_start, extrapolated_start, name, extrapolated_middle, range);
+}
+
+namespace {
+
+void write_range(const Session& session, double low, double high) {
+  const PrintedDiameter from = printed(low < high ? low : high);
+  const PrintedDiameter to = printed(low < high ? high : low);
+  std::printf("%s%s to %s %s\n", range_start, from.text, to.text, session.units.symbol);
+}
+
+}  // namespace
+
+void write_strength_range(const Session& session, const Spring& spring) {
+  double ends[2];
+  int i = 0;
+  for (const double side : {1 + strength_either_side, 1 - strength_either_side}) {
+    const Springback other = with_factor(spring.springback, spring.springback.factor * side);
+    ends[i++] = mandrel_for(other, spring.wire_diameter, spring.diameter, spring.value).mandrel_diameter;
+  }
+  write_range(session, ends[0], ends[1]);
+}
+
+void write_spring_range(const Session& session, const Spring& spring, double mandrel_diameter) {
+  double ends[2];
+  int i = 0;
+  for (const double side : {1 + strength_either_side, 1 - strength_either_side}) {
+    const Springback other = with_factor(spring.springback, spring.springback.factor * side);
+    const Winding winding = spring_on(other, spring.wire_diameter, mandrel_diameter);
+    if (!winding.found) {
+      std::fputs(no_coil_above, stdout);
+      return;
+    }
+    ends[i++] = winding.inside_diameter + wire_diameters_above_inside(spring.diameter) * spring.wire_diameter;
+  }
+  write_range(session, ends[0], ends[1]);
 }
 
 void warn_if_not_positive(const PrintedDiameter& mandrel_diameter) {

@@ -43,6 +43,16 @@ void report_no_result(Session& session, const char* message);
 // error.
 void warn_if_off_the_chart(double spring_index, double rounding = 0);
 
+// A wire outside its material's data has its strength extrapolated:
+// "strength extrapolated: music wire is known from 0.004 to 0.256 in".
+void note_if_extrapolated(const Springback& springback);
+
+// After a material's result, the results for a tensile strength 5 % either
+// side of its table's: the mandrel for the spring, or the spring the
+// mandrel winds, smaller first.
+void write_strength_range(const Session& session, const Spring& spring);
+void write_spring_range(const Session& session, const Spring& spring, double mandrel_diameter);
+
 // A mandrel diameter that is not positive winds nothing.
 void warn_if_not_positive(const PrintedDiameter& mandrel_diameter);
 

@@ -8,6 +8,7 @@
 #include "explanation.hpp"
 #include "questions.hpp"
 #include "result_lines.hpp"
+#include "springback.hpp"
 
 namespace mandrel {
 
@@ -19,7 +20,8 @@ namespace {
 constexpr double root_rounding = 1e-12;
 
 // Why a mandrel winds nothing, or 0 when it winds a spring.
-const char* no_spring_message(double wire_diameter, double mandrel_diameter, const Winding& winding) {
+const char* no_spring_message(const Springback& springback, double wire_diameter, double mandrel_diameter,
+                              const Winding& winding) {
   if (wire_diameter == 0) {
     return zero_wire_winds_nothing;
   }
@@ -28,7 +30,10 @@ const char* no_spring_message(double wire_diameter, double mandrel_diameter, con
     return spring_out_of_range;
   }
   if (!winding.found) {
-    return mandrel_too_large;
+    if (springback.material == nullptr) {
+      return mandrel_too_large;
+    }
+    return wire_diameter > 0 && mandrel_diameter + wire_diameter > 0 ? only_flexes : model_needs_a_coil;
   }
   if (!shows_positive(printed(winding.inside_diameter))) {
     return winds_no_spring;
@@ -36,19 +41,13 @@ const char* no_spring_message(double wire_diameter, double mandrel_diameter, con
   return nullptr;
 }
 
-}  // namespace
-
-int run_reverse(const CommandLine& line, const GivenValues& given) {
-  Session session = open_session(line, given, {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter});
-  const Answered answers[] = {ask_wire_type(session), ask_length(session, Value::wire_diameter),
-                              ask_length(session, Value::mandrel_diameter)};
-  note(session, answers);
-
-  const WireType wire_type = wire_type_answered(answers[0]);
-  const double wire_diameter = answers[1].value;
-  const double mandrel_diameter = answers[2].value;
-  const Winding winding = spring_wound_on(wire_type, wire_diameter, mandrel_diameter);
-  if (const char* message = no_spring_message(wire_diameter, mandrel_diameter, winding); message != nullptr) {
+int give_the_spring(Session& session, const Spring& asked, double mandrel_diameter) {
+  const CommandLine& line = session.line;
+  const Springback& springback = asked.springback;
+  const double wire_diameter = asked.wire_diameter;
+  const Winding winding = spring_on(springback, wire_diameter, mandrel_diameter);
+  if (const char* message = no_spring_message(springback, wire_diameter, mandrel_diameter, winding);
+      message != nullptr) {
     report_no_result(session, message);
     output_delivered();
     return EXIT_FAILURE;
@@ -58,11 +57,35 @@ int run_reverse(const CommandLine& line, const GivenValues& given) {
   if (!output_delivered()) {
     return EXIT_FAILURE;
   }
-  warn_if_off_the_chart(winding.spring_index, root_rounding);
+  const Spring spring = {springback, wire_diameter, line.diameter, value};
+  if (springback.material != nullptr) {
+    write_spring_range(session, spring, mandrel_diameter);
+  } else {
+    warn_if_off_the_chart(winding.spring_index, root_rounding);
+  }
   if (line.explain) {
-    explain_spring(session, {wire_type, wire_diameter, line.diameter, value}, mandrel_diameter, winding);
+    explain_spring(session, spring, mandrel_diameter, winding);
   }
   return finished(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int run_reverse(const CommandLine& line, const GivenValues& given) {
+  Session session = open_session(line, given, {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter});
+  if (given.material != nullptr) {
+    const Answered answers[] = {ask_length(session, Value::wire_diameter),
+                                ask_length(session, Value::mandrel_diameter)};
+    note(session, answers);
+    const double wire_diameter = answers[0].value;
+    const Springback springback = springback_of_run(session, wire_diameter);
+    return give_the_spring(session, {springback, wire_diameter, line.diameter, 0}, answers[1].value);
+  }
+  const Answered answers[] = {ask_wire_type(session), ask_length(session, Value::wire_diameter),
+                              ask_length(session, Value::mandrel_diameter)};
+  note(session, answers);
+  const Springback springback = chart_springback(wire_type_answered(answers[0]));
+  return give_the_spring(session, {springback, answers[1].value, line.diameter, 0}, answers[2].value);
 }
 
 }  // namespace mandrel

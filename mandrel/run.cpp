@@ -1,9 +1,14 @@
 #include "run.hpp"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "command_line.hpp"
+#include "constants.hpp"
 #include "dialogue.hpp"
+#include "materials.hpp"
+#include "quoted_text.hpp"
 #include "result_lines.hpp"
 #include "reverse.hpp"
 #include "table.hpp"
@@ -17,8 +22,34 @@ constexpr int wrong_argument_status = 2;
 // What the help and the version wrote must have arrived, as for a run.
 int delivered() { return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
 
-int run_mode(CommandLine& line) {
-  const GivenValues given = read_given_values(line);
+// "mandrel: shop.csv:3: A is not a number: 'x'", in at most 79 columns.
+void report_materials_refusal(const char* path, const MaterialsRefusal& refusal) {
+  constexpr int columns = 79;
+  char where[16] = "";
+  if (refusal.line > 0) {
+    std::snprintf(where, sizeof where, ":%d", refusal.line);
+  }
+  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(where) + 2 + std::strlen(refusal.message));
+  char shown[4 * columns + 4];
+  quote_text(path, columns - around > 12 ? columns - around : 12, shown);
+  std::fprintf(stderr, "%s%s%s: %s\n", note_start, shown, where, refusal.message);
+}
+
+// The shop's materials, when the command line names a file of them.
+bool read_shop_materials(const CommandLine& line, ShopMaterials& shop) {
+  if (line.materials_file == nullptr) {
+    return true;
+  }
+  const MaterialsRefusal refusal = read_materials_file(line.materials_file, shop);
+  if (refusal.refused) {
+    report_materials_refusal(line.materials_file, refusal);
+    return false;
+  }
+  return true;
+}
+
+int run_mode(CommandLine& line, const ShopMaterials* shop) {
+  const GivenValues given = read_given_values(line, shop);
   if (line.request == Request::wrong_argument) {
     report_refusal(line);
     return wrong_argument_status;
@@ -38,6 +69,7 @@ int run_mode(CommandLine& line) {
 
 int run(int argc, const char* const* argv) {
   CommandLine line = read_command_line(argc, argv);
+  ShopMaterials shop;
   switch (line.request) {
     case Request::wrong_argument:
       report_refusal(line);
@@ -48,10 +80,19 @@ int run(int argc, const char* const* argv) {
     case Request::version:
       write_version();
       return delivered();
+    case Request::materials:
+      if (!read_shop_materials(line, shop)) {
+        return wrong_argument_status;
+      }
+      write_materials(line.materials_file == nullptr ? nullptr : &shop);
+      return delivered();
     case Request::run:
       break;
   }
-  return run_mode(line);
+  if (!read_shop_materials(line, shop)) {
+    return wrong_argument_status;
+  }
+  return run_mode(line, line.materials_file == nullptr ? nullptr : &shop);
 }
 
 }  // namespace mandrel

@@ -34,7 +34,7 @@ void write_inch_fraction(double sixty_fourths, int parts) {
 
 // What a stock mandrel winds, in the diameter the run was asked for.
 void write_wound(const Spring& spring, double mandrel_diameter, const char* symbol) {
-  const Winding winding = spring_wound_on(spring.wire_type, spring.wire_diameter, mandrel_diameter);
+  const Winding winding = spring_on(spring.springback, spring.wire_diameter, mandrel_diameter);
   if (!winding.found || !shows_positive(printed(winding.inside_diameter))) {
     std::fputs(" winds no spring\n", stdout);
     return;

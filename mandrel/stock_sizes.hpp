@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculation.hpp"
+#include "springback.hpp"
 #include "questions.hpp"
 
 namespace mandrel {

@@ -8,7 +8,9 @@
 #include "constants.hpp"
 #include "explanation.hpp"
 #include "questions.hpp"
+#include "quoted_text.hpp"
 #include "result_lines.hpp"
+#include "springback.hpp"
 
 namespace mandrel {
 
@@ -89,18 +91,33 @@ Rows rows_between(double low, double high) {
 int decimals_of(const Rows& rows) { return rows.exponent < 0 && -rows.exponent > 3 ? -rows.exponent : 3; }
 
 // The cells of one row: the spring's diameter, its index, and the mandrel
-// for each wire type.
-constexpr int table_cells = 4;
+// for each wire type; or for a material the mandrel, and those for a
+// strength 5 % above and below its table's.
+constexpr int chart_cells = 4;
+constexpr int material_cells = 5;
+constexpr int most_cells = material_cells;
 struct Row {
-  double values[table_cells];
+  double values[most_cells];
 };
 
-Row row_at(const Rows& rows, long long n, double wire_diameter, SpringDiameter diameter) {
+Row row_at(const Rows& rows, long long n, double wire_diameter, SpringDiameter diameter,
+           const Springback* springback) {
   const double value = multiple(rows, n);
-  const Calculation music = calculate_for(WireType::music_wire, wire_diameter, diameter, value);
-  const Calculation bronze = calculate_for(WireType::phosphor_bronze, wire_diameter, diameter, value);
-  return {{value, music.spring_index, music.mandrel_diameter, bronze.mandrel_diameter}};
+  if (springback == nullptr) {
+    const Calculation music = calculate_for(WireType::music_wire, wire_diameter, diameter, value);
+    const Calculation bronze = calculate_for(WireType::phosphor_bronze, wire_diameter, diameter, value);
+    return {{value, music.spring_index, music.mandrel_diameter, bronze.mandrel_diameter, 0}};
+  }
+  const Calculation result = mandrel_for(*springback, wire_diameter, diameter, value);
+  const auto at = [&](double side) {
+    return mandrel_for(with_factor(*springback, springback->factor * side), wire_diameter, diameter, value)
+        .mandrel_diameter;
+  };
+  return {{value, result.spring_index, result.mandrel_diameter, at(1 + strength_either_side),
+           at(1 - strength_either_side)}};
 }
+
+int cells_of(const Springback* springback) { return springback == nullptr ? chart_cells : material_cells; }
 
 constexpr const char* diameter_headings[spring_diameters] = {"Inside diameter", "Outside diameter", "Mean diameter"};
 
@@ -120,39 +137,52 @@ Cell cell(double value, int decimals, const char* symbol) {
 
 // The text table, its columns as wide as their widest cell, right-aligned.
 // False, with nothing written, when a line would be wider than 79 columns.
-bool write_text_table(const Session& session, double wire_diameter, const Rows& rows, SpringDiameter diameter) {
+bool write_text_table(const Session& session, double wire_diameter, const Rows& rows, SpringDiameter diameter,
+                      const Springback* springback) {
   const char* symbol = session.units.symbol;
   const int decimals = decimals_of(rows);
-  const char* headings[table_cells] = {diameter_headings[static_cast<int>(diameter)], "Spring index", "Music wire",
-                                       "Phosphor bronze"};
-  Cell cells[table_most_rows][table_cells];
-  std::size_t widths[table_cells] = {};
-  for (int c = 0; c < table_cells; ++c) {
+  const char* chart_headings[chart_cells] = {diameter_headings[static_cast<int>(diameter)], "Spring index",
+                                             "Music wire", "Phosphor bronze"};
+  const char* material_headings[material_cells] = {diameter_headings[static_cast<int>(diameter)], "Spring index",
+                                                   "Mandrel", "5 % stronger", "5 % weaker"};
+  const char* const* headings = springback == nullptr ? chart_headings : material_headings;
+  const int cell_count = cells_of(springback);
+  Cell cells[table_most_rows][most_cells];
+  std::size_t widths[most_cells] = {};
+  for (int c = 0; c < cell_count; ++c) {
     widths[c] = std::strlen(headings[c]);
   }
   const int count = static_cast<int>(rows.last - rows.first + 1);
   for (int r = 0; r < count; ++r) {
-    const Row row = row_at(rows, rows.first + r, wire_diameter, diameter);
-    for (int c = 0; c < table_cells; ++c) {
+    const Row row = row_at(rows, rows.first + r, wire_diameter, diameter, springback);
+    for (int c = 0; c < cell_count; ++c) {
       cells[r][c] = cell(row.values[c], decimals, c == 1 ? nullptr : symbol);
       const std::size_t width = std::strlen(cells[r][c].text);
       widths[c] = width > widths[c] ? width : widths[c];
     }
   }
-  std::size_t line_width = std::size_t{2} * (table_cells - 1);
+  std::size_t line_width = std::size_t{2} * (cell_count - 1);
   for (const std::size_t width : widths) {
     line_width += width;
   }
   if (line_width > table_columns) {
     return false;
   }
-  std::printf("Mandrel diameters for a wire of %s %s\n\n", shown(wire_diameter).text, symbol);
-  for (int c = 0; c < table_cells; ++c) {
+  if (springback == nullptr) {
+    std::printf("Mandrel diameters for a wire of %s %s\n\n", shown(wire_diameter).text, symbol);
+  } else {
+    const Material& material = *springback->material;
+    char name[4 * table_columns + 4];
+    quote_text(material.name, 32, name);
+    std::printf("Mandrel diameters for a wire of %s %s: %s%s%s\n\n", shown(wire_diameter).text, symbol, name,
+                material.standard[0] == '\0' ? "" : ", ", material.standard);
+  }
+  for (int c = 0; c < cell_count; ++c) {
     std::printf(c == 0 ? "%*s" : "  %*s", static_cast<int>(widths[c]), headings[c]);
   }
   std::fputc('\n', stdout);
   for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < table_cells; ++c) {
+    for (int c = 0; c < cell_count; ++c) {
       std::printf(c == 0 ? "%*s" : "  %*s", static_cast<int>(widths[c]), cells[r][c].text);
     }
     std::fputc('\n', stdout);
@@ -185,18 +215,32 @@ void write_in_full(double value) {
   std::fputs(text, stdout);
 }
 
-void write_csv(const Session& session, double wire_diameter, const Rows& rows, SpringDiameter diameter) {
+void write_csv(const Session& session, double wire_diameter, const Rows& rows, SpringDiameter diameter,
+               const Springback* springback) {
   const char* symbol = session.units.symbol;
   static constexpr const char* csv_diameters[spring_diameters] = {"inside diameter", "outside diameter",
                                                                   "mean diameter"};
-  std::printf("wire diameter (%s),%s (%s),spring index,music wire mandrel (%s),phosphor bronze mandrel (%s)\n", symbol,
-              csv_diameters[static_cast<int>(diameter)], symbol, symbol, symbol);
+  const char* spring_column = csv_diameters[static_cast<int>(diameter)];
+  if (springback == nullptr) {
+    std::printf("wire diameter (%s),%s (%s),spring index,music wire mandrel (%s),phosphor bronze mandrel (%s)\n",
+                symbol, spring_column, symbol, symbol, symbol);
+  } else {
+    // A key is letters, digits and '-': a field that needs no quotes.
+    std::printf(
+        "material,wire diameter (%s),%s (%s),spring index,mandrel (%s),5 %% stronger mandrel (%s),"
+        "5 %% weaker mandrel (%s)\n",
+        symbol, spring_column, symbol, symbol, symbol, symbol);
+  }
   for (long long n = rows.first; n <= rows.last; ++n) {
-    const Row row = row_at(rows, n, wire_diameter, diameter);
-    write_in_full(wire_diameter);
-    for (const double value : row.values) {
+    const Row row = row_at(rows, n, wire_diameter, diameter, springback);
+    if (springback != nullptr) {
+      std::fputs(springback->material->key, stdout);
       std::fputc(',', stdout);
-      write_in_full(value);
+    }
+    write_in_full(wire_diameter);
+    for (int c = 0; c < cells_of(springback); ++c) {
+      std::fputc(',', stdout);
+      write_in_full(row.values[c]);
     }
     std::fputc('\n', stdout);
   }
@@ -214,6 +258,12 @@ int run_table(const CommandLine& line, const GivenValues& given) {
     output_delivered();
     return EXIT_FAILURE;
   }
+  Springback material{};
+  const Springback* springback = nullptr;
+  if (given.material != nullptr) {
+    material = springback_of_run(session, wire_diameter);
+    springback = &material;
+  }
   const double above_inside = wire_diameters_above_inside(line.diameter);
   const Rows rows = rows_between((chart_lowest_index - 1 + above_inside) * wire_diameter,
                                  (chart_highest_index - 1 + above_inside) * wire_diameter);
@@ -221,15 +271,15 @@ int run_table(const CommandLine& line, const GivenValues& given) {
     std::fputc('\n', stdout);
   }
   if (line.csv) {
-    write_csv(session, wire_diameter, rows, line.diameter);
-  } else if (!write_text_table(session, wire_diameter, rows, line.diameter)) {
+    write_csv(session, wire_diameter, rows, line.diameter, springback);
+  } else if (!write_text_table(session, wire_diameter, rows, line.diameter, springback)) {
     report_no_result(session, table_too_wide);
     output_delivered();
     return EXIT_FAILURE;
   }
   if (line.explain) {
     std::fputc('\n', stdout);
-    explain_table(line.diameter);
+    explain_table(session, springback, line.diameter);
   }
   return finished(EXIT_SUCCESS);
 }

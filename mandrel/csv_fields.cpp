@@ -1,0 +1,47 @@
+#include "csv_fields.hpp"
+
+namespace mandrel {
+
+int split_csv_line(char* line, char separator, char** fields, int most) {
+  int count = 0;
+  char* read = line;
+  for (;;) {
+    if (count == most) {
+      return -1;
+    }
+    char* write = read;
+    fields[count++] = write;
+    if (*read == '"') {
+      ++read;
+      for (;;) {
+        if (*read == '\0') {
+          return -1;  // the quote is not closed
+        }
+        if (*read == '"' && read[1] == '"') {
+          *write++ = '"';
+          read += 2;
+        } else if (*read == '"') {
+          ++read;
+          break;
+        } else {
+          *write++ = *read++;
+        }
+      }
+      if (*read != separator && *read != '\0') {
+        return -1;  // text after the closing quote
+      }
+    } else {
+      while (*read != separator && *read != '\0') {
+        *write++ = *read++;
+      }
+    }
+    const bool last = *read == '\0';
+    *write = '\0';
+    if (last) {
+      return count;
+    }
+    ++read;  // past the separator
+  }
+}
+
+}  // namespace mandrel
