@@ -174,7 +174,7 @@ bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units
   const char* key = trimmed(fields[0]);
   const char* name = trimmed(fields[1]);
   if (!valid_key(key)) {
-    return refuse(refusal, line, "the key is not 1 to 16 letters, digits or '-':", key);
+    return refuse(refusal, line, "a key is 1 to 16 letters, digits or '-':", key);
   }
   if (!valid_name(name)) {
     return refuse(refusal, line, "the material's name is not 1 to 48 characters of text");
@@ -197,7 +197,7 @@ bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units
     return refuse(refusal, line, "m is not from 0 to below 1");
   }
   if (!(band.wire_from > 0 && band.wire_to > band.wire_from)) {
-    return refuse(refusal, line, "the wire range is not from above 0 up to a larger size");
+    return refuse(refusal, line, "the wire range does not rise from above 0");
   }
   if (!(band.modulus > 0)) {
     return refuse(refusal, line, "E is not above 0");
@@ -207,14 +207,14 @@ bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units
   if (!next_band) {
     for (int i = 0; i < shop.material_count; ++i) {
       if (std::strcmp(shop.keys[i], key) == 0) {
-        return refuse(refusal, line, "this key's bands are not on lines one after another:", key);
+        return refuse(refusal, line, "this key's bands do not follow one another:", key);
       }
     }
     if (shop.material_count == shop_most_materials) {
       return refuse(refusal, line, "more than 32 materials");
     }
   } else if (band.wire_from != last->bands[last->band_count - 1].wire_to) {
-    return refuse(refusal, line, "this band does not start where the key's last one ended");
+    return refuse(refusal, line, "this band does not start where the last ended");
   }
   if (shop.band_count == shop_most_bands) {
     return refuse(refusal, line, "more than 128 bands");
@@ -293,7 +293,7 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
     }
     if (!header_read) {
       if (!header_is(fields, inch_header) && !header_is(fields, si_header)) {
-        return refuse(refusal, line, "the header is neither the inch one nor the SI one (see mandrel --help)");
+        return refuse(refusal, line, "not a materials header (see mandrel --help)");
       }
       units = same_text_any_case(trimmed(fields[2]), si_header[2]) ? MaterialUnits::si : MaterialUnits::inch;
       header_read = true;

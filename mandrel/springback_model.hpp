@@ -50,6 +50,10 @@ double moment_fraction(double beta);
 // phi(beta) = K beta f(beta) = 1 - Dw / D, for beta from 0 to 1.
 double springback_fraction(double beta);
 
+// 1 - phi(beta) = Dw / D, to its last digits also near beta = 1, where it
+// vanishes.
+double unsprung_fraction(double beta);
+
 // A coil on the mandrel and the spring it opens to. coils is false when
 // there is none: the wire only flexes (beta at 1 or above), or the values
 // are no wire or no coil (not positive, not finite).
