@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,7 +104,9 @@ void warn_if_off_the_chart(double spring_index, double rounding) {
 }
 
 void note_if_extrapolated(const Springback& springback) {
-  if (springback.material == nullptr || !springback.wire.extrapolated) {
+  // A wire that is no wire gets no result, and its own words for it.
+  if (springback.material == nullptr || !springback.wire.extrapolated || !(springback.wire.diameter > 0) ||
+      !std::isfinite(springback.wire.diameter)) {
     return;
   }
   const Material& material = *springback.material;
