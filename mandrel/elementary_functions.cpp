@@ -79,7 +79,7 @@ double scaled_by_power_of_two(double value, int k) {
 }
 
 double exponential(double y) {
-  constexpr double largest = 709.8;     // e^709.8 is near the largest double
+  constexpr double largest = 709.8;    // e^709.8 is near the largest double
   constexpr double smallest = -745.2;  // e^-745.2 is below half the least subnormal
   if (y > largest) {
     return std::numeric_limits<double>::infinity();

@@ -75,7 +75,8 @@ void write_strain(const Springback& springback, const char* symbol) {
   }
 }
 
-constexpr const char* model_formula = "The coil Dw springs back to D: 1/D = 1/Dw - K f(beta) s / wire, K = 16 / (3 pi)\n";
+constexpr const char* model_formula =
+    "The coil Dw springs back to D: 1/D = 1/Dw - K f(beta) s / wire, K = 16 / (3 pi)\n";
 
 // The model's coil and its beta and f(beta).
 void write_coil(double strain, double coil_diameter, double wire_diameter, const char* symbol) {
@@ -113,10 +114,11 @@ void explain_mandrel(const Session& session, const Spring& spring, const Calcula
   write_length("Mandrel diameter = Dw - wire", result.mandrel_diameter, symbol);
   const Material& material = *springback.material;
   if (material.has_chart_line) {
-    const Calculation chart = mandrel_for(chart_springback(material.chart_wire), spring.wire_diameter, spring.diameter,
-                                          spring.value);
+    const Calculation chart =
+        mandrel_for(chart_springback(material.chart_wire), spring.wire_diameter, spring.diameter, spring.value);
     char label[64];
-    std::snprintf(label, sizeof label, "Chart's mandrel diameter for %s", wire_names[static_cast<int>(material.chart_wire)]);
+    std::snprintf(label, sizeof label, "Chart's mandrel diameter for %s",
+                  wire_names[static_cast<int>(material.chart_wire)]);
     write_length(label, chart.mandrel_diameter, symbol);
   }
 }

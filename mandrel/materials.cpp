@@ -90,10 +90,10 @@ bool begins_any_case(const char* text, const char* start) {
 // --- The shop's file ---------------------------------------------------
 
 constexpr int material_fields = 7;
-constexpr const char* inch_header[material_fields] = {"key",           "material",    "A (kpsi)", "m",
-                                                      "wire from (in)", "wire to (in)", "E (Mpsi)"};
-constexpr const char* si_header[material_fields] = {"key",           "material",    "A (MPa)", "m",
-                                                    "wire from (mm)", "wire to (mm)", "E (GPa)"};
+constexpr const char* inch_header[material_fields] = {"key",          "material", "A (kpsi)", "m", "wire from (in)",
+                                                      "wire to (in)", "E (Mpsi)"};
+constexpr const char* si_header[material_fields] = {"key",          "material", "A (MPa)", "m", "wire from (mm)",
+                                                    "wire to (mm)", "E (GPa)"};
 constexpr int longest_line = 255;
 
 bool refuse(MaterialsRefusal& refusal, int line, const char* message, const char* quoted = nullptr) {
@@ -226,8 +226,8 @@ bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units
     const int i = shop.material_count++;
     std::snprintf(shop.keys[i], sizeof shop.keys[i], "%s", key);
     std::snprintf(shop.names[i], sizeof shop.names[i], "%s", name);
-    shop.materials[i] = {shop.keys[i], shop.names[i], "", units, &shop.bands[shop.band_count], 1, shop.source, false,
-                         WireType::music_wire};
+    shop.materials[i] = {shop.keys[i], shop.names[i],       "", units, &shop.bands[shop.band_count], 1, shop.source,
+                         false,        WireType::music_wire};
   }
   ++shop.band_count;
   return true;
@@ -288,8 +288,7 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
     char* fields[material_fields];
     const int count = split_csv_line(start, ',', fields, material_fields);
     if (count != material_fields) {
-      return refuse(refusal, line,
-                    count < 0 ? "more than 7 fields, or a quote not closed" : "fewer than 7 fields");
+      return refuse(refusal, line, count < 0 ? "more than 7 fields, or a quote not closed" : "fewer than 7 fields");
     }
     if (!header_read) {
       if (!header_is(fields, inch_header) && !header_is(fields, si_header)) {
@@ -394,13 +393,9 @@ MaterialWire wire_of(const Material& material, double wire_diameter, bool in_mil
   return wire;
 }
 
-const char* strength_symbol(const Material& material) {
-  return material.units == MaterialUnits::si ? "MPa" : "kpsi";
-}
+const char* strength_symbol(const Material& material) { return material.units == MaterialUnits::si ? "MPa" : "kpsi"; }
 const char* wire_symbol(const Material& material) { return material.units == MaterialUnits::si ? "mm" : "in"; }
-const char* modulus_symbol(const Material& material) {
-  return material.units == MaterialUnits::si ? "GPa" : "Mpsi";
-}
+const char* modulus_symbol(const Material& material) { return material.units == MaterialUnits::si ? "GPa" : "Mpsi"; }
 
 void write_materials(const ShopMaterials* shop) {
   const Material* materials[most_materials];

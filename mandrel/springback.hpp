@@ -19,8 +19,7 @@ struct Springback {
 };
 
 Springback chart_springback(WireType wire_type);
-Springback material_springback(const Material& material, double wire_diameter, bool in_millimetres,
-                               double factor = 1);
+Springback material_springback(const Material& material, double wire_diameter, bool in_millimetres, double factor = 1);
 // The same wire at another strain: factor times the table's.
 Springback with_factor(const Springback& springback, double factor);
 

@@ -38,7 +38,7 @@ CoreIntegrals core_integrals(double c) {
 double unsprung_near_one(double w) {
   constexpr int terms = 32;
   double coefficients[terms] = {};
-  double arcsine_product = 1;  // (1 3 ... (2n-1)) / (2 4 ... 2n)
+  double arcsine_product = 1;   // (1 3 ... (2n-1)) / (2 4 ... 2n)
   double root_coefficient = 1;  // b(n)
   double previous_root = 0;     // b(n - 1)
   for (int n = 0; n < terms; ++n) {
@@ -131,8 +131,7 @@ ModelWinding spring_for_coil(double strain, double wire_diameter, double coil_di
 }
 
 double strain_of_winding(double wire_diameter, double coil_diameter, double mean_diameter) {
-  if (!usable(wire_diameter) || !usable(coil_diameter) || !usable(mean_diameter) ||
-      !(mean_diameter > coil_diameter)) {
+  if (!usable(wire_diameter) || !usable(coil_diameter) || !usable(mean_diameter) || !(mean_diameter > coil_diameter)) {
     return not_a_number;
   }
   // 1 - phi(beta) = Dw / D, from below: phi(beta) <= K beta.

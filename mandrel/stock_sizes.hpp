@@ -3,8 +3,8 @@
 #pragma once
 
 #include "calculation.hpp"
-#include "springback.hpp"
 #include "questions.hpp"
+#include "springback.hpp"
 
 namespace mandrel {
 

@@ -100,8 +100,7 @@ struct Row {
   double values[most_cells];
 };
 
-Row row_at(const Rows& rows, long long n, double wire_diameter, SpringDiameter diameter,
-           const Springback* springback) {
+Row row_at(const Rows& rows, long long n, double wire_diameter, SpringDiameter diameter, const Springback* springback) {
   const double value = multiple(rows, n);
   if (springback == nullptr) {
     const Calculation music = calculate_for(WireType::music_wire, wire_diameter, diameter, value);
@@ -133,6 +132,28 @@ Cell cell(double value, int decimals, const char* symbol) {
     std::snprintf(shown.text, sizeof shown.text, "%.*f %s", decimals, value, symbol);
   }
   return shown;
+}
+
+// "Mandrel diameters for a wire of 0.04 in", and the material's name and
+// standard after it, cut to fit the line (left out where not even a few
+// of its characters would).
+void write_title(double wire_diameter, const char* symbol, const Springback* springback) {
+  char title[table_columns * 2];
+  const int length = std::snprintf(title, sizeof title, "Mandrel diameters for a wire of %s %s",
+                                   shown(wire_diameter).text, symbol);
+  std::fputs(title, stdout);
+  if (springback != nullptr) {
+    const Material& material = *springback->material;
+    const int standard = material.standard[0] == '\0' ? 0 : 2 + static_cast<int>(std::strlen(material.standard));
+    const int room = table_columns - length - 2 - standard;
+    constexpr int least_name = 8;
+    if (room >= least_name) {
+      char name[4 * table_columns + 4];
+      quote_text(material.name, room, name);
+      std::printf(": %s%s%s", name, standard == 0 ? "" : ", ", material.standard);
+    }
+  }
+  std::fputs("\n\n", stdout);
 }
 
 // The text table, its columns as wide as their widest cell, right-aligned.
@@ -168,15 +189,7 @@ bool write_text_table(const Session& session, double wire_diameter, const Rows& 
   if (line_width > table_columns) {
     return false;
   }
-  if (springback == nullptr) {
-    std::printf("Mandrel diameters for a wire of %s %s\n\n", shown(wire_diameter).text, symbol);
-  } else {
-    const Material& material = *springback->material;
-    char name[4 * table_columns + 4];
-    quote_text(material.name, 32, name);
-    std::printf("Mandrel diameters for a wire of %s %s: %s%s%s\n\n", shown(wire_diameter).text, symbol, name,
-                material.standard[0] == '\0' ? "" : ", ", material.standard);
-  }
+  write_title(wire_diameter, symbol, springback);
   for (int c = 0; c < cell_count; ++c) {
     std::printf(c == 0 ? "%*s" : "  %*s", static_cast<int>(widths[c]), headings[c]);
   }

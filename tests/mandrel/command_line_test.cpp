@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "--measured-diameter",
                     "--trial"},
-        RefusedCase{"material_abbreviated_ambiguously", {"--mat=music"}, Refusal::ambiguous, "--mat=music", nullptr,
-                    nullptr},
+        RefusedCase{
+            "material_abbreviated_ambiguously", {"--mat=music"}, Refusal::ambiguous, "--mat=music", nullptr, nullptr},
         RefusedCase{"material_and_wire_type",
                     {"--material=music", "--wire-type=0"},
                     Refusal::conflict,

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "materials.hpp"
 #include "mandrel_texts.hpp"
+#include "materials.hpp"
 #include "program.hpp"
 
 namespace {
@@ -25,9 +25,9 @@ using testing_support::run_mandrel;
 struct StrengthCase {
   const char* name;
   const char* key;
-  double wire;       // in
-  double strength;   // kpsi, by hand: A / d^m
-  double modulus;    // Mpsi
+  double wire;      // in
+  double strength;  // kpsi, by hand: A / d^m
+  double modulus;   // Mpsi
   bool extrapolated;
 };
 
@@ -51,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         StrengthCase{"music_0_1", "music", 0.1, 280.670, 28.5, false},
         StrengthCase{"music_0_04", "music", 0.04, 320.551, 29.0, false},  // 201 x 1.594782
         // A band's upper bound is its own: 0.033 is the first band's, 0.0331 the next.
-        StrengthCase{"music_at_0_033", "music", 0.033, 329.618, 29.5, false},     // 201 x 1.639893
+        StrengthCase{"music_at_0_033", "music", 0.033, 329.618, 29.5, false},      // 201 x 1.639893
         StrengthCase{"music_above_0_033", "music", 0.0331, 329.474, 29.0, false},  // 201 x 1.639174
         StrengthCase{"music_at_0_125", "music", 0.125, 271.734, 28.5, false},      // 201 x 1.351911
         // Outside the data, the nearest band's fit, said to be extrapolated.
-        StrengthCase{"music_beyond", "music", 0.3, 239.339, 28.0, true},  // 201 x 1.190741
-        StrengthCase{"music_below", "music", 0.003, 466.674, 29.5, true},  // 201 x 2.321760
-        StrengthCase{"hard_drawn", "hard-drawn", 0.05, 247.357, 28.7, false},  // 140 x 1.766834
+        StrengthCase{"music_beyond", "music", 0.3, 239.339, 28.0, true},                     // 201 x 1.190741
+        StrengthCase{"music_below", "music", 0.003, 466.674, 29.5, true},                    // 201 x 2.321760
+        StrengthCase{"hard_drawn", "hard-drawn", 0.05, 247.357, 28.7, false},                // 140 x 1.766834
         StrengthCase{"stainless_second_band", "stainless-302", 0.15, 210.813, 28.0, false},  // 128 x 1.646979
         // 0.1 closes the first band: 169 x 1.399587.
         StrengthCase{"stainless_first_band", "stainless-302", 0.1, 236.530, 28.0, false},
@@ -132,8 +132,8 @@ class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusals, NameTheLineAndWhatIsWrong) {
   const RefusalCase& c = GetParam();
   const MaterialsFile file(c.content);
-  const Finished run = run_mandrel({"--materials-file=" + file.path(), "--material=music", "--wire-diameter=0.1",
-                                    "--inside-diameter=1"});
+  const Finished run = run_mandrel(
+      {"--materials-file=" + file.path(), "--material=music", "--wire-diameter=0.1", "--inside-diameter=1"});
   EXPECT_EQ(run.err, "mandrel: " + file.path() + c.message + "\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 2);
@@ -143,11 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, Refusals,
     ::testing::Values(
         RefusalCase{"empty", "", ":1: the file is empty: it has no header"},
-        RefusalCase{"another_header", "key,name,A,m,from,to,E\n",
-                    ":1: not a materials header (see mandrel --help)"},
+        RefusalCase{"another_header", "key,name,A,m,from,to,E\n", ":1: not a materials header (see mandrel --help)"},
         RefusalCase{"no_material", inch_header, ":2: no material follows the header"},
-        RefusalCase{"fewer_fields", std::string(inch_header) + "brass,brass,100,0.1,0.01\n",
-                    ":2: fewer than 7 fields"},
+        RefusalCase{"fewer_fields", std::string(inch_header) + "brass,brass,100,0.1,0.01\n", ":2: fewer than 7 fields"},
         RefusalCase{"more_fields", std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,15,x\n",
                     ":2: more than 7 fields, or a quote not closed"},
         RefusalCase{"quote_not_closed", std::string(inch_header) + "brass,\"brass,100,0.1,0.01,0.1,15\n",
@@ -170,9 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,15\nbrass,brass,90,0.1,0.2,0.3,15\n",
                     ":3: this band does not start where the last ended"},
         RefusalCase{"bands_apart",
-                    std::string(inch_header) +
-                        "brass,brass,100,0.1,0.01,0.1,15\nsteel,steel,200,0.1,0.01,0.1,29\n"
-                        "brass,brass,90,0.1,0.1,0.3,15\n",
+                    std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,15\nsteel,steel,200,0.1,0.01,0.1,29\n"
+                                               "brass,brass,90,0.1,0.1,0.3,15\n",
                     ":4: this key's bands do not follow one another: 'brass'"},
         RefusalCase{"line_too_long", std::string(inch_header) + std::string(300, 'x') + "\n",
                     ":2: the line is longer than 255 bytes"}),
@@ -196,7 +193,8 @@ TEST(MaterialsFile, AddsAndReplacesMaterials) {
   EXPECT_EQ(list.status, 0);
   const auto line_of = [&](const std::string& key) {
     const std::size_t start = list.out.find("\n" + key + " ");
-    return start == std::string::npos ? std::string() : list.out.substr(start + 1, list.out.find('\n', start + 1) - start - 1);
+    return start == std::string::npos ? std::string()
+                                      : list.out.substr(start + 1, list.out.find('\n', start + 1) - start - 1);
   };
   const std::string music = line_of("music");
   EXPECT_NE(music.find(" music wire, ours "), std::string::npos) << list.out;
@@ -223,8 +221,8 @@ TEST(MaterialsFile, AddsAndReplacesMaterials) {
   const std::string strength_line = "Tensile strength S = A / d^m = 680 / 2.54^0.05 = ";
   const std::size_t strength = shop_brass.out.find(strength_line);
   ASSERT_NE(strength, std::string::npos) << shop_brass.out;
-  EXPECT_NEAR(std::strtod(shop_brass.out.c_str() + strength + strength_line.size(), nullptr), 680 / std::pow(2.54, 0.05),
-              1e-8);
+  EXPECT_NEAR(std::strtod(shop_brass.out.c_str() + strength + strength_line.size(), nullptr),
+              680 / std::pow(2.54, 0.05), 1e-8);
 }
 
 }  // namespace

@@ -151,9 +151,8 @@ double misfit(double k) {
   double sum = 0;
   for (int i = 0; i <= intervals; ++i) {
     const double index = 5 + 10.0 * i / intervals;
-    const double off = (1 - model_ratio(springback, wire, index)) /
-                           (1 - chart_ratio(mandrel::WireType::music_wire, index)) -
-                       1;
+    const double off =
+        (1 - model_ratio(springback, wire, index)) / (1 - chart_ratio(mandrel::WireType::music_wire, index)) - 1;
     const double weight = i == 0 || i == intervals ? 1 : i % 2 == 1 ? 4 : 2;
     sum += weight * off * off;
   }
@@ -184,9 +183,9 @@ TEST(Model, GivesTheMusicWireExample) {
   const mandrel::Springback springback = mandrel::material_springback(material("music"), 0.1, false);
   const double mandrel = mandrel::mandrel_for(springback, 0.1, mandrel::SpringDiameter::inside, 1).mandrel_diameter;
   EXPECT_NEAR(mandrel, 0.8425, 5e-5);
-  const double stronger = mandrel::mandrel_for(mandrel::with_factor(springback, 1.05), 0.1,
-                                               mandrel::SpringDiameter::inside, 1)
-                              .mandrel_diameter;
+  const double stronger =
+      mandrel::mandrel_for(mandrel::with_factor(springback, 1.05), 0.1, mandrel::SpringDiameter::inside, 1)
+          .mandrel_diameter;
   EXPECT_NEAR(stronger, 0.8358, 5e-5);
   // In millimetres the same wire and spring give the same mandrel.
   const mandrel::Springback metric = mandrel::material_springback(material("music"), 2.54, true);

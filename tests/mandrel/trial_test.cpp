@@ -59,77 +59,68 @@ TEST_P(Trials, CorrectTheMandrelOrSayWhyNot) {
 constexpr const char* result = "Recommended mandrel diameter = 0.828 in\n";
 constexpr const char* far_off = "mandrel: no correction from a spring so far off: wind another trial\n";
 
-INSTANTIATE_TEST_SUITE_P(Windings, Trials,
-                         ::testing::Values(
-                             // 0.828 wound 1.05 for 1: the coil of wire springs back more than the chart's.
-                             TrialCase{"example",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=1.05"},
-                                       std::string(result) + "Corrected mandrel diameter = 0.796 in\n",
-                                       "",
-                                       0},
-                             // It wound what was wanted: the trial mandrel is the answer.
-                             TrialCase{"as_wanted",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=1"},
-                                       std::string(result) + "Corrected mandrel diameter = 0.828 in\n",
-                                       "",
-                                       0},
-                             TrialCase{"as_wanted_on_another_mandrel",
-                                       {"-t", "--trial-diameter=0.8", "--measured-diameter=1"},
-                                       std::string(result) + "Corrected mandrel diameter = 0.800 in\n",
-                                       "",
-                                       0},
-                             // It came off smaller: the wire springs back less, the mandrel grows.
-                             TrialCase{"smaller",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=0.98"},
-                                       std::string(result) + "Corrected mandrel diameter = 0.843 in\n",
-                                       "",
-                                       0},
-                             // The spring named by its inside diameter is measured there.
-                             TrialCase{"another_diameter",
-                                       {"-t", "-o", "--trial-diameter=0.828", "--measured-diameter=1.25"},
-                                       "",
-                                       "mandrel: --outside and --inside-diameter do not go together\n",
-                                       2},
-                             TrialCase{"not_above_the_mandrel",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=0.828"},
-                                       result,
-                                       "mandrel: no correction: the measured spring is not above the trial mandrel\n",
-                                       1},
-                             TrialCase{"ratio_below_0_on_the_chart",
-                                       {"-t", "--trial-diameter=0.1", "--measured-diameter=0.5"},
-                                       result,
-                                       "mandrel: no correction: the trial puts the ratio outside 0 to 1\n",
-                                       1},
-                             TrialCase{"ratio_above_1_on_the_chart",
-                                       {"-t", "--trial-diameter=0.99", "--measured-diameter=0.995"},
-                                       result,
-                                       "mandrel: no correction: the trial puts the ratio outside 0 to 1\n",
-                                       1},
-                             // A spring ten times too large, or more, means a trial gone wrong: the
-                             // line through it would turn back and give a larger mandrel.
-                             TrialCase{"ten_times_too_large",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=10.5"},
-                                       result,
-                                       far_off,
-                                       1},
-                             TrialCase{"far_too_large",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=26.7"},
-                                       result,
-                                       far_off,
-                                       1},
-                             TrialCase{"beyond_any_double",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=1e400"},
-                                       result,
-                                       far_off,
-                                       1},
-                             // Twice the spring: the slope four times the chart's is the most a
-                             // trial can mean.
-                             TrialCase{"springback_over_four_times",
-                                       {"-t", "--trial-diameter=0.828", "--measured-diameter=2"},
-                                       result,
-                                       far_off,
-                                       1}),
-                         testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Windings, Trials,
+    ::testing::Values(
+        // 0.828 wound 1.05 for 1: the coil of wire springs back more than the chart's.
+        TrialCase{"example",
+                  {"-t", "--trial-diameter=0.828", "--measured-diameter=1.05"},
+                  std::string(result) + "Corrected mandrel diameter = 0.796 in\n",
+                  "",
+                  0},
+        // It wound what was wanted: the trial mandrel is the answer.
+        TrialCase{"as_wanted",
+                  {"-t", "--trial-diameter=0.828", "--measured-diameter=1"},
+                  std::string(result) + "Corrected mandrel diameter = 0.828 in\n",
+                  "",
+                  0},
+        TrialCase{"as_wanted_on_another_mandrel",
+                  {"-t", "--trial-diameter=0.8", "--measured-diameter=1"},
+                  std::string(result) + "Corrected mandrel diameter = 0.800 in\n",
+                  "",
+                  0},
+        // It came off smaller: the wire springs back less, the mandrel grows.
+        TrialCase{"smaller",
+                  {"-t", "--trial-diameter=0.828", "--measured-diameter=0.98"},
+                  std::string(result) + "Corrected mandrel diameter = 0.843 in\n",
+                  "",
+                  0},
+        // The spring named by its inside diameter is measured there.
+        TrialCase{"another_diameter",
+                  {"-t", "-o", "--trial-diameter=0.828", "--measured-diameter=1.25"},
+                  "",
+                  "mandrel: --outside and --inside-diameter do not go together\n",
+                  2},
+        TrialCase{"not_above_the_mandrel",
+                  {"-t", "--trial-diameter=0.828", "--measured-diameter=0.828"},
+                  result,
+                  "mandrel: no correction: the measured spring is not above the trial mandrel\n",
+                  1},
+        TrialCase{"ratio_below_0_on_the_chart",
+                  {"-t", "--trial-diameter=0.1", "--measured-diameter=0.5"},
+                  result,
+                  "mandrel: no correction: the trial puts the ratio outside 0 to 1\n",
+                  1},
+        TrialCase{"ratio_above_1_on_the_chart",
+                  {"-t", "--trial-diameter=0.99", "--measured-diameter=0.995"},
+                  result,
+                  "mandrel: no correction: the trial puts the ratio outside 0 to 1\n",
+                  1},
+        // A spring ten times too large, or more, means a trial gone wrong: the
+        // line through it would turn back and give a larger mandrel.
+        TrialCase{
+            "ten_times_too_large", {"-t", "--trial-diameter=0.828", "--measured-diameter=10.5"}, result, far_off, 1},
+        TrialCase{"far_too_large", {"-t", "--trial-diameter=0.828", "--measured-diameter=26.7"}, result, far_off, 1},
+        TrialCase{
+            "beyond_any_double", {"-t", "--trial-diameter=0.828", "--measured-diameter=1e400"}, result, far_off, 1},
+        // Twice the spring: the slope four times the chart's is the most a
+        // trial can mean.
+        TrialCase{"springback_over_four_times",
+                  {"-t", "--trial-diameter=0.828", "--measured-diameter=2"},
+                  result,
+                  far_off,
+                  1}),
+    testing_support::case_name);
 
 // The measured diameter is the one the run names: an outside diameter 0.2
 // above the inside one is the same spring.
@@ -156,8 +147,8 @@ TEST(Trial, OfAMaterialGivesTheCoilsSpringbackOverTheTables) {
             "Corrected mandrel diameter = 0.795 in\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
-  const Finished later = run_mandrel({"--material=music", "--springback=1.3733", "--wire-diameter=0.1",
-                                      "--inside-diameter=1"});
+  const Finished later =
+      run_mandrel({"--material=music", "--springback=1.3733", "--wire-diameter=0.1", "--inside-diameter=1"});
   EXPECT_EQ(later.out,
             "Recommended mandrel diameter = 0.795 in\n"
             "For 5 % either side in tensile strength: 0.787 to 0.803 in\n");
