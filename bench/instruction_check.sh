@@ -168,6 +168,11 @@ compare_open "whole run, three empty answers (this round)" "$(count "$empty_answ
   "$(count "$empty_answers" "$floor")" 102
 compare_open "whole run, both static (this round)" "$(count "$empty_answers" "$mandrel_static")" \
   "$(count "$empty_answers" "$floor_static")" 102
+# A material's result against the chart's, the same spring given as values:
+# the springback model's roots and series against the chart's line.
+given_spring=(--wire-diameter=0.1 --inside-diameter=1)
+compare "whole run, --material=music / --wire-type=0" "$(count /dev/null "$mandrel" --material=music "${given_spring[@]}")" \
+  "$(count /dev/null "$mandrel" --wire-type=0 "${given_spring[@]}")" 200
 # The stripped program, in kilobytes against 64.
 stripped="$work/mandrel_stripped"
 strip -o "$stripped" "$mandrel"

@@ -100,20 +100,29 @@ double exponential(double y) {
   return scaled_by_power_of_two(sum, whole);
 }
 
-double arcsine_series(double x) {
-  const double x2 = x * x;
-  constexpr int terms = 28;
-  // The coefficients (1 3 ... (2n-1)) / (2 4 ... 2n) / (2n + 1), summed
-  // from the smallest term up.
-  double coefficients[terms];
+// The coefficients (1 3 ... (2n-1)) / (2 4 ... 2n) / (2n + 1), worked
+// out by the compiler.
+constexpr int arcsine_terms = 28;
+struct ArcsineCoefficients {
+  double of[arcsine_terms];
+};
+constexpr ArcsineCoefficients arcsine_coefficients() {
+  ArcsineCoefficients coefficients{};
   double product = 1;
-  for (int n = 0; n < terms; ++n) {
-    coefficients[n] = product / (2 * n + 1);
+  for (int n = 0; n < arcsine_terms; ++n) {
+    coefficients.of[n] = product / (2 * n + 1);
     product *= (2.0 * n + 1) / (2.0 * n + 2);
   }
+  return coefficients;
+}
+constexpr ArcsineCoefficients arcsine_series_coefficients = arcsine_coefficients();
+
+// Summed from the smallest term up.
+double arcsine_series(double x) {
+  const double x2 = x * x;
   double sum = 0;
-  for (int n = terms - 1; n >= 0; --n) {
-    sum = coefficients[n] + x2 * sum;
+  for (int n = arcsine_terms - 1; n >= 0; --n) {
+    sum = arcsine_series_coefficients.of[n] + x2 * sum;
   }
   return x * sum;
 }

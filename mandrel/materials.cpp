@@ -249,7 +249,7 @@ LineRead read_line(std::FILE* file, char (&text)[longest_line + 2], int line, Ma
   std::size_t length = std::strlen(text);
   if (length > 0 && text[length - 1] == '\n') {
     text[--length] = '\0';
-  } else if (!std::feof(file)) {
+  } else if (std::feof(file) == 0) {
     refuse(refusal, line, "the line is longer than 255 bytes");
     return LineRead::refused;
   }

@@ -35,22 +35,31 @@ CoreIntegrals core_integrals(double c) {
 // coefficients a(n) - b(n) - (2/3) b(n - 1) of w^(2n + 1), with a(n) those
 // of asin and b(n) those of sqrt(1 - x) at x = w^2: the first two are 0,
 // the third 8/15, and each term is below 4^-n of the third for w <= 1/2.
-double unsprung_near_one(double w) {
-  constexpr int terms = 32;
-  double coefficients[terms] = {};
+constexpr int unsprung_terms = 32;
+struct UnsprungCoefficients {
+  double of[unsprung_terms];
+};
+constexpr UnsprungCoefficients unsprung_coefficients() {
+  UnsprungCoefficients coefficients{};
   double arcsine_product = 1;   // (1 3 ... (2n-1)) / (2 4 ... 2n)
   double root_coefficient = 1;  // b(n)
   double previous_root = 0;     // b(n - 1)
-  for (int n = 0; n < terms; ++n) {
-    coefficients[n] = arcsine_product / (2 * n + 1) - root_coefficient - 2 * previous_root / 3;
+  for (int n = 0; n < unsprung_terms; ++n) {
+    coefficients.of[n] = arcsine_product / (2 * n + 1) - root_coefficient - 2 * previous_root / 3;
     arcsine_product *= (2.0 * n + 1) / (2.0 * n + 2);
     previous_root = root_coefficient;
     root_coefficient *= (n + 1 - 1.5) / (n + 1);
   }
+  return coefficients;
+}
+constexpr UnsprungCoefficients unsprung_series_coefficients = unsprung_coefficients();
+static_assert(unsprung_series_coefficients.of[0] == 0 && unsprung_series_coefficients.of[1] == 0);
+
+double unsprung_near_one(double w) {
   const double w2 = w * w;
   double sum = 0;
-  for (int n = terms - 1; n >= 2; --n) {
-    sum = coefficients[n] + w2 * sum;
+  for (int n = unsprung_terms - 1; n >= 2; --n) {
+    sum = unsprung_series_coefficients.of[n] + w2 * sum;
   }
   return (2 / pi) * sum * w2 * w2 * w;
 }

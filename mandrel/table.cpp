@@ -139,8 +139,8 @@ Cell cell(double value, int decimals, const char* symbol) {
 // of its characters would).
 void write_title(double wire_diameter, const char* symbol, const Springback* springback) {
   char title[table_columns * 2];
-  const int length = std::snprintf(title, sizeof title, "Mandrel diameters for a wire of %s %s",
-                                   shown(wire_diameter).text, symbol);
+  const int length =
+      std::snprintf(title, sizeof title, "Mandrel diameters for a wire of %s %s", shown(wire_diameter).text, symbol);
   std::fputs(title, stdout);
   if (springback != nullptr) {
     const Material& material = *springback->material;

@@ -56,7 +56,8 @@ TEST(Model, ForwardAndReverseAreEachOthersInverse) {
   double worst = 0;
   for (const double strain : {1e-4, 0.003, 0.009, 0.02, 0.05}) {
     for (const double wire : {0.004, 0.04, 0.5, 12.0}) {
-      for (double index = 1; index <= 60; index += 0.25) {
+      for (int quarters = 4; quarters <= 240; ++quarters) {
+        const double index = quarters / 4.0;
         const double mean = index * wire;
         const ModelWinding forward = coil_for_spring(strain, wire, mean);
         ASSERT_TRUE(forward.coils) << strain << " " << wire << " " << index;

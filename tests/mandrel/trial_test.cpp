@@ -3,6 +3,7 @@
 // the measurements that fix no line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -172,7 +173,8 @@ TEST(Trial, CorrectsOnlyTheRightWayAndNeverTurnsBack) {
   for (const char* springback : {"--wire-type=0", "--material=music"}) {
     double previous = 1e300;
     int corrected_count = 0;
-    for (double measured = 0.84; measured < 40; measured *= 1.06) {
+    for (int step = 0; step < 67; ++step) {
+      const double measured = 0.84 * std::pow(1.06, step);  // to 42
       char value[48];
       std::snprintf(value, sizeof value, "--measured-diameter=%.6g", measured);
       const Finished run = run_mandrel(
