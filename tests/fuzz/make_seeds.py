@@ -52,7 +52,10 @@ COMMAND_LINES = [[], ["--help"], ["--version"], ["-m"], ["--table"], ["--table",
                  ["-ote", "--wire-type=0", "--wire-diameter=1/16", "--outside-diameter=3/8 in"],
                  ["--met", "--exp", "--wire-d=0,8"], ["--m"], ["--table", "-r"], ["--wire-diameter=o.035"],
                  ["--mandrel-diameter=1"], ["--", "-m"], ["-x"], ["--wire-type=\x1b[31m"],
-                 ["--table", "--wire-diameter=1e15"], ["-r", "--wire-type=0", "--wire-diameter=0.04", "--mandrel-diameter=0.74"]]
+                 ["--table", "--wire-diameter=1e15"], ["-r", "--wire-type=0", "--wire-diameter=0.04", "--mandrel-diameter=0.74"],
+                 ["--material=music"], ["--materials"], ["-r", "--material=phos", "--mandrel-diameter=5"],
+                 ["-te", "--material=music", "--springback=1.2", "--stock"], ["--csv", "--material=stain", "-m"],
+                 ["--material=chrome"], ["--material=music", "--wire-type=0"]]
 # Runs whose input ends at a trial's last question, whose note names it.
 # A trial whose default, from a huge result, is too long for its note.
 ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b"1\n1\n6\n\n"),
