@@ -58,19 +58,8 @@ struct ShopMaterials {
   const char* source = nullptr;  // the file's name
 };
 
-// Why a materials file was refused: the line (0 for the file as a whole)
-// and what is wrong with it.
-struct MaterialsRefusal {
-  bool refused = false;
-  int line = 0;
-  char message[160] = "";
-};
-
-// Reads the file's materials into shop. Its header row is
-// "key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)" or
-// "key,material,A (MPa),m,wire from (mm),wire to (mm),E (GPa)"; a key may
-// repeat on the lines that follow it, one line a band.
-MaterialsRefusal read_materials_file(const char* path, ShopMaterials& shop);
+// Keys, and a file's header, are the same in any case.
+bool same_text_any_case(const char* a, const char* b);
 
 // Every material of the run: the table's, each replaced by the shop's of
 // the same key, then the shop's others. Returns their number.

@@ -7,7 +7,7 @@
 #include "command_line.hpp"
 #include "constants.hpp"
 #include "dialogue.hpp"
-#include "materials.hpp"
+#include "materials_file.hpp"
 #include "quoted_text.hpp"
 #include "result_lines.hpp"
 #include "reverse.hpp"
