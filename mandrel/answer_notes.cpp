@@ -1,6 +1,7 @@
 #include "answer_notes.hpp"
 
 #include "quoted_text.hpp"
+#include "result_lines.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -97,14 +98,18 @@ class Note {
 
 // A value as the question's specification shows it, as in its prompt; a
 // value too long for a note is given shorter.
-struct ShownValue {
+struct NoteValue {
   char text[40];
 };
 
-ShownValue shown_value(const Question& question, double value) {
-  ShownValue shown{};
+NoteValue shown_value(const Question& question, double value) {
+  NoteValue shown{};
   if (console_io::vpr_into(shown.text, sizeof shown.text, &value, question.spec) == 0) {
     std::snprintf(shown.text, sizeof shown.text, "%.6g", value);
+  }
+  // Not 0 where the value is not: its shortest text that reads back.
+  if (value != 0 && shows_zero(shown.text)) {
+    std::snprintf(shown.text, sizeof shown.text, "%.39s", in_full(value).text);
   }
   return shown;
 }
@@ -116,7 +121,7 @@ void note_not_a_number(const Answered& answered) {
     Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
     return;
   }
-  const ShownValue shown = shown_value(answered.question, answered.default_value);
+  const NoteValue shown = shown_value(answered.question, answered.default_value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " is not a number: the default %s %s is used", shown.text, answered.question.units);
   // A default too long to stand beside the answer (a trial's, taken from
@@ -129,7 +134,7 @@ void note_not_a_number(const Answered& answered) {
 
 void note_converted(const Answered& answered) {
   const console_io::vin_result& answer = answered.answer;
-  const ShownValue shown = shown_value(answered.question, answered.value);
+  const NoteValue shown = shown_value(answered.question, answered.value);
   char tail[96];
   std::snprintf(tail, sizeof tail, " %s is %s %s", answer.unit, shown.text, answered.question.units);
   Note note;

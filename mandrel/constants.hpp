@@ -173,6 +173,9 @@ inline constexpr const char* only_flexes = "mandrel: no coil forms: on a mandrel
 inline constexpr const char* extrapolated_start = "strength extrapolated: ";
 inline constexpr const char* extrapolated_middle = " is known from ";
 
+// Stock sizes are counted in whole parts of the unit, up to 2^53 of them.
+inline constexpr const char* stock_beyond_count = "mandrel: no stock sizes: the mandrel is beyond the sizes counted\n";
+
 // The table for a wire.
 inline constexpr const char* table_needs_wire = "mandrel: no table: the wire diameter is not positive\n";
 inline constexpr const char* table_out_of_range = "mandrel: no table: the wire diameter is beyond its range\n";

@@ -27,10 +27,36 @@ bool on_the_chart(double spring_index) {
   return spring_index >= chart_lowest_index && spring_index <= chart_highest_index;
 }
 
+bool shows_zero(const char* text) { return std::strspn(text, "-0.,") == std::strlen(text); }
+
 ShownValue shown(double value) {
   ShownValue text{};
   if (console_io::vpr_into(text.text, sizeof text.text, &value, "lf") == 0) {
     std::snprintf(text.text, sizeof text.text, "%.10g", value);
+  }
+  if (value != 0 && shows_zero(text.text)) {
+    return in_full(value);
+  }
+  return text;
+}
+
+ShownValue in_full(double value) {
+  ShownValue text{};
+  constexpr int most_fixed_decimals = 20;
+  constexpr double largest_fixed = 1e17;
+  if (value > -largest_fixed && value < largest_fixed) {
+    for (int decimals = 0; decimals <= most_fixed_decimals; ++decimals) {
+      std::snprintf(text.text, sizeof text.text, "%.*f", decimals, value);
+      if (std::strtod(text.text, nullptr) == value) {
+        return text;
+      }
+    }
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text.text, sizeof text.text, "%.*g", digits, value);
+    if (std::strtod(text.text, nullptr) == value) {
+      break;
+    }
   }
   return text;
 }

@@ -20,11 +20,20 @@ bool shows_positive(const PrintedDiameter& shown);
 bool on_the_chart(double spring_index);
 
 // A value as the prompts show one, with the fewest decimals that give it
-// back ("0.04", "0.9048153").
+// back ("0.04", "0.9048153"); one that this would show as 0, though it is
+// not, is shown in full ("1e-12").
 struct ShownValue {
   char text[48];
 };
 ShownValue shown(double value);
+
+// A value in full: the shortest text that reads back as it, in fixed point
+// ("10", "3.5909199999999997") while twenty decimals do, else with an
+// exponent ("1e-12"), as the CSV writes it.
+ShownValue in_full(double value);
+
+// Whether a value's text shows nothing but zeros ("0", "-0.000", "0,000").
+bool shows_zero(const char* text);
 
 // "label = 0.180 in", on a line of its own: after an empty line when an
 // answer was typed since the last result line (the operator's answer

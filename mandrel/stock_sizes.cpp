@@ -66,7 +66,12 @@ void write_stock_sizes(Session& session, const Spring& spring, double mandrel_di
   // Past 2^53 parts the multiples are no longer whole numbers a double
   // holds one by one, and no stock is so large: nothing to list.
   constexpr double most_parts = 9007199254740992.0;
+  // A result that is not positive is no mandrel (its note says so).
+  if (!shows_positive(printed(mandrel_diameter))) {
+    return;
+  }
   if (!(mandrel_diameter * parts < most_parts)) {
+    std::fputs(stock_beyond_count, stderr);
     return;
   }
   // Sixty-fourths are exact in binary; tenths are not, so the multiple

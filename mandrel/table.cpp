@@ -203,31 +203,6 @@ bool write_text_table(const Session& session, double wire_diameter, const Rows& 
   return true;
 }
 
-// A value in full: the shortest text that reads back as it, in fixed
-// point ("10", "3.5909199999999997") while twenty decimals do, else with
-// an exponent.
-void write_in_full(double value) {
-  char text[64];
-  constexpr int most_fixed_decimals = 20;
-  constexpr double largest_fixed = 1e17;
-  if (value > -largest_fixed && value < largest_fixed) {
-    for (int decimals = 0; decimals <= most_fixed_decimals; ++decimals) {
-      std::snprintf(text, sizeof text, "%.*f", decimals, value);
-      if (std::strtod(text, nullptr) == value) {
-        std::fputs(text, stdout);
-        return;
-      }
-    }
-  }
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) {
-      break;
-    }
-  }
-  std::fputs(text, stdout);
-}
-
 void write_csv(const Session& session, double wire_diameter, const Rows& rows, SpringDiameter diameter,
                const Springback* springback) {
   const char* symbol = session.units.symbol;
@@ -250,10 +225,10 @@ void write_csv(const Session& session, double wire_diameter, const Rows& rows, S
       std::fputs(springback->material->key, stdout);
       std::fputc(',', stdout);
     }
-    write_in_full(wire_diameter);
+    std::fputs(in_full(wire_diameter).text, stdout);
     for (int c = 0; c < cells_of(springback); ++c) {
       std::fputc(',', stdout);
-      write_in_full(row.values[c]);
+      std::fputs(in_full(row.values[c]).text, stdout);
     }
     std::fputc('\n', stdout);
   }

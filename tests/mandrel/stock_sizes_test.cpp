@@ -30,6 +30,9 @@ TEST_P(StockSizes, FollowTheResult) {
   const Finished run = testing_support::run_mandrel(arguments);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.status, 0);
+  const bool beyond = run.err.find("mandrel: no stock sizes: the mandrel is beyond the sizes counted\n") !=
+                      std::string::npos;
+  EXPECT_EQ(beyond, std::string(c.name) == "beyond_any_stock") << run.err;
 }
 
 // What each size winds is the reverse's spring: 11/64 in winds 0.19339 in
@@ -60,11 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--wire-type=0", "--wire-diameter=0.004", "--inside-diameter=0.012"},
                                 "Recommended mandrel diameter = 0.011 in\n"
                                 "Stock mandrel above: 1/64 in (0.016 in) winds 0.017 in\n"},
-                      StockCase{"no_size_below_zero",
+                      // A result that is no mandrel gets no stock size: its note says why.
+                      StockCase{"none_for_no_mandrel",
                                 {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0"},
-                                "Recommended mandrel diameter = -0.001 in\n"
-                                "Stock mandrel above: 1/64 in (0.016 in) winds 0.018 in\n"},
-                      // No stock is so large; beyond 2^53 sixty-fourths none is listed.
+                                "Recommended mandrel diameter = -0.001 in\n"},
+                      StockCase{"none_for_a_mandrel_of_zero",
+                                {"--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0.0012"},
+                                "Recommended mandrel diameter = -0.000 in\n"},
+                      // No stock is so large; beyond 2^53 sixty-fourths none is listed, and a
+                      // line says so.
                       StockCase{"beyond_any_stock",
                                 {"--wire-type=0", "--wire-diameter=-1e16", "--inside-diameter=0.203"},
                                 "Recommended mandrel diameter = 320720000000000.000 in\n"}),
