@@ -528,11 +528,15 @@ void write_usage() {
       "\n"
       "Exit status:\n"
       "  0  the result was printed\n"
-      "  1  there is no result (a wire diameter of 0, a mandrel that winds no\n"
-      "     spring, a trial that gives no correction), or output was lost\n"
-      "  2  an argument or a materials file was not understood\n"
+      "  1  there is no result: a wire diameter of 0, answers beyond the\n"
+      "     calculation's range, a mandrel that winds no spring or on which no\n"
+      "     coil forms, a trial that gives no correction, a wire that gives no\n"
+      "     table; or standard output or a line for standard error was lost\n"
+      "  2  an argument was not understood, options that do not go together,\n"
+      "     a value that holds no number, or a materials file refused\n"
       "\n"
-      "The manual: man mandrel\n",
+      "The manual: man mandrel (installed), or man -l mandrel/mandrel.1 in the\n"
+      "source tree.\n",
       stdout);
 }
 
