@@ -17,8 +17,12 @@ Session open_session(const CommandLine& line, const GivenValues& given, std::ini
     }
     session.asks = session.asks || !given.of[static_cast<int>(value)].given;
   }
+  // A CSV's questions are asked on standard error, and leave the screen as
+  // it is.
   if (session.asks) {
-    screen::scrset();
+    if (!line.csv) {
+      screen::scrset();
+    }
     std::puts(banner);
   }
   return session;

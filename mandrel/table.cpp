@@ -7,6 +7,7 @@
 #include "calculation.hpp"
 #include "constants.hpp"
 #include "explanation.hpp"
+#include "output_aside.hpp"
 #include "questions.hpp"
 #include "quoted_text.hpp"
 #include "result_lines.hpp"
@@ -237,12 +238,16 @@ void write_csv(const Session& session, double wire_diameter, const Rows& rows, S
 }  // namespace
 
 int run_table(const CommandLine& line, const GivenValues& given) {
+  // A CSV's standard output is the data alone: the banner, the question and
+  // the empty line after the answer go to standard error.
+  const int data_output = line.csv ? set_standard_output_aside() : -1;
   Session session = open_session(line, given, {Value::wire_diameter});
   const Answered answers[] = {ask_length(session, Value::wire_diameter)};
   note(session, answers);
   const double wire_diameter = answers[0].value;
   if (!(wire_diameter >= table_smallest_wire && wire_diameter <= table_largest_wire)) {
     report_no_result(session, wire_diameter > 0 ? table_out_of_range : table_needs_wire);
+    bring_standard_output_back(data_output);
     output_delivered();
     return EXIT_FAILURE;
   }
@@ -258,6 +263,7 @@ int run_table(const CommandLine& line, const GivenValues& given) {
   if (session.answered) {
     std::fputc('\n', stdout);
   }
+  bring_standard_output_back(data_output);
   if (line.csv) {
     write_csv(session, wire_diameter, rows, line.diameter, springback);
   } else if (!write_text_table(session, wire_diameter, rows, line.diameter, springback)) {

@@ -30,8 +30,8 @@ TEST_P(StockSizes, FollowTheResult) {
   const Finished run = testing_support::run_mandrel(arguments);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.status, 0);
-  const bool beyond = run.err.find("mandrel: no stock sizes: the mandrel is beyond the sizes counted\n") !=
-                      std::string::npos;
+  const bool beyond =
+      run.err.find("mandrel: no stock sizes: the mandrel is beyond the sizes counted\n") != std::string::npos;
   EXPECT_EQ(beyond, std::string(c.name) == "beyond_any_stock") << run.err;
 }
 
