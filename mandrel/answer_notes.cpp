@@ -185,6 +185,24 @@ void note_text_left(const Answered& answered) {
   note.quoted(answered.answer.text, 0).write();
 }
 
+// A wire type that is neither 0 nor 1, or a number beyond 16 bits that
+// was read as its low 16 bits.
+void note_wire_type(const Answered& answered) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", static_cast<int>(answered.value));
+  const char* wire = answered.value == 1 ? ": phosphor bronze (1)" : ": music wire (0)";
+  if (answered.answer.wrapped) {
+    // "wire type '65537' is read as 1 in 16 bits: phosphor bronze (1)"
+    char tail[64];
+    std::snprintf(tail, sizeof tail, " is read as %s in 16 bits%s", number, wire);
+    Note().add("wire type ").quoted(answered.answer.number, static_cast<int>(std::strlen(tail))).add(tail).write();
+    return;
+  }
+  if (answered.value != 0 && answered.value != 1) {
+    Note().add("wire type ").add(number).add(" is neither 0 nor 1").add(wire).add(" is used").write();
+  }
+}
+
 void note_answer(const Answered& answered) {
   const console_io::vin_result& answer = answered.answer;
   if (answer.taken == taken_as::default_for_no_number) {
@@ -219,10 +237,8 @@ bool note_answers(std::span<const Answered> answers, bool input_end_told) {
       continue;
     }
     note_answer(answered);
-    if (wire_type && answered.answer.taken == taken_as::typed && answered.value != 0 && answered.value != 1) {
-      char number[16];
-      std::snprintf(number, sizeof number, "%d", static_cast<int>(answered.value));
-      Note().add("wire type ").add(number).add(" is neither 0 nor 1: music wire (0) is used").write();
+    if (wire_type && answered.answer.taken == taken_as::typed) {
+      note_wire_type(answered);
     }
     if (!wire_type && answered.value < 0) {
       Note().add("a negative ").add(answered.question.name).add(" describes no spring").write();

@@ -129,6 +129,23 @@ const OptionName* short_option(char letter) {
   return nullptr;
 }
 
+// A value is given once: a second would silently take the place of the
+// first.
+bool value_already_given(const CommandLine& line, const OptionName& option) {
+  switch (option.option) {
+    case Option::value:
+      return line.values[static_cast<int>(option.value)] != nullptr;
+    case Option::material:
+      return line.material != nullptr;
+    case Option::materials_file:
+      return line.materials_file != nullptr;
+    case Option::springback:
+      return line.springback != nullptr;
+    default:
+      return false;
+  }
+}
+
 void take(CommandLine& line, const OptionName& option, const char* value) {
   switch (option.option) {
     case Option::metric:
@@ -202,6 +219,9 @@ bool read_long_option(CommandLine& line, int argc, const char* const* argv, int&
     }
   } else if (equals != nullptr) {
     return refuse(line, Refusal::takes_no_value, argument);
+  }
+  if (value_already_given(line, *option)) {
+    return refuse(line, Refusal::given_twice, nullptr, option->name);
   }
   seen[static_cast<int>(option->option)] = true;
   take(line, *option, value);
@@ -400,10 +420,11 @@ const Question& question_of(Value value, const CommandLine& line) {
 
 namespace {
 
-// A wire type: 0 or 1, or the wire's name.
+// A wire type: 0 or 1 as typed (no number that 16 bits cut to one), or
+// the wire's name in any case.
 bool read_wire_type(const char* text, GivenValue& given) {
   for (int type = 0; type < 2; ++type) {
-    if (std::strcmp(text, wire_type_names[type]) == 0) {
+    if (same_text_any_case(text, wire_type_names[type])) {
       given.value = type;
       return true;
     }
@@ -587,6 +608,10 @@ void report_refusal(const CommandLine& line) {
         return;
       }
       write_refusal("--material: no material ", line.wrong_argument, " (see mandrel --materials)", false);
+      return;
+    case Refusal::given_twice:
+      std::snprintf(after, sizeof after, "%s is given twice", line.option);
+      write_refusal(after, nullptr, "");
       return;
     case Refusal::not_a_factor:
       write_refusal("--springback: ", line.wrong_argument, " is not a factor from 0.25 to 4", false);

@@ -42,6 +42,7 @@ enum class Refusal {
   needs_an_option,  // a value option without the mode it belongs to
   no_material,      // --material names none, or several
   not_a_factor,     // --springback outside 0.25 to 4
+  given_twice,      // a value option given a second time
 };
 
 struct CommandLine {

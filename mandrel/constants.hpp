@@ -112,6 +112,14 @@ inline constexpr const char* diameter_format = "%.3f";
 
 // The wire types by name, for a value given on the command line.
 inline constexpr const char* wire_type_names[] = {"music", "bronze"};
+// And as the wire-type question takes a word: any of these or the
+// beginning of one, in any case, while all it begins are one wire type.
+struct WireWord {
+  const char* word;
+  int wire_type;
+};
+inline constexpr WireWord wire_words[] = {
+    {"music", 0}, {"music wire", 0}, {"bronze", 1}, {"phosphor bronze", 1}, {"phosphorus bronze", 1}};
 inline constexpr const char* wire_names[] = {"music wire", "phosphor bronze"};
 
 // The spring indices the ratio lines were read from a chart at; outside

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace mandrel {
 
@@ -40,6 +41,46 @@ Value spring_value(SpringDiameter diameter) {
   return Value::inside_diameter;
 }
 
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether text, without the blanks around it, begins word, in any case.
+bool begins_word(const char* text, std::size_t length, const char* word) {
+  for (std::size_t i = 0; i < length; ++i) {
+    if (word[i] == '\0' || lower(text[i]) != lower(word[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int wire_type_named(const char* answer) {
+  // The answer's text is kept to 39 bytes, cut at a whole character: one
+  // that may have been cut names nothing.
+  constexpr std::size_t may_be_cut = 36;
+  if (std::strlen(answer) >= may_be_cut) {
+    return -1;
+  }
+  const char* text = answer + std::strspn(answer, " \t");
+  std::size_t length = std::strlen(text);
+  while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) {
+    --length;
+  }
+  int named = -1;
+  for (const WireWord& word : wire_words) {
+    if (length > 0 && begins_word(text, length, word.word)) {
+      if (named >= 0 && named != word.wire_type) {
+        return -1;
+      }
+      named = word.wire_type;
+    }
+  }
+  return named;
+}
+
 Answered ask_wire_type(Session& session) {
   const GivenValue& given = session.given.of[static_cast<int>(Value::wire_type)];
   const Question& question = wire_type_question;
@@ -50,6 +91,13 @@ Answered ask_wire_type(Session& session) {
   console_io::vin_result taken;
   console_io::vin(question.text, &answer, question.spec, question.default_value, question.units, &taken);
   session.answered = true;
+  if (taken.taken == console_io::taken_as::default_for_no_number) {
+    const int named = wire_type_named(taken.text);
+    if (named >= 0) {
+      answer = static_cast<std::int16_t>(named);
+      taken = console_io::vin_result{};
+    }
+  }
   return {question, taken, static_cast<double>(answer), question.default_value};
 }
 

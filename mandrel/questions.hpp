@@ -31,8 +31,13 @@ Session open_session(const CommandLine& line, const GivenValues& given, std::ini
 // The value option that gives this spring diameter.
 Value spring_value(SpringDiameter diameter);
 
+// The wire type a word names ("bronze", "Music", "phos"), or -1 when it
+// names none, or both.
+int wire_type_named(const char* answer);
+
 // The wire type's question, asked or given; its value is the number
-// answered (wire_type_of makes the wire type of it).
+// answered (wire_type_of makes the wire type of it), or the wire type a
+// word answered names.
 Answered ask_wire_type(Session& session);
 WireType wire_type_answered(const Answered& answered);
 

@@ -582,8 +582,14 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned) {
     return false;
   }
   std::uint64_t magnitude = 0;
+  constexpr std::uint64_t most_before_a_digit = UINT64_MAX / 10;
+  scanned.negative = negative;
+  scanned.number = text;
   scanned.end = for_each_integral_digit(text, Grouping::integer, [&](char digit) {
-                  magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
+                  const auto value = static_cast<std::uint64_t>(digit - '0');
+                  scanned.beyond_64_bits = scanned.beyond_64_bits || magnitude > most_before_a_digit ||
+                                           magnitude * 10 > UINT64_MAX - value;
+                  magnitude = magnitude * 10 + value;
                 }).end;
   bits = negative ? 0 - magnitude : magnitude;
   return true;

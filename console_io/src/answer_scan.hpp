@@ -34,6 +34,12 @@ struct Scanned {
   // Read as an inch fraction (N/D, W N/D, W-N/D) rather than a decimal.
   bool fraction = false;
   bool negative = false;
+  // An integer whose magnitude is 2^64 or more: its bits are those of the
+  // number modulo 2^64.
+  bool beyond_64_bits = false;
+  // An integer that does not fit the slot it is read into, kept to the
+  // slot's width of low bits.
+  bool wrapped = false;
   const char* number = nullptr;  // past the white space and the sign
   // A decimal as scan_decimal read it, when it has at most 19 digits: what
   // scaled_decimal needs of it to convert it in one division.

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -62,6 +63,12 @@ bool scan_answer(const char* answer, Value& value, detail::Scanned& scanned) {
     const bool read = detail::scan_integer(answer, bits, scanned);
     using Bits = std::make_unsigned_t<Value>;
     value = static_cast<Value>(static_cast<Bits>(bits));
+    // Whether the whole number fits the slot: its magnitude against the
+    // slot's largest (positive) or least (negative) value.
+    const std::uint64_t magnitude = scanned.negative ? 0 - bits : bits;
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<Value>::max());
+    constexpr std::uint64_t most_below_zero = std::is_signed_v<Value> ? largest + 1 : 0;
+    scanned.wrapped = read && (scanned.beyond_64_bits || magnitude > (scanned.negative ? most_below_zero : largest));
     return read;
   }
 }
@@ -140,7 +147,8 @@ template <typename Value>
     taken.ambiguous_comma = scanned.ambiguous_comma;
   }
   put(slot, value);
-  if (taken.converted || taken.ambiguous_comma) {
+  taken.wrapped = scanned.wrapped;
+  if (taken.converted || taken.ambiguous_comma || taken.wrapped) {
     copy_cut(taken.number, detail::skip_white_space(answer), scanned.end);
   }
   if (*rest != '\0') {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "case_name.hpp"
 #include "console.hpp"
@@ -243,5 +244,73 @@ TEST(TextAnswers, SayWhetherTheTextWasKept) {
   testing_support::on_console("Brenwick\n", [&] { answer = console_io::vin("Maker", maker, ""); });
   EXPECT_TRUE(answer.as_typed());
 }
+
+// An integer that does not fit its variable keeps the variable's width of
+// low bits, as the C conversion does, and the vin_result says so with the
+// number as typed: asked and given alike.
+struct WrapCase {
+  const char* name;
+  const char* spec;
+  const char* answer;
+  long long value;  // what the variable holds after
+  bool wrapped;
+};
+
+template <typename Value>
+void expect_wrap(const WrapCase& c) {
+  Value asked_value{};
+  vin_result asked;
+  testing_support::on_console(std::string(c.answer) + "\n",
+                              [&] { console_io::vin("Q", &asked_value, c.spec, 0, "", &asked); });
+  Value given_value{};
+  vin_result given;
+  console_io::vin_given(c.answer, &given_value, c.spec, 0, "", &given);
+  for (const auto& [value, answer] : {std::pair{asked_value, asked}, std::pair{given_value, given}}) {
+    EXPECT_EQ(static_cast<long long>(value), c.value);
+    EXPECT_EQ(answer.taken, taken_as::typed);
+    EXPECT_EQ(answer.wrapped, c.wrapped);
+    EXPECT_EQ(answer.as_typed(), !c.wrapped);
+    EXPECT_STREQ(answer.number, c.wrapped ? c.answer : "");
+  }
+}
+
+class Wraps : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(Wraps, AreKeptToTheVariablesWidthAndSaidSo) {
+  const WrapCase& c = GetParam();
+  switch (console_io::classify(c.spec)) {
+    case console_io::code_int:
+      expect_wrap<std::int16_t>(c);
+      break;
+    case console_io::code_unsigned:
+      expect_wrap<std::uint16_t>(c);
+      break;
+    case console_io::code_long:
+      expect_wrap<std::int32_t>(c);
+      break;
+    default:
+      expect_wrap<std::uint32_t>(c);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Integers, Wraps,
+    ::testing::Values(WrapCase{"int_largest", "d", "32767", 32767, false},
+                      WrapCase{"int_least", "d", "-32768", -32768, false},
+                      WrapCase{"int_above", "d", "32768", -32768, true},
+                      WrapCase{"int_65537", "d", "65537", 1, true},
+                      WrapCase{"int_minus_65535", "d", "-65535", 1, true},
+                      WrapCase{"int_grouped", "d", "65,536", 0, true},
+                      WrapCase{"unsigned_largest", "u", "65535", 65535, false},
+                      WrapCase{"unsigned_minus_1", "u", "-1", 65535, true},
+                      WrapCase{"unsigned_minus_0", "u", "-0", 0, false},
+                      WrapCase{"long_least", "ld", "-2147483648", -2147483648LL, false},
+                      WrapCase{"long_above", "ld", "2147483648", -2147483648LL, true},
+                      WrapCase{"unsigned_long_largest", "lu", "4294967295", 4294967295LL, false},
+                      WrapCase{"unsigned_long_above", "lu", "4294967297", 1, true},
+                      // 2^64 + 1: beyond 64 bits, its low bits still those of the number.
+                      WrapCase{"beyond_64_bits", "lu", "18446744073709551617", 1, true}),
+    testing_support::case_name);
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Arbitrary standard input for one whole run of the dialogue: it ends with
 // status 0 and the result line, or with status 1 and its message, and the
 // result is the one the reading rules and the formula give.
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "calculation.hpp"
 #include "dialogue.hpp"
@@ -23,12 +25,42 @@ struct Answers {
   double inside_diameter = 0.203;
 };
 
+// The wire a word answered names: the line, without the blanks around it,
+// begins the names of one wire only, in any case. A line of 36 bytes or
+// more names none (the answer's text a note keeps may have been cut).
+int reference_wire_word(const std::string& line) {
+  if (line.size() >= 36) {
+    return -1;
+  }
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) {
+    return -1;
+  }
+  const std::string word = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+  static const std::pair<std::string, int> names[] = {
+      {"music", 0}, {"music wire", 0}, {"bronze", 1}, {"phosphor bronze", 1}, {"phosphorus bronze", 1}};
+  int named = -1;
+  for (const auto& [name, wire] : names) {
+    bool begins = word.size() <= name.size();
+    for (std::size_t i = 0; begins && i < word.size(); ++i) {
+      begins = std::tolower(static_cast<unsigned char>(word[i])) == name[i];
+    }
+    if (begins && named >= 0 && named != wire) {
+      return -1;
+    }
+    named = begins ? wire : named;
+  }
+  return named;
+}
+
 // False when the reference cannot be sure of a converted answer's last bit.
 bool reference_answers(std::string input, Answers& answers) {
   fuzzing::ReferenceLine line = fuzzing::first_line(input);
   std::uint32_t bits = 0;
   if (fuzzing::reference_integer(line.whole, bits)) {
     answers.wire_type = mandrel::wire_type_of(static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)));
+  } else if (line.present && reference_wire_word(line.whole) == 1) {
+    answers.wire_type = mandrel::WireType::phosphor_bronze;
   }
   bool sure = true;
   for (double* diameter : {&answers.wire_diameter, &answers.inside_diameter}) {

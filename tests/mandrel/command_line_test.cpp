@@ -98,9 +98,16 @@ TEST(CommandLine, KeepsEachValueAsWritten) {
   EXPECT_STREQ(line.values[static_cast<int>(Value::wire_diameter)], "1/16");
   EXPECT_STREQ(line.values[static_cast<int>(Value::inside_diameter)], "3/8 in");
   EXPECT_EQ(line.values[static_cast<int>(Value::mandrel_diameter)], nullptr);
-  // The last of a value given twice holds; an empty one is kept to be refused.
-  const std::vector<std::string> twice = {"--wire-diameter=1", "--wire-diameter=2"};
-  EXPECT_STREQ(read(twice).values[static_cast<int>(Value::wire_diameter)], "2");
+  // A value given twice is refused, not silently replaced; an empty one is
+  // kept to be refused.
+  for (const std::vector<std::string>& twice :
+       {std::vector<std::string>{"--wire-diameter=1", "--wire-diameter=2"},
+        std::vector<std::string>{"--material=music", "--material=bronze"},
+        std::vector<std::string>{"--wire-type", "0", "--wire-type=0"}}) {
+    const CommandLine refused = read(twice);
+    EXPECT_EQ(refused.request, Request::wrong_argument);
+    EXPECT_EQ(refused.refusal, Refusal::given_twice);
+  }
   const std::vector<std::string> empty = {"--wire-diameter="};
   EXPECT_STREQ(read(empty).values[static_cast<int>(Value::wire_diameter)], "");
 }

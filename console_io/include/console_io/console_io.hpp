@@ -54,7 +54,10 @@ struct vin_result {
   // Read with one digit group's comma ("1,234" is 1234), which might have
   // been meant as a decimal comma.
   bool ambiguous_comma = false;
-  // The number as typed, when converted or ambiguous_comma.
+  // An integer that does not fit the variable, kept to its width of low
+  // bits as the C conversion keeps it (65537 in a 16-bit int is 1).
+  bool wrapped = false;
+  // The number as typed, when converted, ambiguous_comma or wrapped.
   char number[40];
   // taken_as::typed: what followed the number and was left unread, empty
   // when nothing did. taken_as::default_for_no_number: the answer.
@@ -71,7 +74,7 @@ struct vin_result {
   // Nothing to tell: the number typed, and nothing but blanks (or the
   // question's own unit) after it.
   [[nodiscard]] bool as_typed() const {
-    return taken == taken_as::typed && !converted && !ambiguous_comma && text[0] == '\0';
+    return taken == taken_as::typed && !converted && !ambiguous_comma && !wrapped && text[0] == '\0';
   }
 };
 
