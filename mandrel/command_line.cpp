@@ -220,6 +220,16 @@ bool read_long_option(CommandLine& line, int argc, const char* const* argv, int&
   } else if (equals != nullptr) {
     return refuse(line, Refusal::takes_no_value, argument);
   }
+  // A table takes several wires; whether this run is one is known when
+  // every option is read.
+  if (option->option == Option::value && option->value == Value::wire_diameter &&
+      line.values[static_cast<int>(Value::wire_diameter)] != nullptr) {
+    if (line.more_wire_count == table_most_wires - 1) {
+      return refuse(line, Refusal::given_twice, nullptr, option->name);
+    }
+    line.more_wires[line.more_wire_count++] = value;
+    return true;
+  }
   if (value_already_given(line, *option)) {
     return refuse(line, Refusal::given_twice, nullptr, option->name);
   }
@@ -288,10 +298,18 @@ bool check_together(CommandLine& line, const Seen& seen) {
     return refuse(line, Refusal::conflict, nullptr, name_of(table_option), name_of(Option::reverse));
   }
   const Option mode_option = line.mode == Mode::reverse ? Option::reverse : table_option;
-  for (const Option option : {Option::stock, Option::trial}) {
-    if (was(option) && line.mode != Mode::dialogue) {
-      return refuse(line, Refusal::conflict, nullptr, name_of(option), name_of(mode_option));
-    }
+  if (was(Option::trial) && line.mode != Mode::dialogue) {
+    return refuse(line, Refusal::conflict, nullptr, name_of(Option::trial), name_of(mode_option));
+  }
+  if (was(Option::stock) && line.mode == Mode::reverse) {
+    return refuse(line, Refusal::conflict, nullptr, name_of(Option::stock), name_of(mode_option));
+  }
+  if (line.more_wire_count > 0 && line.mode != Mode::table) {
+    return refuse(line, Refusal::given_twice, nullptr, name_of(Value::wire_diameter));
+  }
+  // A table's stock sizes are those of one mandrel column.
+  if (was(Option::stock) && line.mode == Mode::table && line.material == nullptr && !given(Value::wire_type)) {
+    return refuse(line, Refusal::needs_one_wire, nullptr);
   }
   // The working would break the CSV that a spreadsheet reads.
   if (line.explain && line.csv) {
@@ -317,7 +335,8 @@ bool check_together(CommandLine& line, const Seen& seen) {
     }
     const bool spring =
         value == Value::inside_diameter || value == Value::outside_diameter || value == Value::mean_diameter;
-    const bool asked = value == Value::wire_diameter || (value == Value::wire_type && line.mode != Mode::table) ||
+    // A table's wire type is the one mandrel column it shows.
+    const bool asked = value == Value::wire_diameter || value == Value::wire_type ||
                        (spring && line.mode == Mode::dialogue) ||
                        (value == Value::mandrel_diameter && line.mode == Mode::reverse) ||
                        ((value == Value::trial_diameter || value == Value::measured_diameter) && line.trial);
@@ -492,8 +511,16 @@ GivenValues read_given_values(CommandLine& line, const ShopMaterials* shop) {
         value == Value::wire_type ? read_wire_type(text, taken) : read_length(text, question_of(value, line), taken);
     if (!read) {
       refuse(line, Refusal::no_number, text, name_of(value));
-      break;
+      return given;
     }
+  }
+  for (int i = 0; i < line.more_wire_count; ++i) {
+    GivenValue wire;
+    if (!read_length(line.more_wires[i], question_of(Value::wire_diameter, line), wire)) {
+      refuse(line, Refusal::no_number, line.more_wires[i], name_of(Value::wire_diameter));
+      return given;
+    }
+    given.more_wires[given.more_wire_count++] = wire.value;
   }
   return given;
 }
@@ -507,7 +534,7 @@ void write_usage() {
       "  -m, --metric               lengths in millimetres instead of inches\n"
       "  -o, --outside              the spring's outside diameter instead\n"
       "      --mean                 the spring's mean diameter instead\n"
-      "      --table                a table for one wire, spring indices 5 to 15\n"
+      "      --table                a table for each wire, spring indices 5 to 15\n"
       "      --csv                  the table as CSV, for a spreadsheet\n"
       "  -r, --reverse              the spring a mandrel diameter winds\n"
       "      --stock                the nearest stock mandrels and what they wind\n"
@@ -519,8 +546,9 @@ void write_usage() {
       "      --materials-file=FILE  a shop's own materials, from a CSV file\n"
       "      --springback=F         with --material, F times the table's springback,\n"
       "                             as a trial measured it (0.25 to 4)\n"
-      "      --wire-type=N          0 or music (music wire), 1 or bronze\n"
-      "      --wire-diameter=X      the wire diameter\n"
+      "      --wire-type=N          0 or music (music wire), 1 or bronze; with\n"
+      "                             --table, that wire's column alone\n"
+      "      --wire-diameter=X      the wire diameter (with --table, once a wire)\n"
       "      --inside-diameter=X    the spring's inside diameter\n"
       "      --outside-diameter=X   the spring's outside diameter\n"
       "      --mean-diameter=X      the spring's mean diameter\n"
@@ -608,6 +636,9 @@ void report_refusal(const CommandLine& line) {
         return;
       }
       write_refusal("--material: no material ", line.wrong_argument, " (see mandrel --materials)", false);
+      return;
+    case Refusal::needs_one_wire:
+      write_refusal("a table's stock sizes need one wire: --wire-type or --material", nullptr, "");
       return;
     case Refusal::given_twice:
       std::snprintf(after, sizeof after, "%s is given twice", line.option);

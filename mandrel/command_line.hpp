@@ -42,7 +42,8 @@ enum class Refusal {
   needs_an_option,  // a value option without the mode it belongs to
   no_material,      // --material names none, or several
   not_a_factor,     // --springback outside 0.25 to 4
-  given_twice,      // a value option given a second time
+  given_twice,      // a value option given a second time (a table's wire, the 17th)
+  needs_one_wire,   // a table's stock sizes for both wire types
 };
 
 struct CommandLine {
@@ -58,6 +59,9 @@ struct CommandLine {
   const char* material = nullptr;        // --material's key, --materials-file's name and
   const char* materials_file = nullptr;  // --springback's factor, as written
   const char* springback = nullptr;
+  // A table's wires after the first, each --wire-diameter as written.
+  const char* more_wires[table_most_wires - 1] = {};
+  int more_wire_count = 0;
 
   // A command line that was not taken: why, the argument or value refused,
   // and the options it concerns ("--table" and "--reverse").
@@ -83,6 +87,8 @@ struct GivenValue {
 };
 struct GivenValues {
   GivenValue of[value_count];
+  double more_wires[table_most_wires - 1] = {};  // a table's, after the first
+  int more_wire_count = 0;
   const Material* material = nullptr;  // null: the chart
   double springback = 1;               // the factor on the table's strain
 };

@@ -184,7 +184,9 @@ inline constexpr const char* extrapolated_middle = " is known from ";
 // Stock sizes are counted in whole parts of the unit, up to 2^53 of them.
 inline constexpr const char* stock_beyond_count = "mandrel: no stock sizes: the mandrel is beyond the sizes counted\n";
 
-// The table for a wire.
+// The table for a wire; or for several, each its own.
+inline constexpr int table_most_wires = 16;
+inline constexpr const char* stock_table_line = "The stock mandrels below and above, and the spring each winds\n";
 inline constexpr const char* table_needs_wire = "mandrel: no table: the wire diameter is not positive\n";
 inline constexpr const char* table_out_of_range = "mandrel: no table: the wire diameter is beyond its range\n";
 inline constexpr const char* table_too_wide = "mandrel: no table: this wire's lines would be wider than 79 columns\n";

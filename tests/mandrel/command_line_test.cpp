@@ -100,10 +100,9 @@ TEST(CommandLine, KeepsEachValueAsWritten) {
   EXPECT_EQ(line.values[static_cast<int>(Value::mandrel_diameter)], nullptr);
   // A value given twice is refused, not silently replaced; an empty one is
   // kept to be refused.
-  for (const std::vector<std::string>& twice :
-       {std::vector<std::string>{"--wire-diameter=1", "--wire-diameter=2"},
-        std::vector<std::string>{"--material=music", "--material=bronze"},
-        std::vector<std::string>{"--wire-type", "0", "--wire-type=0"}}) {
+  for (const std::vector<std::string>& twice : {std::vector<std::string>{"--wire-diameter=1", "--wire-diameter=2"},
+                                                std::vector<std::string>{"--material=music", "--material=bronze"},
+                                                std::vector<std::string>{"--wire-type", "0", "--wire-type=0"}}) {
     const CommandLine refused = read(twice);
     EXPECT_EQ(refused.request, Request::wrong_argument);
     EXPECT_EQ(refused.refusal, Refusal::given_twice);
@@ -153,7 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"wrong_beats_help", {"--help", "-x"}, Refusal::unknown, "-x", nullptr, nullptr},
         RefusedCase{"table_and_reverse", {"--table", "-r"}, Refusal::conflict, nullptr, "--table", "--reverse"},
         RefusedCase{"csv_and_reverse", {"-r", "--csv"}, Refusal::conflict, nullptr, "--csv", "--reverse"},
-        RefusedCase{"stock_with_a_table", {"--table", "--stock"}, Refusal::conflict, nullptr, "--stock", "--table"},
+        RefusedCase{"stock_with_a_table_of_both_wires",
+                    {"--table", "--stock"},
+                    Refusal::needs_one_wire,
+                    nullptr,
+                    nullptr,
+                    nullptr},
+        RefusedCase{"stock_in_reverse", {"-r", "--stock"}, Refusal::conflict, nullptr, "--stock", "--reverse"},
+        RefusedCase{"wire_twice_without_a_table",
+                    {"--wire-diameter=1", "--wire-diameter=2"},
+                    Refusal::given_twice,
+                    nullptr,
+                    "--wire-diameter",
+                    nullptr},
         RefusedCase{"trial_in_reverse", {"-rt"}, Refusal::conflict, nullptr, "--trial", "--reverse"},
         RefusedCase{"explain_with_csv", {"--csv", "-e"}, Refusal::conflict, nullptr, "--explain", "--csv"},
         RefusedCase{"two_diameters", {"-o", "--mean"}, Refusal::conflict, nullptr, "--outside", "--mean"},
@@ -169,8 +180,6 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "--inside-diameter",
                     "--reverse"},
-        RefusedCase{
-            "wire_type_in_a_table", {"--table", "--wire-type=1"}, Refusal::conflict, nullptr, "--wire-type", "--table"},
         RefusedCase{"mandrel_without_reverse",
                     {"--mandrel-diameter=0.18"},
                     Refusal::needs_an_option,

@@ -47,6 +47,35 @@ std::vector<std::vector<std::string>> cells_of(const std::vector<std::string>& r
   return cells;
 }
 
+// A row whose spring diameter is a whole number of sixty-fourths of an inch
+// shows it as a fraction and its decimals, "1 1/4 in (1.250)": the row made
+// plain ("1.250", "in", ...), with the fraction's value.
+struct PlainRow {
+  std::vector<std::string> cells;
+  double fraction = -1;  // -1: none
+};
+PlainRow plain_row(const std::vector<std::string>& cells) {
+  std::size_t decimals = 0;
+  while (decimals < cells.size() && cells[decimals][0] != '(') {
+    ++decimals;
+  }
+  if (decimals == cells.size() || decimals < 2) {
+    return {cells};
+  }
+  PlainRow plain;
+  plain.fraction = 0;
+  for (std::size_t i = 0; i + 1 < decimals; ++i) {
+    const std::size_t slash = cells[i].find('/');
+    plain.fraction += slash == std::string::npos
+                          ? std::strtod(cells[i].c_str(), nullptr)
+                          : std::strtod(cells[i].c_str(), nullptr) / std::strtod(cells[i].c_str() + slash + 1, nullptr);
+  }
+  const std::string& shown = cells[decimals];
+  plain.cells = {shown.substr(1, shown.size() - 2), cells[decimals - 1]};
+  plain.cells.insert(plain.cells.end(), cells.begin() + static_cast<long>(decimals) + 1, cells.end());
+  return plain;
+}
+
 struct TableCase {
   std::vector<std::string> arguments;
   std::string heading;
@@ -127,7 +156,16 @@ TEST(Table, ListsRoundDiametersOverTheChartForBothWireTypes) {
                                                  c.unit,
                                                  printed(bronze.mandrel_diameter),
                                                  c.unit};
-      EXPECT_EQ(rows[r], expected) << c.heading << " row " << r;
+      const PlainRow row = plain_row(rows[r]);
+      EXPECT_EQ(row.cells, expected) << c.heading << " row " << r;
+      // A fraction where, and only where, the inch value is whole 64ths.
+      const bool sixty_fourths = std::string(c.unit) == "in" &&
+                                 value * 64 == static_cast<double>(static_cast<long>(value * 64)) &&
+                                 value != static_cast<double>(static_cast<long>(value));
+      EXPECT_EQ(row.fraction >= 0, sixty_fourths) << c.heading << " row " << r;
+      if (row.fraction >= 0) {
+        EXPECT_EQ(row.fraction, value) << c.heading << " row " << r;
+      }
     }
     // The rows cover the chart: one step more on either side leaves it.
     const double above_inside = mandrel::wire_diameters_above_inside(c.diameter);
@@ -194,6 +232,45 @@ TEST(Table, WiresThatGiveNoTableAreRefused) {
     EXPECT_EQ(run.err.substr(run.err.find("mandrel: no table")), refusal.message) << refusal.wire;
     EXPECT_EQ(run.status, 1) << refusal.wire;
   }
+}
+
+// A shop's chart: three wires, one wire type, the stock mandrels below and
+// above each row's mandrel and the spring each winds, read back from the
+// CSV and held to the calculation and its inverse.
+TEST(Table, OfSeveralWiresWithStockColumnsFollowsTheCalculation) {
+  const Finished run = run_mandrel({"--csv", "--stock", "--wire-type=1", "--wire-diameter=0.02",
+                                    "--wire-diameter=1/16", "--wire-diameter=1mm"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0],
+            "wire diameter (in),inside diameter (in),spring index,phosphor bronze mandrel (in),stock below (in),"
+            "below winds (in),stock above (in),above winds (in)");
+  std::vector<double> wires;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<double> fields;
+    std::istringstream stream(lines[i]);
+    for (std::string field; std::getline(stream, field, ',');) {
+      fields.push_back(std::strtod(field.c_str(), nullptr));
+    }
+    ASSERT_EQ(fields.size(), 8U) << lines[i];
+    const double wire = fields[0];
+    const double inside = fields[1];
+    if (wires.empty() || wires.back() != wire) {
+      wires.push_back(wire);
+    }
+    const mandrel::Calculation result = mandrel::calculate(mandrel::WireType::phosphor_bronze, wire, inside);
+    EXPECT_EQ(fields[3], result.mandrel_diameter) << lines[i];
+    EXPECT_LE(fields[4], result.mandrel_diameter) << lines[i];
+    EXPECT_GT(fields[6], result.mandrel_diameter) << lines[i];
+    EXPECT_EQ(fields[6] - fields[4], 1.0 / 64) << lines[i];
+    EXPECT_EQ(fields[4] * 64, static_cast<double>(static_cast<long>(fields[4] * 64))) << lines[i];
+    for (const int stock : {4, 6}) {
+      const mandrel::Winding winding = mandrel::spring_wound_on(mandrel::WireType::phosphor_bronze, wire, fields[stock]);
+      EXPECT_EQ(fields[stock + 1], winding.inside_diameter) << lines[i];
+    }
+  }
+  EXPECT_EQ(wires, (std::vector<double>{0.02, 0.0625, 1 / 25.4}));
 }
 
 }  // namespace
