@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "text_columns.hpp"
+
 namespace mandrel {
 
 namespace {
@@ -67,6 +69,28 @@ char c_escape_letter(unsigned char byte) {
   }
 }
 
+// The code point of a whole, well-formed UTF-8 character of length bytes.
+unsigned long code_point_of(const unsigned char* text, int length) {
+  static constexpr unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  unsigned long code_point = text[0] & lead_bits[length];
+  for (int i = 1; i < length; ++i) {
+    code_point = (code_point << 6U) | (text[i] & 0x3FU);
+  }
+  return code_point;
+}
+
+// An invisible character shown by its code point: "\u200b", "\U000e0001".
+int escape_code_point(unsigned long code_point, char* into) {
+  constexpr const char* hex = "0123456789abcdef";
+  const int digits = code_point > 0xFFFF ? 8 : 4;
+  into[0] = '\\';
+  into[1] = digits == 8 ? 'U' : 'u';
+  for (int i = 0; i < digits; ++i) {
+    into[2 + i] = hex[(code_point >> (4U * static_cast<unsigned>(digits - 1 - i))) & 0xFU];
+  }
+  return 2 + digits;
+}
+
 // How a byte to escape is shown, in C's manner: "\t", "\e", "\x9b".
 int escape(unsigned char byte, char* into) {
   const char named = c_escape_letter(byte);
@@ -93,21 +117,30 @@ int quote_text(const char* text, int room, char* quoted) {
   // that leaves room for the ellipsis. A text that fits whole is never cut.
   int cut_columns = 0;
   std::size_t cut_length = 0;
+  // The bytes the caller's text holds, less the ellipsis: marks that take
+  // no column could otherwise fill more than it.
+  const std::size_t most_bytes = room > 0 ? 4 * static_cast<std::size_t>(room) : 0;
   for (std::size_t i = 0; bytes[i] != '\0';) {
-    char piece[8];
+    char piece[12];
     int piece_columns = 1;
     std::size_t piece_length = 0;
     const int character = shown_character_length(bytes + i);
-    if (character > 0) {
+    const Shown shown = character > 0 ? shown_as(code_point_of(bytes + i, character)) : Shown::invisible;
+    if (character > 0 && shown != Shown::invisible) {
       std::memcpy(piece, bytes + i, static_cast<std::size_t>(character));
       piece_length = static_cast<std::size_t>(character);
+      piece_columns = columns_of(shown);
       i += piece_length;
+    } else if (character > 0) {
+      piece_columns = escape_code_point(code_point_of(bytes + i, character), piece);
+      piece_length = static_cast<std::size_t>(piece_columns);
+      i += static_cast<std::size_t>(character);
     } else {
       piece_columns = escape(bytes[i], piece);
       piece_length = static_cast<std::size_t>(piece_columns);
       ++i;
     }
-    if (columns + piece_columns > room) {
+    if (columns + piece_columns > room || length + piece_length > most_bytes) {
       std::memcpy(quoted + cut_length, "...", ellipsis);
       quoted[cut_length + ellipsis] = '\0';
       return cut_columns + ellipsis;

@@ -12,8 +12,16 @@
 
 #include "fuzz_console.hpp"
 #include "run.hpp"
+#include "text_columns.hpp"
 
 namespace {
+
+// The columns mandrel counts a character as; an invisible one must have
+// been escaped.
+int terminal_columns(unsigned long code_point) {
+  const mandrel::Shown shown = mandrel::shown_as(code_point);
+  return shown == mandrel::Shown::invisible ? -1 : mandrel::columns_of(shown);
+}
 
 constexpr std::size_t max_arguments = 12;
 
@@ -52,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status == 2 && (!out.empty() || err.empty() || err.find('\n') != err.size() - 1)) {
     fuzzing::fail("a refused command line wrote more than its one line", "'" + out + "', '" + err + "'");
   }
-  if (!fuzzing::lines_fit(err, 0, true)) {
+  if (!fuzzing::lines_fit(err, 0, true, terminal_columns)) {
     fuzzing::fail("a line on standard error does not name the program in 79 columns", err);
   }
   const std::size_t table = out.find("Mandrel diameters for a wire of ");
-  if (table != std::string::npos && !fuzzing::lines_fit(out, table, false)) {
+  if (table != std::string::npos && !fuzzing::lines_fit(out, table, false, terminal_columns)) {
     fuzzing::fail("a table's line does not fit 79 columns", out.substr(table));
   }
   return 0;

@@ -53,7 +53,7 @@ void fail(const char* what, const std::string& details) {
   std::abort();
 }
 
-bool lines_fit(const std::string& text, std::size_t from, bool named) {
+bool lines_fit(const std::string& text, std::size_t from, bool named, ColumnsOf columns_of) {
   constexpr std::size_t line_columns = 79;
   std::size_t start = from;
   while (start < text.size()) {
@@ -62,12 +62,27 @@ bool lines_fit(const std::string& text, std::size_t from, bool named) {
       return false;
     }
     std::size_t columns = 0;
-    for (std::size_t i = start; i < end; ++i) {
+    for (std::size_t i = start; i < end;) {
       const auto byte = static_cast<unsigned char>(text[i]);
       if (byte < 0x20 || byte == 0x7F) {
         return false;
       }
-      columns += (byte & 0xC0U) == 0x80U ? 0 : 1;
+      // A character: its lead byte, then the bytes 10xxxxxx that follow.
+      unsigned long code_point = byte < 0x80   ? byte
+                                 : byte < 0xE0 ? byte & 0x1FU
+                                 : byte < 0xF0 ? byte & 0x0FU
+                                               : byte & 0x07U;
+      std::size_t next = i + 1;
+      while (next < end && (static_cast<unsigned char>(text[next]) & 0xC0U) == 0x80U) {
+        code_point = (code_point << 6U) | (static_cast<unsigned char>(text[next]) & 0x3FU);
+        ++next;
+      }
+      const int shown = columns_of(code_point);
+      if (shown < 0) {
+        return false;
+      }
+      columns += static_cast<std::size_t>(shown);
+      i = next;
     }
     if (columns > line_columns) {
       return false;

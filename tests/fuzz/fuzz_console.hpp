@@ -42,9 +42,12 @@ class ScriptedConsole {
 [[noreturn]] void fail(const char* what, const std::string& details);
 
 // Whether every line of text from `from` on, each ended by a newline, fits
-// 79 columns (UTF-8 characters) with no control character that would act
-// on a terminal; with named, whether each also begins "mandrel: ".
-bool lines_fit(const std::string& text, std::size_t from, bool named);
+// 79 columns with no control character that would act on a terminal; with
+// named, whether each also begins "mandrel: ". columns: how many columns a
+// terminal gives a character's code point, or -1 for one that must not
+// stand in a line as it is (an invisible one).
+using ColumnsOf = int (*)(unsigned long code_point);
+bool lines_fit(const std::string& text, std::size_t from, bool named, ColumnsOf columns);
 
 // Keeps what the code under test writes to fd 1 (the screen set-up looks
 // at it) away from any terminal the fuzzer runs on.

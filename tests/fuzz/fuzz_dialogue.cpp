@@ -15,8 +15,16 @@
 #include "fuzz_console.hpp"
 #include "mandrel_texts.hpp"
 #include "reference_scan.hpp"
+#include "text_columns.hpp"
 
 namespace {
+
+// The columns mandrel counts a character as; an invisible one must have
+// been escaped.
+int terminal_columns(unsigned long code_point) {
+  const mandrel::Shown shown = mandrel::shown_as(code_point);
+  return shown == mandrel::Shown::invisible ? -1 : mandrel::columns_of(shown);
+}
 
 // The three answers as the reading rules give them.
 struct Answers {
@@ -135,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       err.size() >= expected_err.size() &&
       err.compare(err.size() - expected_err.size(), expected_err.size(), expected_err) == 0;
   if (status != expected_status || out != expected_out || !err_ends_as_expected ||
-      !fuzzing::lines_fit(err.substr(0, err.size() - expected_err.size()), 0, true)) {
+      !fuzzing::lines_fit(err.substr(0, err.size() - expected_err.size()), 0, true, terminal_columns)) {
     fuzzing::fail("the run did not end as its answers say",
                   "status " + std::to_string(status) + ", wrote '" + out + "', reported '" + err + "'");
   }
