@@ -225,6 +225,21 @@ void note_answer(const Answered& answered) {
 
 }  // namespace
 
+void note_asked_again(const Answered& answered) {
+  const console_io::vin_result& answer = answered.answer;
+  constexpr const char* again = ": asked again";
+  if (answer.taken == taken_as::default_for_no_number) {
+    const char* what = &answered.question == &wire_type_question ? " is not a wire type" : " is not a number";
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%s%s", what, again);
+    Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
+    return;
+  }
+  char tail[96];
+  std::snprintf(tail, sizeof tail, " after the %s is not a unit%s", answered.question.name, again);
+  Note().quoted(answer.text, static_cast<int>(std::strlen(tail))).add(tail).write();
+}
+
 bool note_answers(std::span<const Answered> answers, bool input_end_told) {
   bool input_ended = input_end_told;
   for (const Answered& answered : answers) {

@@ -8,10 +8,58 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace mandrel {
+
+namespace {
+
+bool answers_from_terminal() {
+#if defined(_WIN32)
+  return _isatty(_fileno(stdin)) != 0;
+#else
+  return isatty(STDIN_FILENO) == 1;
+#endif
+}
+
+// On a terminal, an answer that holds no number, or text that is not read
+// (with text_after, any after the number), is told at once under its
+// question, which is asked again; through a pipe or from a file the
+// answers stand as they come, their notes after the questions.
+bool asked_again(Session& session, const Answered& answered, bool text_after) {
+  if (!session.from_terminal) {
+    return false;
+  }
+  const console_io::vin_result& taken = answered.answer;
+  const bool again = taken.taken == console_io::taken_as::default_for_no_number ||
+                     (text_after && taken.taken == console_io::taken_as::typed && taken.text[0] != '\0');
+  if (again) {
+    note_asked_again(answered);
+  }
+  return again;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether text, without the blanks around it, begins word, in any case.
+bool begins_word(const char* text, std::size_t length, const char* word) {
+  for (std::size_t i = 0; i < length; ++i) {
+    if (word[i] == '\0' || lower(text[i]) != lower(word[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked) {
   Session session{line, units_of(line), given};
+  session.from_terminal = answers_from_terminal();
   for (const Value value : asked) {
     if (value == Value::wire_type && given.material != nullptr) {
       continue;
@@ -41,21 +89,6 @@ Value spring_value(SpringDiameter diameter) {
   return Value::inside_diameter;
 }
 
-namespace {
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Whether text, without the blanks around it, begins word, in any case.
-bool begins_word(const char* text, std::size_t length, const char* word) {
-  for (std::size_t i = 0; i < length; ++i) {
-    if (word[i] == '\0' || lower(text[i]) != lower(word[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 int wire_type_named(const char* answer) {
   // The answer's text is kept to 39 bytes, cut at a whole character: one
@@ -87,18 +120,23 @@ Answered ask_wire_type(Session& session) {
   if (given.given) {
     return {question, given.answer, given.value, question.default_value};
   }
-  std::int16_t answer = 0;
-  console_io::vin_result taken;
-  console_io::vin(question.text, &answer, question.spec, question.default_value, question.units, &taken);
-  session.answered = true;
-  if (taken.taken == console_io::taken_as::default_for_no_number) {
-    const int named = wire_type_named(taken.text);
-    if (named >= 0) {
-      answer = static_cast<std::int16_t>(named);
-      taken = console_io::vin_result{};
+  for (;;) {
+    std::int16_t answer = 0;
+    console_io::vin_result taken;
+    console_io::vin(question.text, &answer, question.spec, question.default_value, question.units, &taken);
+    session.answered = true;
+    if (taken.taken == console_io::taken_as::default_for_no_number) {
+      const int named = wire_type_named(taken.text);
+      if (named >= 0) {
+        answer = static_cast<std::int16_t>(named);
+        taken = console_io::vin_result{};
+      }
+    }
+    const Answered answered = {question, taken, static_cast<double>(answer), question.default_value};
+    if (!asked_again(session, answered, true)) {
+      return answered;
     }
   }
-  return {question, taken, static_cast<double>(answer), question.default_value};
 }
 
 WireType wire_type_answered(const Answered& answered) {
@@ -112,21 +150,30 @@ Springback springback_of_run(const Session& session, double wire_diameter) {
   return springback;
 }
 
-Answered ask_length(Session& session, Value value, double default_value) {
+Answered ask_length(Session& session, Value value, double default_value, bool text_after) {
   const GivenValue& given = session.given.of[static_cast<int>(value)];
   const Question& question = question_of(value, session.line);
   if (given.given) {
     return {question, given.answer, given.value, default_value};
   }
-  double answer = 0;
-  console_io::vin_result taken;
-  console_io::vin(question.text, &answer, question.spec, default_value, question.units, &taken);
-  session.answered = true;
-  return {question, taken, answer, default_value};
+  for (;;) {
+    double answer = 0;
+    console_io::vin_result taken;
+    console_io::vin(question.text, &answer, question.spec, default_value, question.units, &taken);
+    session.answered = true;
+    const Answered answered = {question, taken, answer, default_value};
+    if (!asked_again(session, answered, text_after)) {
+      return answered;
+    }
+  }
 }
 
 Answered ask_length(Session& session, Value value) {
   return ask_length(session, value, question_of(value, session.line).default_value);
+}
+
+Answered ask_length_with_more(Session& session, Value value) {
+  return ask_length(session, value, question_of(value, session.line).default_value, false);
 }
 
 void note(Session& session, std::span<const Answered> answers) {

@@ -21,6 +21,7 @@ struct Session {
   bool asks = false;            // the screen was set up for questions
   bool answered = false;        // an answer was typed since the last result line
   bool input_end_told = false;  // a note said that the input had ended
+  bool from_terminal = false;   // answers are typed: one that cannot be taken is asked again
 };
 
 // Opens the run: the screen and the banner, when any of the values that
@@ -45,9 +46,12 @@ WireType wire_type_answered(const Answered& answered);
 // given; a wire outside the material's data gets its note.
 Springback springback_of_run(const Session& session, double wire_diameter);
 
-// A length's question, with this default, asked or given.
-Answered ask_length(Session& session, Value value, double default_value);
+// A length's question, with this default, asked or given. On a terminal
+// an answer that holds no number, or text after it (unless more may
+// follow, as more wires of a table do), is told and asked again.
+Answered ask_length(Session& session, Value value, double default_value, bool text_after = true);
 Answered ask_length(Session& session, Value value);  // with the question's default
+Answered ask_length_with_more(Session& session, Value value);
 
 // The notes on these answers, on standard error, before anything of the
 // results they lead to.

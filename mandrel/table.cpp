@@ -482,7 +482,7 @@ int run_table(const CommandLine& line, const GivenValues& given) {
   // the empty line after the answer go to standard error.
   const int data_output = line.csv ? set_standard_output_aside() : -1;
   Session session = open_session(line, given, {Value::wire_diameter});
-  Answered first = ask_length(session, Value::wire_diameter);
+  Answered first = ask_length_with_more(session, Value::wire_diameter);
   Wires wires;
   wires.of[wires.count++] = first.value;
   for (int i = 0; i < given.more_wire_count; ++i) {
