@@ -89,7 +89,6 @@ Value spring_value(SpringDiameter diameter) {
   return Value::inside_diameter;
 }
 
-
 int wire_type_named(const char* answer) {
   // The answer's text is kept to 39 bytes, cut at a whole character: one
   // that may have been cut names nothing.

@@ -58,7 +58,16 @@ IntegralPart for_each_integral_digit(const char* text, Grouping grouping, Digit&
     digit(*end);
   }
   const auto first_group = end - text;
-  if (first_group < 1 || first_group > 3 || (grouping == Grouping::decimal && *text == '0')) {
+  // A decimal's first group of zeros groups only where the comma after it
+  // is plainly a group's: three digits, then a point or another group
+  // ("000,620.843", as zero-padded printing writes it).
+  const auto plainly_a_group = [](const char* comma) {
+    const auto three_digits = [](const char* at) {
+      return at[0] == ',' && is_digit(at[1]) && is_digit(at[2]) && is_digit(at[3]) && !is_digit(at[4]);
+    };
+    return three_digits(comma) && (comma[4] == '.' || three_digits(comma + 4));
+  };
+  if (first_group < 1 || first_group > 3 || (grouping == Grouping::decimal && *text == '0' && !plainly_a_group(end))) {
     return {end, 0};
   }
   int groups = 0;
@@ -587,8 +596,8 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned) {
   scanned.number = text;
   scanned.end = for_each_integral_digit(text, Grouping::integer, [&](char digit) {
                   const auto value = static_cast<std::uint64_t>(digit - '0');
-                  scanned.beyond_64_bits = scanned.beyond_64_bits || magnitude > most_before_a_digit ||
-                                           magnitude * 10 > UINT64_MAX - value;
+                  scanned.beyond_64_bits =
+                      scanned.beyond_64_bits || magnitude > most_before_a_digit || magnitude * 10 > UINT64_MAX - value;
                   magnitude = magnitude * 10 + value;
                 }).end;
   bits = negative ? 0 - magnitude : magnitude;

@@ -53,10 +53,18 @@ bool scan_answer(const char* answer, Value& value, detail::Scanned& scanned) {
     const bool read = detail::scan_character(answer, character, scanned);
     value = static_cast<signed char>(character);
     return read;
+  } else if constexpr (std::is_same_v<Value, float>) {
+    // Rounded once, from the decimal itself: rounded to a double first, a
+    // decimal near the middle of two floats can land on the middle and
+    // round again the wrong way.
+    double decimal = 0;
+    const bool read = detail::scan_decimal(answer, decimal, scanned);
+    value = read ? static_cast<float>(detail::scaled_decimal(scanned, 1, 1, true)) : 0.0F;
+    return read;
   } else if constexpr (std::is_floating_point_v<Value>) {
     double decimal = 0;
     const bool read = detail::scan_decimal(answer, decimal, scanned);
-    value = in_slot_type<Value>(decimal);
+    value = decimal;
     return read;
   } else {
     std::uint64_t bits = 0;
@@ -119,6 +127,39 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
   }
 }
 
+// An integer's answer in another unit of length ("1ft", "1.5 ft" at a
+// question in inches): its number read as a float or double answer's is,
+// converted, then cut toward zero to the slot's width as a decimal answer
+// is. The integer's own reading stands when no other unit follows the
+// number read so.
+template <typename Value>
+void take_integer_unit(const char* answer, const char* units, Value& value, detail::Scanned& scanned, const char*& rest,
+                       vin_result& taken) {
+  const char* after = nullptr;
+  const detail::LengthUnit* own = detail::unit_written(rest, after);
+  if (own != nullptr && own == detail::unit_named(units)) {
+    rest = after;  // the question's own unit, read and passed over
+    return;
+  }
+  detail::Scanned decimal;
+  double magnitude = 0;
+  if (!detail::scan_decimal(answer, magnitude, decimal)) {
+    return;
+  }
+  const detail::LengthUnit* written = detail::unit_written(decimal.end, after);
+  const detail::LengthUnit* asked_in = written == nullptr ? nullptr : detail::unit_named(units);
+  if (asked_in == nullptr || written == asked_in) {
+    return;
+  }
+  const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
+  value = in_slot_type<Value>(detail::scaled_decimal(decimal, factor.numerator, factor.denominator, false));
+  scanned.end = decimal.end;
+  scanned.wrapped = false;
+  taken.converted = true;
+  taken.unit = written->symbol;
+  rest = after;
+}
+
 // Stores the value of the answer, or the default and why not. Written
 // into each caller: a call more on vin's path is a tenth of what the
 // comparison with C allows, and vin_given would make it one.
@@ -139,7 +180,11 @@ template <typename Value>
     return;
   }
   const char* rest = scanned.end;
-  if constexpr (!std::is_same_v<Value, signed char>) {
+  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
+    if (*rest != '\0') {
+      take_integer_unit(answer, units, value, scanned, rest, taken);
+    }
+  } else if constexpr (!std::is_same_v<Value, signed char>) {
     // Only text after the number can be a unit.
     if (*rest != '\0') {
       take_unit(scanned, units, value, rest, taken);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -149,7 +150,32 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"word_after", "lf", "in", "12 coils\n", 12, typed, false, "", false, "", "coils"},
         TakenCase{"no_unit_word", "lf", "in", "1.2 mmx\n", 1.2, typed, false, "", false, "", "mmx"},
         TakenCase{"unit_of_unknown_question", "lf", "coils", "5mm\n", 5, typed, false, "", false, "", "mm"},
-        TakenCase{"integer_keeps_other_unit", "d", "mm", "5 in\n", 5, typed, false, "", false, "", "in"},
+        // A float is the decimal rounded once to a float, not through a double:
+        // just above half the least subnormal, just above a float's halfway
+        // point, exactly halfway (to even), and the range's end.
+        TakenCase{"float_least_subnormal", "f", "in", "7.0064923216240854e-46\n", 0x1p-149, typed, false, "", false, "",
+                  ""},
+        TakenCase{"float_from_the_decimal", "f", "in", "0.00036393293703440577\n", 0x1.7d9c82p-12, typed, false, "",
+                  false, "", ""},
+        TakenCase{"float_above_halfway", "f", "in", "1.000000059604644775390625001\n", 0x1.000002p+0, typed, false, "",
+                  false, "", ""},
+        TakenCase{"float_halfway_to_even", "f", "in", "1.000000059604644775390625\n", 1, typed, false, "", false, "",
+                  ""},
+        TakenCase{"float_largest", "f", "in", "3.4028235677973366e38\n", 0x1.fffffep+127, typed, false, "", false, "",
+                  ""},
+        TakenCase{"float_beyond", "f", "in", "3.40282356779733662e38\n", HUGE_VAL, typed, false, "", false, "", ""},
+        // What zero-padded printing writes reads back: a first group of zeros
+        // groups where the comma is plainly a group's.
+        TakenCase{"zero_padded_groups", "lf", "in", "000,620.843\n", 620.843, typed, false, "", false, "", ""},
+        TakenCase{"zeros_then_groups", "lf", "in", "0,001,234\n", 1234, typed, false, "", false, "", ""},
+        TakenCase{"zero_then_decimal_comma", "lf", "mm", "0,035\n", 0.035, typed, false, "", false, "", ""},
+        // An integer in another unit is converted as a decimal is, then cut
+        // toward zero as the integer's reading of a decimal is.
+        TakenCase{"integer_in_other_unit", "d", "mm", "5 in\n", 127, typed, true, "in", false, "5", ""},
+        TakenCase{"integer_in_feet", "d", "in", "1ft\n", 12, typed, true, "ft", false, "1", ""},
+        TakenCase{"integer_from_a_decimal_in_feet", "d", "in", "-1.5 ft\n", -18, typed, true, "ft", false, "-1.5", ""},
+        TakenCase{"integer_cut_toward_zero", "d", "in", "1 mm\n", 0, typed, true, "mm", false, "1", ""},
+        TakenCase{"integer_decimal_in_own_unit", "d", "in", "1.5 in\n", 1, typed, false, "", false, "", ".5 in"},
         TakenCase{"integer_own_unit", "d", "mm", "5 mm\n", 5, typed, false, "", false, "", ""},
         TakenCase{"integer_fraction_left", "d", "", "1.5\n", 1, typed, false, "", false, "", ".5"},
         TakenCase{"character_rest", "c", "", "abc\n", 'a', typed, false, "", false, "", "bc"},
@@ -294,23 +320,22 @@ TEST_P(Wraps, AreKeptToTheVariablesWidthAndSaidSo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Integers, Wraps,
-    ::testing::Values(WrapCase{"int_largest", "d", "32767", 32767, false},
-                      WrapCase{"int_least", "d", "-32768", -32768, false},
-                      WrapCase{"int_above", "d", "32768", -32768, true},
-                      WrapCase{"int_65537", "d", "65537", 1, true},
-                      WrapCase{"int_minus_65535", "d", "-65535", 1, true},
-                      WrapCase{"int_grouped", "d", "65,536", 0, true},
-                      WrapCase{"unsigned_largest", "u", "65535", 65535, false},
-                      WrapCase{"unsigned_minus_1", "u", "-1", 65535, true},
-                      WrapCase{"unsigned_minus_0", "u", "-0", 0, false},
-                      WrapCase{"long_least", "ld", "-2147483648", -2147483648LL, false},
-                      WrapCase{"long_above", "ld", "2147483648", -2147483648LL, true},
-                      WrapCase{"unsigned_long_largest", "lu", "4294967295", 4294967295LL, false},
-                      WrapCase{"unsigned_long_above", "lu", "4294967297", 1, true},
-                      // 2^64 + 1: beyond 64 bits, its low bits still those of the number.
-                      WrapCase{"beyond_64_bits", "lu", "18446744073709551617", 1, true}),
-    testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Integers, Wraps,
+                         ::testing::Values(WrapCase{"int_largest", "d", "32767", 32767, false},
+                                           WrapCase{"int_least", "d", "-32768", -32768, false},
+                                           WrapCase{"int_above", "d", "32768", -32768, true},
+                                           WrapCase{"int_65537", "d", "65537", 1, true},
+                                           WrapCase{"int_minus_65535", "d", "-65535", 1, true},
+                                           WrapCase{"int_grouped", "d", "65,536", 0, true},
+                                           WrapCase{"unsigned_largest", "u", "65535", 65535, false},
+                                           WrapCase{"unsigned_minus_1", "u", "-1", 65535, true},
+                                           WrapCase{"unsigned_minus_0", "u", "-0", 0, false},
+                                           WrapCase{"long_least", "ld", "-2147483648", -2147483648LL, false},
+                                           WrapCase{"long_above", "ld", "2147483648", -2147483648LL, true},
+                                           WrapCase{"unsigned_long_largest", "lu", "4294967295", 4294967295LL, false},
+                                           WrapCase{"unsigned_long_above", "lu", "4294967297", 1, true},
+                                           // 2^64 + 1: beyond 64 bits, its low bits still those of the number.
+                                           WrapCase{"beyond_64_bits", "lu", "18446744073709551617", 1, true}),
+                         testing_support::case_name);
 
 }  // namespace

@@ -69,14 +69,17 @@ bool expected_slot(std::int8_t code, const fuzzing::ReferenceLine& line, double 
       return sure;
     }
     default: {
-      if (!fuzzing::reference_integer(line.whole, bits)) {
+      std::uint64_t converted = 0;
+      if (fuzzing::reference_integer_in_other_unit(line.whole, converted, sure)) {
+        bits = static_cast<std::uint32_t>(converted);
+      } else if (!fuzzing::reference_integer(line.whole, bits)) {
         bits = static_cast<std::uint32_t>(fuzzing::reference_low_bits(default_value));
       }
       // Little-endian: the slot's width of low bytes.
       for (std::size_t i = 0; i < width_of(code); ++i) {
         expected[i] = static_cast<unsigned char>(bits >> (8 * i));
       }
-      return true;
+      return sure;
     }
   }
 }

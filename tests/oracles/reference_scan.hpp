@@ -79,17 +79,23 @@ inline bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits at i, with digit groups ("1,234,567"), without their commas;
 // moves i past them and counts the groups. For a decimal, a first group
-// that begins with 0 is none.
+// that begins with 0 starts none, unless the comma after it stands before
+// three digits and then a point or another such group ("000,620.843").
 inline std::string reference_integral_digits(const std::string& answer, std::size_t& i, bool decimal = false,
                                              int* groups = nullptr) {
   std::string digits;
   while (i < answer.size() && is_decimal_digit(answer[i])) {
     digits += answer[i++];
   }
-  if (digits.empty() || digits.size() > 3 || (decimal && digits[0] == '0')) {
+  const auto digit_at = [&](std::size_t k) { return k < answer.size() && is_decimal_digit(answer[k]); };
+  const auto group_at = [&](std::size_t k) {
+    return k < answer.size() && answer[k] == ',' && digit_at(k + 1) && digit_at(k + 2) && digit_at(k + 3) &&
+           !digit_at(k + 4);
+  };
+  const bool zeros_group = group_at(i) && ((i + 4 < answer.size() && answer[i + 4] == '.') || group_at(i + 4));
+  if (digits.empty() || digits.size() > 3 || (decimal && digits[0] == '0' && !zeros_group)) {
     return digits;
   }
-  const auto digit_at = [&](std::size_t k) { return k < answer.size() && is_decimal_digit(answer[k]); };
   while (i < answer.size() && answer[i] == ',' && digit_at(i + 1) && digit_at(i + 2) && digit_at(i + 3) &&
          !digit_at(i + 4)) {
     digits += answer.substr(i + 1, 3);
@@ -402,8 +408,46 @@ inline bool reference_in_inches(const std::string& answer, bool single, double& 
            reference_converted(number.exact, unit, inch, single, converted);
     value = answer[number.begin] == '-' ? -converted : converted;
   } else if (single) {
-    value = reference_float(value);
+    // Rounded once, from the decimal itself.
+    double rounded = 0;
+    sure = sure && reference_converted(number.exact, inch, inch, true, rounded);
+    value = answer[number.begin] == '-' ? -rounded : rounded;
   }
+  return true;
+}
+
+// An integer answer in another unit than the question's inches, as the
+// reading rules give it: the number read as a decimal, converted, then
+// cut toward zero to its low bits; false when no other unit follows the
+// decimal (the integer's own reading stands), or the integer is followed
+// by the question's own unit.
+inline bool reference_integer_in_other_unit(const std::string& answer, std::uint64_t& low_bits, bool& sure) {
+  sure = true;
+  std::size_t i = reference_skip_space(answer);
+  if (i < answer.size() && (answer[i] == '-' || answer[i] == '+')) {
+    ++i;
+  }
+  reference_integral_digits(answer, i);
+  std::size_t after_integer = i;
+  constexpr int inch = 254;
+  if (reference_unit(answer, after_integer) == inch) {
+    return false;
+  }
+  ReferenceNumber number;
+  double value = 0;
+  if (!reference_decimal(answer, value, &number)) {
+    return false;
+  }
+  std::size_t after = number.end;
+  const int unit = reference_unit(answer, after);
+  if (unit == 0 || unit == inch) {
+    return false;
+  }
+  double converted = 0;
+  constexpr std::size_t longest_exact_fraction_run = 600;
+  sure = !number.fraction_beyond_doubles && number.longest_fraction_run <= longest_exact_fraction_run &&
+         reference_converted(number.exact, unit, inch, false, converted);
+  low_bits = reference_low_bits(answer[number.begin] == '-' ? -converted : converted);
   return true;
 }
 
