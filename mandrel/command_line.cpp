@@ -638,7 +638,7 @@ void report_refusal(const CommandLine& line) {
       write_refusal("--material: no material ", line.wrong_argument, " (see mandrel --materials)", false);
       return;
     case Refusal::needs_one_wire:
-      write_refusal("a table's stock sizes need one wire: --wire-type or --material", nullptr, "");
+      write_refusal("a table's stock sizes need --wire-type or --material", nullptr, "", false);
       return;
     case Refusal::given_twice:
       std::snprintf(after, sizeof after, "%s is given twice", line.option);

@@ -364,7 +364,7 @@ bool write_text_table(const TableRun& run, double wire_diameter, const Rows& row
       widths[c] = width > widths[c] ? width : widths[c];
     }
   }
-  std::size_t line_width = std::size_t{2} * (layout.count - 1);
+  std::size_t line_width = std::size_t{2} * static_cast<std::size_t>(layout.count - 1);
   for (int c = 0; c < layout.count; ++c) {
     line_width += widths[c];
   }

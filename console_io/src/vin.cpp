@@ -127,37 +127,39 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
   }
 }
 
-// An integer's answer in another unit of length ("1ft", "1.5 ft" at a
-// question in inches): its number read as a float or double answer's is,
+// An integer's answer in another unit of length ("1ft", "1.5 ft", ".2 m" at
+// a question in inches): its number read as a float or double answer's is,
 // converted, then cut toward zero to the slot's width as a decimal answer
-// is. The integer's own reading stands when no other unit follows the
-// number read so.
+// is. False, with nothing taken, when no other unit follows the number
+// read so, or the question's own unit follows the integer: the integer's
+// own reading stands.
 template <typename Value>
-void take_integer_unit(const char* answer, const char* units, Value& value, detail::Scanned& scanned, const char*& rest,
-                       vin_result& taken) {
+bool take_integer_in_other_unit(const char* answer, const char* units, Value& value, detail::Scanned& scanned,
+                                const char*& unit_end, vin_result& taken) {
+  const detail::LengthUnit* asked_in = detail::unit_named(units);
+  if (asked_in == nullptr) {
+    return false;
+  }
+  detail::Scanned integer;
+  std::uint64_t bits = 0;
   const char* after = nullptr;
-  const detail::LengthUnit* own = detail::unit_written(rest, after);
-  if (own != nullptr && own == detail::unit_named(units)) {
-    rest = after;  // the question's own unit, read and passed over
-    return;
+  if (detail::scan_integer(answer, bits, integer) && detail::unit_written(integer.end, after) == asked_in) {
+    return false;
   }
-  detail::Scanned decimal;
   double magnitude = 0;
-  if (!detail::scan_decimal(answer, magnitude, decimal)) {
-    return;
+  if (!detail::scan_decimal(answer, magnitude, scanned)) {
+    return false;
   }
-  const detail::LengthUnit* written = detail::unit_written(decimal.end, after);
-  const detail::LengthUnit* asked_in = written == nullptr ? nullptr : detail::unit_named(units);
-  if (asked_in == nullptr || written == asked_in) {
-    return;
+  const detail::LengthUnit* written = detail::unit_written(scanned.end, after);
+  if (written == nullptr || written == asked_in) {
+    return false;
   }
   const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
-  value = in_slot_type<Value>(detail::scaled_decimal(decimal, factor.numerator, factor.denominator, false));
-  scanned.end = decimal.end;
-  scanned.wrapped = false;
+  value = in_slot_type<Value>(detail::scaled_decimal(scanned, factor.numerator, factor.denominator, false));
+  unit_end = after;
   taken.converted = true;
   taken.unit = written->symbol;
-  rest = after;
+  return true;
 }
 
 // Stores the value of the answer, or the default and why not. Written
@@ -168,7 +170,12 @@ template <typename Value>
                                                const char* units, vin_result& taken) {
   Value value{};
   detail::Scanned scanned;
-  if (!scan_answer(answer, value, scanned)) {
+  bool in_other_unit = false;
+  const char* unit_end = nullptr;
+  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
+    in_other_unit = take_integer_in_other_unit(answer, units, value, scanned, unit_end, taken);
+  }
+  if (!in_other_unit && !scan_answer(answer, value, scanned)) {
     put(slot, shown_default);
     const char* text = detail::skip_white_space(answer);
     if (*text == '\0') {
@@ -179,10 +186,13 @@ template <typename Value>
     }
     return;
   }
-  const char* rest = scanned.end;
+  const char* rest = in_other_unit ? unit_end : scanned.end;
   if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
-    if (*rest != '\0') {
-      take_integer_unit(answer, units, value, scanned, rest, taken);
+    // The question's own unit after the integer is read and passed over.
+    const char* after = nullptr;
+    if (!in_other_unit && *rest != '\0' && detail::unit_written(rest, after) == detail::unit_named(units) &&
+        after != nullptr) {
+      rest = after;
     }
   } else if constexpr (!std::is_same_v<Value, signed char>) {
     // Only text after the number can be a unit.
@@ -192,7 +202,7 @@ template <typename Value>
     taken.ambiguous_comma = scanned.ambiguous_comma;
   }
   put(slot, value);
-  taken.wrapped = scanned.wrapped;
+  taken.wrapped = scanned.wrapped && !in_other_unit;
   if (taken.converted || taken.ambiguous_comma || taken.wrapped) {
     copy_cut(taken.number, detail::skip_white_space(answer), scanned.end);
   }
