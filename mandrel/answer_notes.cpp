@@ -203,6 +203,19 @@ void note_wire_type(const Answered& answered) {
   }
 }
 
+// "too long a line for the wire diameter: the default 0.04 in is used",
+// the default left out where it would not fit.
+void note_too_long(const Answered& answered) {
+  const NoteValue shown = shown_value(answered.question, answered.default_value);
+  char tail[96];
+  std::snprintf(tail, sizeof tail, ": the default %s%s%s is used", shown.text,
+                *answered.question.units == '\0' ? "" : " ", answered.question.units);
+  Note note;
+  note.add("too long a line for the ").add(answered.question.name);
+  note.add(note.columns() + static_cast<int>(std::strlen(tail)) <= note_columns ? tail : ": its default is used")
+      .write();
+}
+
 void note_answer(const Answered& answered) {
   const console_io::vin_result& answer = answered.answer;
   if (answer.taken == taken_as::default_for_no_number) {
@@ -249,6 +262,10 @@ bool note_answers(std::span<const Answered> answers, bool input_end_told) {
         Note().add(input_ended_start).add(answered.question.name).add(input_ended_end).write();
       }
       input_ended = true;
+      continue;
+    }
+    if (answered.answer.taken == taken_as::default_for_too_long) {
+      note_too_long(answered);
       continue;
     }
     note_answer(answered);

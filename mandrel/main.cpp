@@ -20,5 +20,12 @@ int main(int argc, char** argv) {
   // mode meets one; CR LF still ends a line.
   _setmode(_fileno(stdin), _O_BINARY);
 #endif
+  // Standard output fully buffered, whatever it was set to (stdbuf -o0, a
+  // line-buffered terminal): what is written reaches it at the flushes the
+  // run makes itself (before each question, after each result), so that a
+  // write that fails does so there, where its cause is still known.
+  // Large enough for all a run writes (sixteen tables and their working).
+  static char output_buffer[1 << 16];
+  std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
   return mandrel::run(argc, argv);
 }

@@ -187,16 +187,29 @@ void warn_if_not_positive(const PrintedDiameter& mandrel_diameter) {
   }
 }
 
+namespace {
+
+// Whether the loss of standard output has been told: a run tells it once,
+// however many of its steps find it.
+bool output_loss_told = false;
+
+}  // namespace
+
 bool output_delivered() {
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(errno));
-    return false;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int cause = errno;
+  if (flushed && std::ferror(stdout) == 0) {
+    return true;
   }
-  if (std::ferror(stdout) != 0) {
-    std::fputs("mandrel: cannot write standard output\n", stderr);
-    return false;
+  if (!output_loss_told) {
+    output_loss_told = true;
+    if (flushed) {
+      std::fputs("mandrel: cannot write standard output\n", stderr);
+    } else {
+      std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(cause));
+    }
   }
-  return true;
+  return false;
 }
 
 bool notes_delivered() { return std::fflush(stderr) == 0 && std::ferror(stderr) == 0; }

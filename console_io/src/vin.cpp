@@ -88,11 +88,6 @@ bool read_answer(char (&answer)[detail::answer_line_capacity]) {
   return detail::read_answer_line(answer);
 }
 
-bool read_answer(detail::WholeLine& line) {
-  std::fflush(stdout);
-  return detail::read_whole_line(line) && line.whole();
-}
-
 // The first bytes of text, up to end, cut to what a vin_result's text holds.
 template <std::size_t Size>
 void copy_cut(char (&to)[Size], const char* text, const char* end) {
@@ -266,9 +261,15 @@ void ask_for_value(const char* question, void* slot, const char* spec, std::int8
   const Value shown_default = in_slot_type<Value>(default_value);
   write_prompt(question, shown_default, spec, code, units);
   detail::WholeLine line;
-  if (!read_answer(line)) {
+  std::fflush(stdout);
+  if (!detail::read_whole_line(line)) {
     put(slot, shown_default);
     taken.taken = taken_as::default_for_no_input;
+    return;
+  }
+  if (!line.whole()) {
+    put(slot, shown_default);
+    taken.taken = taken_as::default_for_too_long;
     return;
   }
   take_answer(line.text(), slot, shown_default, units, taken);

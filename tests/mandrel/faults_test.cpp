@@ -74,6 +74,49 @@ TEST(Faults, LostOutputIsReportedWithStatus1) {
   }
 }
 
+// Every mode's output lost, however standard output is buffered (stdbuf
+// sets it unbuffered or line-buffered before mandrel runs): status 1, and
+// the loss told once, with its cause.
+TEST(Faults, LostOutputOfEveryModeIsToldOnceWithItsCause) {
+  const std::vector<std::vector<std::string>> modes = {
+      {"--table", "--wire-diameter=0.04"},
+      {"--csv", "--wire-diameter=0.04", "--wire-diameter=0.05"},
+      {"-r", "--wire-type=0", "--wire-diameter=0.04", "--mandrel-diameter=0.18"},
+      {"-t", "--wire-type=0", "--wire-diameter=0.1", "--inside-diameter=1", "--trial-diameter=0.828",
+       "--measured-diameter=1.05"},
+      {"--stock", "--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0.203"},
+      {"-e", "--material=music", "--wire-diameter=0.1", "--inside-diameter=1"}};
+  for (const char* buffering : {"", "-o0", "-oL"}) {
+    for (const std::vector<std::string>& mode : modes) {
+      std::vector<std::string> arguments;
+      std::string path = mandrel_path;
+      if (*buffering != '\0') {
+        path = "/usr/bin/stdbuf";
+        arguments = {buffering, mandrel_path};
+      }
+      arguments.insert(arguments.end(), mode.begin(), mode.end());
+      const Finished run = run_program(path, "", Input::piped, Output::full_device, arguments);
+      EXPECT_EQ(run.err, errors::cannot_write("No space left on device")) << buffering << " " << mode[0];
+      EXPECT_EQ(run.status, 1) << buffering << " " << mode[0];
+    }
+  }
+}
+
+// An answer's line too long for memory to hold keeps its default, says so,
+// and the answers after it are read as ever (the address space limited to
+// 48 MiB, the line 64 MiB).
+TEST(Faults, ALineTooLongToHoldKeepsItsDefaultAndTheRestIsRead) {
+  if (testing_support::under_valgrind() || !testing_support::address_space_can_be_limited()) {
+    GTEST_SKIP() << "the address space is not limited under valgrind and the sanitizers";
+  }
+  const std::string input = std::string(64 << 20, '1') + "\n0.1\n1\n";
+  const Finished run = run_program("/bin/bash", input, Input::piped, Output::piped,
+                                   {"-c", std::string("ulimit -v 49152; exec ") + mandrel_path});
+  EXPECT_EQ(run.out, dialogue_with("0.828"));
+  EXPECT_EQ(run.err, "mandrel: too long a line for the wire type: the default 0 is used\n");
+  EXPECT_EQ(run.status, 0);
+}
+
 // A warning or a note that cannot be written is no success either; a run
 // with nothing to say on standard error loses nothing there.
 TEST(Faults, LostLinesOnStandardErrorAreNoSuccess) {

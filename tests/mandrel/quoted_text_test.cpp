@@ -63,14 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xe2\x80\x8b"
                   "0.04",
                   20, "\\u200b0.04", 10},
-        QuoteCase{"right_to_left_override", "a\xe2\x80\xae" "b", 20, "a\\u202eb", 8},
+        QuoteCase{"right_to_left_override",
+                  "a\xe2\x80\xae"
+                  "b",
+                  20, "a\\u202eb", 8},
         QuoteCase{"byte_order_mark", "\xef\xbb\xbfx", 20, "\\ufeffx", 7},
         QuoteCase{"tag_character", "\xf3\xa0\x80\x81", 20, "\\U000e0001", 10},
         // Columns as a terminal shows them.
         QuoteCase{"chinese_two_columns_each", "\xe5\xbc\xb9\xe7\xb0\xa7", 4, "\xe5\xbc\xb9\xe7\xb0\xa7", 4},
         QuoteCase{"chinese_cut", "\xe5\xbc\xb9\xe7\xb0\xa7\xe5\xbc\xb9", 5, "\xe5\xbc\xb9...", 5},
         QuoteCase{"emoji_two_columns", "\xf0\x9f\x94\xa9x", 3, "\xf0\x9f\x94\xa9x", 3},
-        QuoteCase{"combining_mark_no_column", "e\xcc\x81" "e\xcc\x81", 2, "e\xcc\x81" "e\xcc\x81", 2}),
+        QuoteCase{"combining_mark_no_column",
+                  "e\xcc\x81"
+                  "e\xcc\x81",
+                  2,
+                  "e\xcc\x81"
+                  "e\xcc\x81",
+                  2}),
     testing_support::case_name);
 
 // Marks that take no column still take bytes: a run of them is cut where

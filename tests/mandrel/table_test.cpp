@@ -238,8 +238,8 @@ TEST(Table, WiresThatGiveNoTableAreRefused) {
 // above each row's mandrel and the spring each winds, read back from the
 // CSV and held to the calculation and its inverse.
 TEST(Table, OfSeveralWiresWithStockColumnsFollowsTheCalculation) {
-  const Finished run = run_mandrel({"--csv", "--stock", "--wire-type=1", "--wire-diameter=0.02",
-                                    "--wire-diameter=1/16", "--wire-diameter=1mm"});
+  const Finished run = run_mandrel(
+      {"--csv", "--stock", "--wire-type=1", "--wire-diameter=0.02", "--wire-diameter=1/16", "--wire-diameter=1mm"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = lines_of(run.out);
   ASSERT_FALSE(lines.empty());
@@ -266,7 +266,8 @@ TEST(Table, OfSeveralWiresWithStockColumnsFollowsTheCalculation) {
     EXPECT_EQ(fields[6] - fields[4], 1.0 / 64) << lines[i];
     EXPECT_EQ(fields[4] * 64, static_cast<double>(static_cast<long>(fields[4] * 64))) << lines[i];
     for (const int stock : {4, 6}) {
-      const mandrel::Winding winding = mandrel::spring_wound_on(mandrel::WireType::phosphor_bronze, wire, fields[stock]);
+      const mandrel::Winding winding =
+          mandrel::spring_wound_on(mandrel::WireType::phosphor_bronze, wire, fields[stock]);
       EXPECT_EQ(fields[stock + 1], winding.inside_diameter) << lines[i];
     }
   }

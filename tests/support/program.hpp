@@ -25,6 +25,10 @@ enum class Output { piped, full_device, closed_pipe, closed };
 // start (CI's memcheck run).
 bool under_valgrind();
 
+// Whether the programs of this build run with their address space limited
+// (ulimit -v): a sanitizer's shadow memory needs more than any such limit.
+bool address_space_can_be_limited();
+
 // error_kind arranges standard error as output_kind does standard output.
 Finished run_program(const std::string& path, std::string_view input, Input input_kind = Input::piped,
                      Output output_kind = Output::piped, const std::vector<std::string>& arguments = {},

@@ -40,6 +40,8 @@ enum class taken_as : std::uint8_t {
   default_for_no_number,  // the default: the answer, in vin_result::text, holds no number
   default_for_no_input,   // the default: the input had ended, or could not be read
   refused,                // nothing asked: the specification does not fit the slot
+  default_for_too_long,   // the default: the answer's line was longer than memory could hold
+                          // (the line is passed over; the next question reads the next one)
 };
 
 // How vin took an answer: read as typed, read with something to know, or
