@@ -251,7 +251,7 @@ void write_csv_name(const TableRun& run, Column column, const Springback* materi
   const char* names[] = {nullptr,       "spring index",         "music wire mandrel", "phosphor bronze mandrel",
                          nullptr,       "5 % stronger mandrel", "5 % weaker mandrel", "stock below",
                          "below winds", "stock above",          "above winds"};
-  static_assert(sizeof names / sizeof names[0] == static_cast<int>(Column::winds_above) + 1);
+  static_assert(sizeof names / sizeof names[0] == static_cast<std::size_t>(Column::winds_above) + 1);
   const char* name = names[static_cast<int>(column)];
   if (column == Column::spring_diameter) {
     name = csv_diameters[static_cast<int>(run.diameter)];

@@ -265,7 +265,7 @@ TEST(Table, OfSeveralWiresWithStockColumnsFollowsTheCalculation) {
     EXPECT_GT(fields[6], result.mandrel_diameter) << lines[i];
     EXPECT_EQ(fields[6] - fields[4], 1.0 / 64) << lines[i];
     EXPECT_EQ(fields[4] * 64, static_cast<double>(static_cast<long>(fields[4] * 64))) << lines[i];
-    for (const int stock : {4, 6}) {
+    for (const std::size_t stock : {std::size_t{4}, std::size_t{6}}) {
       const mandrel::Winding winding =
           mandrel::spring_wound_on(mandrel::WireType::phosphor_bronze, wire, fields[stock]);
       EXPECT_EQ(fields[stock + 1], winding.inside_diameter) << lines[i];
