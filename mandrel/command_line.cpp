@@ -1,6 +1,7 @@
 #include "command_line.hpp"
 
 #include "quoted_text.hpp"
+#include "text_case.hpp"
 
 #include <cstdint>
 #include <cstdio>

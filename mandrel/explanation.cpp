@@ -78,11 +78,16 @@ void write_strain(const Springback& springback, const char* symbol) {
 constexpr const char* model_formula =
     "The coil Dw springs back to D: 1/D = 1/Dw - K f(beta) s / wire, K = 16 / (3 pi)\n";
 
-// The model's coil and its beta and f(beta).
-void write_coil(double strain, double coil_diameter, double wire_diameter, const char* symbol) {
+// The model's beta and f(beta) for a coil.
+void write_beta(double strain, double coil_diameter, double wire_diameter) {
   const double beta = strain * coil_diameter / wire_diameter;
   std::printf("beta = s x Dw / wire = %s\n", shown(beta).text);
   std::printf("f(beta) = %s\n", shown(moment_fraction(beta)).text);
+}
+
+// The coil the model found, after its beta and f(beta).
+void write_coil(double strain, double coil_diameter, double wire_diameter, const char* symbol) {
+  write_beta(strain, coil_diameter, wire_diameter);
   write_length("Dw", coil_diameter, symbol);
 }
 
@@ -133,9 +138,7 @@ void explain_spring(const Session& session, const Spring& spring, double mandrel
     write_strain(springback, symbol);
     std::fputs(model_formula, stdout);
     write_length("Dw = mandrel + wire", mandrel_diameter + spring.wire_diameter, symbol);
-    const double beta = springback.strain * (mandrel_diameter + spring.wire_diameter) / spring.wire_diameter;
-    std::printf("beta = s x Dw / wire = %s\n", shown(beta).text);
-    std::printf("f(beta) = %s\n", shown(moment_fraction(beta)).text);
+    write_beta(springback.strain, mandrel_diameter + spring.wire_diameter, spring.wire_diameter);
     write_length("Mean diameter D = Dw / (1 - K beta f(beta))", winding.mean_diameter, symbol);
     std::printf("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
     write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);

@@ -5,6 +5,7 @@
 
 #include "elementary_functions.hpp"
 #include "quoted_text.hpp"
+#include "text_case.hpp"
 
 namespace mandrel {
 
@@ -67,27 +68,10 @@ static_assert(sizeof table_materials / sizeof table_materials[0] + shop_most_mat
 
 constexpr double millimetres_per_inch = 25.4;
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool begins_any_case(const char* text, const char* start) {
-  for (; *start != '\0'; ++text, ++start) {
-    if (lower(*text) != lower(*start)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // A number of the table, as short as it reads: "0.004", "29.5".
 void format_number(char* text, std::size_t size, double value) { std::snprintf(text, size, "%g", value); }
 
 }  // namespace
-
-bool same_text_any_case(const char* a, const char* b) {
-  for (; *a != '\0' && lower(*a) == lower(*b); ++a, ++b) {
-  }
-  return *a == '\0' && *b == '\0';
-}
 
 int all_materials(const ShopMaterials* shop, const Material** materials) {
   int count = 0;
@@ -122,7 +106,7 @@ MaterialMatch find_material(const ShopMaterials* shop, const char* key) {
       match.material = materials[i];
       return match;
     }
-    if (key[0] != '\0' && begins_any_case(materials[i]->key, key)) {
+    if (key[0] != '\0' && begins_in_any_case(materials[i]->key, key, std::strlen(key))) {
       if (begun < 2) {
         match.candidates[begun] = materials[i];
       }
@@ -136,7 +120,7 @@ MaterialMatch find_material(const ShopMaterials* shop, const char* key) {
   return match;
 }
 
-MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres, double springback) {
+MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres) {
   MaterialWire wire;
   const bool si = material.units == MaterialUnits::si;
   wire.diameter = si == in_millimetres ? wire_diameter
@@ -154,7 +138,7 @@ MaterialWire wire_of(const Material& material, double wire_diameter, bool in_mil
   wire.extrapolated = !(wire.diameter >= first->wire_from && wire.diameter <= last->wire_to);
   wire.strength = wire.band->tensile_a / power(wire.diameter, wire.band->tensile_m);
   wire.modulus = wire.band->modulus;
-  wire.strain = springback * flow_stress_factor * wire.strength / (1000 * wire.modulus);
+  wire.strain = flow_stress_factor * wire.strength / (1000 * wire.modulus);
   return wire;
 }
 

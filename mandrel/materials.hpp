@@ -58,9 +58,6 @@ struct ShopMaterials {
   const char* source = nullptr;  // the file's name
 };
 
-// Keys, and a file's header, are the same in any case.
-bool same_text_any_case(const char* a, const char* b);
-
 // Every material of the run: the table's, each replaced by the shop's of
 // the same key, then the shop's others. Returns their number.
 inline constexpr int most_materials = 7 + shop_most_materials;
@@ -77,8 +74,8 @@ struct MaterialMatch {
 MaterialMatch find_material(const ShopMaterials* shop, const char* key);
 
 // A wire of a material: its band, its diameter in the material's units,
-// S(d), E and s = springback x k S / (1000 E). extrapolated is true when
-// the diameter lies outside every band (the nearest is used).
+// S(d), E and the table's strain s = k S / (1000 E). extrapolated is true
+// when the diameter lies outside every band (the nearest is used).
 struct MaterialWire {
   const MaterialBand* band = nullptr;
   double diameter = 0;
@@ -87,7 +84,7 @@ struct MaterialWire {
   double strain = 0;
   bool extrapolated = false;
 };
-MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres, double springback = 1);
+MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres);
 
 // The symbols of a material's units: "kpsi", "in", "Mpsi", or SI.
 const char* strength_symbol(const Material& material);

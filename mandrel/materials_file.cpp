@@ -8,6 +8,7 @@
 
 #include "csv_fields.hpp"
 #include "quoted_text.hpp"
+#include "text_case.hpp"
 
 namespace mandrel {
 

@@ -3,6 +3,7 @@
 #include <screen/scrset.hpp>
 
 #include "result_lines.hpp"
+#include "text_case.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -41,18 +42,6 @@ bool asked_again(Session& session, const Answered& answered, bool text_after) {
     note_asked_again(answered);
   }
   return again;
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Whether text, without the blanks around it, begins word, in any case.
-bool begins_word(const char* text, std::size_t length, const char* word) {
-  for (std::size_t i = 0; i < length; ++i) {
-    if (word[i] == '\0' || lower(text[i]) != lower(word[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -103,7 +92,7 @@ int wire_type_named(const char* answer) {
   }
   int named = -1;
   for (const WireWord& word : wire_words) {
-    if (length > 0 && begins_word(text, length, word.word)) {
+    if (length > 0 && begins_in_any_case(word.word, text, length)) {
       if (named >= 0 && named != word.wire_type) {
         return -1;
       }

@@ -11,6 +11,9 @@ namespace mandrel {
 namespace {
 
 constexpr int sixty_fourths = 64;
+// Past 2^53 parts the multiples are no longer whole numbers a double
+// holds one by one, and no stock is so large.
+constexpr double most_parts = 9007199254740992.0;
 
 // Whole and sixty-fourths reduced: "11/64", "3/16", "1 1/8", "2".
 void write_fraction(char (&text)[48], double parts) {
@@ -53,9 +56,6 @@ void write_stock_size(const char* which, double parts, const Units& units, const
 StockAround stock_around(const Units& units, double mandrel_diameter) {
   StockAround stock;
   const int parts = units.stock_parts;
-  // Past 2^53 parts the multiples are no longer whole numbers a double
-  // holds one by one, and no stock is so large.
-  constexpr double most_parts = 9007199254740992.0;
   // A result that is not positive is no mandrel (its note says so).
   if (!shows_positive(printed(mandrel_diameter))) {
     return stock;
@@ -94,7 +94,6 @@ StockName stock_name(const Units& units, double parts) {
 
 bool inch_fraction(double length, char (&text)[48]) {
   const double parts = length * sixty_fourths;
-  constexpr double most_parts = 9007199254740992.0;
   if (!(parts > 0 && parts < most_parts) || parts != std::floor(parts) ||
       std::floor(parts / sixty_fourths) * sixty_fourths == parts) {
     return false;
