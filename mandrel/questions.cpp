@@ -78,11 +78,16 @@ Value spring_value(SpringDiameter diameter) {
   return Value::inside_diameter;
 }
 
+bool may_have_been_cut(const char* answer_text) {
+  // Kept to 39 bytes, cut before a character of up to 4 that would straddle
+  // the cut: one of 36 bytes or more may have lost its end.
+  constexpr std::size_t least_cut = 36;
+  return std::strlen(answer_text) >= least_cut;
+}
+
 int wire_type_named(const char* answer) {
-  // The answer's text is kept to 39 bytes, cut at a whole character: one
-  // that may have been cut names nothing.
-  constexpr std::size_t may_be_cut = 36;
-  if (std::strlen(answer) >= may_be_cut) {
+  // A text that may have been cut names nothing.
+  if (may_have_been_cut(answer)) {
     return -1;
   }
   const char* text = answer + std::strspn(answer, " \t");

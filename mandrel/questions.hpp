@@ -32,6 +32,10 @@ Session open_session(const CommandLine& line, const GivenValues& given, std::ini
 // The value option that gives this spring diameter.
 Value spring_value(SpringDiameter diameter);
 
+// Whether an answer's text, as a vin_result keeps it, may have lost its
+// end to the cut.
+bool may_have_been_cut(const char* answer_text);
+
 // The wire type a word names ("bronze", "Music", "phos"), or -1 when it
 // names none, or both.
 int wire_type_named(const char* answer);

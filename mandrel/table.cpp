@@ -448,8 +448,7 @@ struct Wires {
 // stays in the answer's text for its note. A text that may have been cut
 // (the answer keeps 39 bytes) loses its last piece, which is said.
 void read_more_wires(Session& session, Answered& first, Wires& wires, console_io::vin_result* more, int& more_count) {
-  constexpr std::size_t may_be_cut = 36;
-  const bool cut = std::strlen(first.answer.text) >= may_be_cut;
+  const bool cut = may_have_been_cut(first.answer.text);
   char text[sizeof first.answer.text];
   std::snprintf(text, sizeof text, "%s", first.answer.text);
   const Question& question = question_of(Value::wire_diameter, session.line);
