@@ -1,5 +1,6 @@
 #include "answer_notes.hpp"
 
+#include "note_lines.hpp"
 #include "quoted_text.hpp"
 #include "result_lines.hpp"
 
@@ -87,7 +88,7 @@ class Note {
 
   void write() {
     text_[length_++] = '\n';
-    std::fwrite(text_, 1, length_, stderr);
+    say(text_, length_);
   }
 
  private:

@@ -27,6 +27,9 @@ enum class Option {
   material,
   materials_file,
   springback,
+  batch,
+  input,
+  quiet,
   value
 };
 
@@ -57,6 +60,9 @@ constexpr OptionName option_names[] = {
     {"--materials", 0, Option::materials, {}},
     {"--materials-file", 0, Option::materials_file, {}},
     {"--springback", 0, Option::springback, {}},
+    {"--batch", 0, Option::batch, {}},
+    {"--input", 0, Option::input, {}},
+    {"--quiet", 'q', Option::quiet, {}},
     {"--wire-type", 0, Option::value, Value::wire_type},
     {"--wire-diameter", 0, Option::value, Value::wire_diameter},
     {"--inside-diameter", 0, Option::value, Value::inside_diameter},
@@ -69,7 +75,7 @@ constexpr OptionName option_names[] = {
 
 bool takes_a_value(Option option) {
   return option == Option::value || option == Option::material || option == Option::materials_file ||
-         option == Option::springback;
+         option == Option::springback || option == Option::input;
 }
 
 const char* name_of(Value value) {
@@ -142,6 +148,8 @@ bool value_already_given(const CommandLine& line, const OptionName& option) {
       return line.materials_file != nullptr;
     case Option::springback:
       return line.springback != nullptr;
+    case Option::input:
+      return line.input != nullptr;
     default:
       return false;
   }
@@ -169,6 +177,15 @@ void take(CommandLine& line, const OptionName& option, const char* value) {
       break;
     case Option::springback:
       line.springback = value;
+      break;
+    case Option::batch:
+      line.batch = true;
+      break;
+    case Option::input:
+      line.input = value;
+      break;
+    case Option::quiet:
+      line.quiet = true;
       break;
     case Option::table:
       line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;
@@ -286,11 +303,49 @@ bool settle_diameter(CommandLine& line, const Seen& seen) {
   return true;
 }
 
+// A batch reads its springs from a CSV, whose header names the spring's
+// diameter: it takes no table, trial or working, and of the values only the
+// wire type, for the rows that name none. Its input file and the silence of
+// its progress line go with it.
+bool check_batch(CommandLine& line, const Seen& seen) {
+  const auto was = [&](Option option) { return seen[static_cast<int>(option)]; };
+  if (!line.batch) {
+    for (const Option option : {Option::input, Option::quiet}) {
+      if (was(option)) {
+        return refuse(line, Refusal::needs_an_option, nullptr, name_of(option), name_of(Option::batch));
+      }
+    }
+    return true;
+  }
+  for (const Option option : {Option::table, Option::csv, Option::trial, Option::explain}) {
+    if (was(option)) {
+      return refuse(line, Refusal::conflict, nullptr, name_of(option), name_of(Option::batch));
+    }
+  }
+  if (line.mode != Mode::reverse) {
+    for (const Option option : {Option::outside, Option::mean}) {
+      if (was(option)) {
+        return refuse(line, Refusal::conflict, nullptr, name_of(option), name_of(Option::batch));
+      }
+    }
+  }
+  for (int i = 0; i < value_count; ++i) {
+    const auto value = static_cast<Value>(i);
+    if (value != Value::wire_type && line.values[i] != nullptr) {
+      return refuse(line, Refusal::conflict, nullptr, name_of(value), name_of(Option::batch));
+    }
+  }
+  return true;
+}
+
 // Which options go together: one mode; the stock sizes and the trial with
 // the mandrel for a spring; each value with a mode that asks its question.
 bool check_together(CommandLine& line, const Seen& seen) {
   const auto was = [&](Option option) { return seen[static_cast<int>(option)]; };
   const auto given = [&](Value value) { return line.values[static_cast<int>(value)] != nullptr; };
+  if (!check_batch(line, seen)) {
+    return false;
+  }
   if (line.csv) {
     line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;
   }

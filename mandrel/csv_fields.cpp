@@ -2,12 +2,12 @@
 
 namespace mandrel {
 
-int split_csv_line(char* line, char separator, char** fields, int most) {
+CsvSplit split_csv_line(char* line, char separator, char** fields, int most) {
   int count = 0;
   char* read = line;
   for (;;) {
     if (count == most) {
-      return -1;
+      return {count, CsvFault::too_many_fields};
     }
     char* write = read;
     fields[count++] = write;
@@ -15,7 +15,7 @@ int split_csv_line(char* line, char separator, char** fields, int most) {
       ++read;
       for (;;) {
         if (*read == '\0') {
-          return -1;  // the quote is not closed
+          return {count, CsvFault::open_quote};
         }
         if (*read == '"' && read[1] == '"') {
           *write++ = '"';
@@ -28,7 +28,7 @@ int split_csv_line(char* line, char separator, char** fields, int most) {
         }
       }
       if (*read != separator && *read != '\0') {
-        return -1;  // text after the closing quote
+        return {count, CsvFault::text_after_quote};
       }
     } else {
       while (*read != separator && *read != '\0') {
@@ -38,7 +38,7 @@ int split_csv_line(char* line, char separator, char** fields, int most) {
     const bool last = *read == '\0';
     *write = '\0';
     if (last) {
-      return count;
+      return {count, CsvFault::none};
     }
     ++read;  // past the separator
   }

@@ -5,10 +5,19 @@
 
 namespace mandrel {
 
+// Why a line does not split: a quoted field still open at its end (a
+// record that goes on on the next line), text after a closing quote, or
+// more fields than the caller takes.
+enum class CsvFault { none, open_quote, text_after_quote, too_many_fields };
+
+struct CsvSplit {
+  int count = 0;
+  CsvFault fault = CsvFault::none;
+};
+
 // Splits line in place, each field terminated where it ends, its quotes
-// taken off; fields[i] points at the i-th. Returns the number of fields,
-// or -1 when a quoted field is not closed on the line or text follows its
-// closing quote, or there are more than most.
-int split_csv_line(char* line, char separator, char** fields, int most);
+// taken off; fields[i] points at the i-th. Returns the number of fields
+// and, for a line that does not split, why (the line is then garbled).
+CsvSplit split_csv_line(char* line, char separator, char** fields, int most);
 
 }  // namespace mandrel

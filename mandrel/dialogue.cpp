@@ -19,22 +19,11 @@ namespace mandrel {
 
 namespace {
 
-const char* no_result_message(const Springback& springback, const Spring& spring, const Calculation& result) {
-  if (spring.wire_diameter == 0) {
-    return zero_wire_message;
-  }
-  const bool finite = std::isfinite(spring.wire_diameter) && std::isfinite(result.mean_diameter);
-  if (springback.material != nullptr && finite && !(spring.wire_diameter > 0 && result.mean_diameter > 0)) {
-    return model_needs_positive;
-  }
-  return out_of_range_message;
-}
-
 int give_the_mandrel(Session& session, const Spring& spring) {
   const CommandLine& line = session.line;
   const Calculation result = mandrel_for(spring.springback, spring.wire_diameter, spring.diameter, spring.value);
   if (!std::isfinite(result.mandrel_diameter)) {
-    report_no_result(session, no_result_message(spring.springback, spring, result));
+    report_no_result(session, no_mandrel_message(spring.springback, spring, result));
     output_delivered();
     return EXIT_FAILURE;
   }
@@ -60,6 +49,17 @@ int give_the_mandrel(Session& session, const Spring& spring) {
 }
 
 }  // namespace
+
+const char* no_mandrel_message(const Springback& springback, const Spring& spring, const Calculation& result) {
+  if (spring.wire_diameter == 0) {
+    return zero_wire_message;
+  }
+  const bool finite = std::isfinite(spring.wire_diameter) && std::isfinite(result.mean_diameter);
+  if (springback.material != nullptr && finite && !(spring.wire_diameter > 0 && result.mean_diameter > 0)) {
+    return model_needs_positive;
+  }
+  return out_of_range_message;
+}
 
 int run_dialogue(const CommandLine& line, const GivenValues& given) {
   const Value spring = spring_value(line.diameter);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "note_lines.hpp"
 #include "quoted_text.hpp"
 
 namespace mandrel {
@@ -94,7 +95,7 @@ void report_no_result(Session& session, const char* message) {
   }
   session.answered = false;
   std::fflush(stdout);
-  std::fputs(message, stderr);
+  say(message);
 }
 
 namespace {
@@ -125,7 +126,7 @@ ShownIndex shown_index(double spring_index) {
 void warn_if_off_the_chart(double spring_index, double rounding) {
   if (!on_the_chart(spring_index) &&
       !on_the_chart(spring_index * (spring_index < chart_lowest_index ? 1 + rounding : 1 - rounding))) {
-    std::fprintf(stderr, outside_chart_format, shown_index(spring_index).text);
+    say_formatted(outside_chart_format, shown_index(spring_index).text);
   }
 }
 
@@ -143,7 +144,7 @@ void note_if_extrapolated(const Springback& springback) {
                                       std::strlen(extrapolated_middle) + std::strlen(range));
   char name[4 * note_columns + 4];
   quote_text(material.name, note_columns - around > 8 ? note_columns - around : 8, name);
-  std::fprintf(stderr, "%s%s%s%s%s\n", note_start, extrapolated_start, name, extrapolated_middle, range);
+  say_formatted("%s%s%s%s%s\n", note_start, extrapolated_start, name, extrapolated_middle, range);
 }
 
 namespace {
@@ -183,7 +184,7 @@ void write_spring_range(const Session& session, const Spring& spring, double man
 
 void warn_if_not_positive(const PrintedDiameter& mandrel_diameter) {
   if (!shows_positive(mandrel_diameter)) {
-    std::fputs(not_positive_message, stderr);
+    say(not_positive_message);
   }
 }
 

@@ -14,32 +14,6 @@ namespace mandrel {
 
 namespace {
 
-// The root carries a few units of rounding in its last places, from the
-// square root and the divisions: the index of a mandrel the forward gave
-// for a spring at the chart's end lands within 1e-15 of it, on either side.
-constexpr double root_rounding = 1e-12;
-
-// Why a mandrel winds nothing, or 0 when it winds a spring.
-const char* no_spring_message(const Springback& springback, double wire_diameter, double mandrel_diameter,
-                              const Winding& winding) {
-  if (wire_diameter == 0) {
-    return zero_wire_winds_nothing;
-  }
-  if (!std::isfinite(wire_diameter) || !std::isfinite(mandrel_diameter) ||
-      (winding.found && !std::isfinite(winding.inside_diameter))) {
-    return spring_out_of_range;
-  }
-  if (!winding.found) {
-    if (springback.material == nullptr) {
-      return mandrel_too_large;
-    }
-    return wire_diameter > 0 && mandrel_diameter + wire_diameter > 0 ? only_flexes : model_needs_a_coil;
-  }
-  if (!shows_positive(printed(winding.inside_diameter))) {
-    return winds_no_spring;
-  }
-  return nullptr;
-}
 
 int give_the_spring(Session& session, const Spring& asked, double mandrel_diameter) {
   const CommandLine& line = session.line;
@@ -61,7 +35,7 @@ int give_the_spring(Session& session, const Spring& asked, double mandrel_diamet
   if (springback.material != nullptr) {
     write_spring_range(session, spring, mandrel_diameter);
   } else {
-    warn_if_off_the_chart(winding.spring_index, root_rounding);
+    warn_if_off_the_chart(winding.spring_index, spring_root_rounding);
   }
   if (line.explain) {
     explain_spring(session, spring, mandrel_diameter, winding);
@@ -70,6 +44,27 @@ int give_the_spring(Session& session, const Spring& asked, double mandrel_diamet
 }
 
 }  // namespace
+
+const char* no_spring_message(const Springback& springback, double wire_diameter, double mandrel_diameter,
+                              const Winding& winding) {
+  if (wire_diameter == 0) {
+    return zero_wire_winds_nothing;
+  }
+  if (!std::isfinite(wire_diameter) || !std::isfinite(mandrel_diameter) ||
+      (winding.found && !std::isfinite(winding.inside_diameter))) {
+    return spring_out_of_range;
+  }
+  if (!winding.found) {
+    if (springback.material == nullptr) {
+      return mandrel_too_large;
+    }
+    return wire_diameter > 0 && mandrel_diameter + wire_diameter > 0 ? only_flexes : model_needs_a_coil;
+  }
+  if (!shows_positive(printed(winding.inside_diameter))) {
+    return winds_no_spring;
+  }
+  return nullptr;
+}
 
 int run_reverse(const CommandLine& line, const GivenValues& given) {
   Session session = open_session(line, given, {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batch.hpp"
 #include "command_line.hpp"
 #include "constants.hpp"
 #include "dialogue.hpp"
@@ -53,6 +54,9 @@ int run_mode(CommandLine& line, const ShopMaterials* shop) {
   if (line.request == Request::wrong_argument) {
     report_refusal(line);
     return wrong_argument_status;
+  }
+  if (line.batch) {
+    return run_batch(line, given, shop);
   }
   switch (line.mode) {
     case Mode::table:

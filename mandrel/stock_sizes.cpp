@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "constants.hpp"
+#include "note_lines.hpp"
 #include "result_lines.hpp"
 
 namespace mandrel {
@@ -114,7 +115,7 @@ void write_stock_sizes(Session& session, const Spring& spring, double mandrel_di
   const Units& units = session.units;
   const StockAround stock = stock_around(units, mandrel_diameter);
   if (stock.beyond_count) {
-    std::fputs(stock_beyond_count, stderr);
+    say(stock_beyond_count);
   }
   if (!stock.listed) {
     return;

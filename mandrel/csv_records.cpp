@@ -1,0 +1,222 @@
+#include "csv_records.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <poll.h>
+#include <unistd.h>
+#endif
+
+namespace mandrel {
+
+namespace {
+
+// Whether a read of the descriptor would wait: nothing to read yet.
+bool would_wait(int descriptor) {
+#if defined(_WIN32)
+  (void)descriptor;
+  return true;
+#else
+  pollfd input = {descriptor, POLLIN, 0};
+  return poll(&input, 1, 0) == 0;
+#endif
+}
+
+// Reads more bytes after those held, moving them to the buffer's start
+// first; false at the end of the input or when the read failed.
+bool refill(CsvInput& input) {
+  if (input.ended) {
+    return false;
+  }
+  if (input.start > 0) {
+    std::memmove(input.buffer, input.buffer + input.start, input.end - input.start);
+    input.end -= input.start;
+    input.start = 0;
+  }
+  if (input.flush_before_waiting && would_wait(input.descriptor)) {
+    std::fflush(stdout);
+  }
+  for (;;) {
+    const std::size_t room = sizeof input.buffer - input.end;
+#if defined(_WIN32)
+    const int got = _read(input.descriptor, input.buffer + input.end, static_cast<unsigned>(room));
+#else
+    const ssize_t got = read(input.descriptor, input.buffer + input.end, room);
+#endif
+    if (got > 0) {
+      input.end += static_cast<std::size_t>(got);
+      input.bytes += got;
+      return true;
+    }
+    if (got == 0) {
+      input.ended = true;
+      return false;
+    }
+    if (errno != EINTR) {
+      input.error = errno;
+      input.ended = true;
+      return false;
+    }
+  }
+}
+
+// The next line, without its end: where it begins in the buffer and its
+// length, or false when there is none. A line longer than the buffer is
+// given in pieces, each but the last with more set.
+struct Line {
+  const char* text;
+  std::size_t length;
+  bool more;  // the line goes on past this piece
+};
+
+bool next_line(CsvInput& input, Line& line) {
+  std::size_t searched = input.start;
+  for (;;) {
+    const char* found =
+        static_cast<const char*>(std::memchr(input.buffer + searched, '\n', input.end - searched));
+    if (found != nullptr) {
+      line = {input.buffer + input.start, static_cast<std::size_t>(found - (input.buffer + input.start)), false};
+      input.start = static_cast<std::size_t>(found - input.buffer) + 1;
+      ++input.line;
+      if (line.length > 0 && line.text[line.length - 1] == '\r') {
+        --line.length;
+      }
+      return true;
+    }
+    searched = input.end - input.start;  // where the search goes on once the bytes have moved
+    if (input.end - input.start == sizeof input.buffer) {
+      line = {input.buffer, input.end, true};
+      input.start = input.end;
+      return true;
+    }
+    if (!refill(input)) {
+      if (input.error != 0 || input.start == input.end) {
+        return false;
+      }
+      line = {input.buffer + input.start, input.end - input.start, false};  // a last line without its end
+      input.start = input.end;
+      ++input.line;
+      if (line.length > 0 && line.text[line.length - 1] == '\r') {
+        --line.length;
+      }
+      return true;
+    }
+    searched += input.start;  // 0 after the move
+  }
+}
+
+// Appends a line (or a piece of one) to the record's raw text; false when
+// it does not fit.
+bool append(CsvRecord& record, const char* text, std::size_t length) {
+  if (record.length + length > record_most_bytes) {
+    return false;
+  }
+  std::memcpy(record.raw + record.length, text, length);
+  record.length += length;
+  return true;
+}
+
+void split(CsvRecord& record, char separator) {
+  std::memcpy(record.split, record.raw, record.length);
+  record.split[record.length] = '\0';
+  const CsvSplit fields = split_csv_line(record.split, separator, record.fields, record_most_fields);
+  record.count = fields.count;
+  record.fault = fields.fault;
+}
+
+// Passes over the rest of a record too long to keep: its lines until one
+// that leaves no quote open. Without the bytes, a quote is followed by
+// their count: an odd number of quotes since the record began leaves one
+// open.
+RecordRead drop_too_long(CsvInput& input, CsvRecord& record, long long quotes, Line line) {
+  record.too_long = true;
+  record.length = 0;
+  record.count = 0;
+  for (;;) {
+    for (std::size_t i = 0; i < line.length; ++i) {
+      quotes += line.text[i] == '"' ? 1 : 0;
+    }
+    if (!line.more && quotes % 2 == 0) {
+      return RecordRead::record;
+    }
+    if (!next_line(input, line)) {
+      return input.error != 0 ? RecordRead::failed : RecordRead::record;
+    }
+  }
+}
+
+long long quotes_in(const char* text, std::size_t length) {
+  long long quotes = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    quotes += text[i] == '"' ? 1 : 0;
+  }
+  return quotes;
+}
+
+}  // namespace
+
+RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
+  record.length = 0;
+  record.count = 0;
+  record.too_long = false;
+  record.fault = CsvFault::none;
+  Line line{};
+  if (!next_line(input, line)) {
+    return input.error != 0 ? RecordRead::failed : RecordRead::end;
+  }
+  record.line = input.line + (line.more ? 1 : 0);
+  if (input.first) {
+    input.first = false;
+    if (line.length >= 3 && std::memcmp(line.text, "\xEF\xBB\xBF", 3) == 0) {
+      line.text += 3;
+      line.length -= 3;
+    }
+  }
+  for (;;) {
+    if (line.more || !append(record, line.text, line.length)) {
+      return drop_too_long(input, record, quotes_in(record.raw, record.length), line);
+    }
+    split(record, separator);
+    if (record.fault != CsvFault::open_quote) {
+      return RecordRead::record;
+    }
+    // A quoted field holds the end of the line: the record goes on.
+    if (!next_line(input, line)) {
+      return input.error != 0 ? RecordRead::failed : RecordRead::record;  // the quote left open
+    }
+    if (!append(record, "\n", 1)) {
+      return drop_too_long(input, record, quotes_in(record.raw, record.length), line);
+    }
+  }
+}
+
+bool is_empty(const CsvRecord& record) {
+  if (record.too_long || record.fault != CsvFault::none) {
+    return false;
+  }
+  for (int i = 0; i < record.count; ++i) {
+    if (record.fields[i][0] != '\0') {
+      return false;
+    }
+  }
+  return true;
+}
+
+char separator_of(const char* header, std::size_t length) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = header[i];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == ',' || c == ';' || c == '\t')) {
+      return c;
+    }
+  }
+  return ',';
+}
+
+}  // namespace mandrel
