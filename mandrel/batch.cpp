@@ -84,12 +84,13 @@ struct BatchRun {
 struct BatchBuffers {
   CsvInput input;
   CsvRecord record;
-  char row[2 * record_most_bytes + 4096];
+  char row[2 * record_most_bytes + 4096] = {};
   std::size_t length = 0;
   KeptNotes notes;
-
-  BatchBuffers() noexcept {}  // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
 };
+
+// Kept with the program rather than on the stack: some 200 KiB.
+constinit BatchBuffers batch_buffers;
 
 // --- The header -------------------------------------------------------
 
@@ -382,6 +383,17 @@ void note_cell(const char* name, const char* cell, const char* what) {
   say_formatted("%s%s '%s' %s\n", note_start, name, quoted, what);
 }
 
+// What the dialogue would note of a cell read as an answer: a negative
+// length, a comma that may have been meant as a decimal comma. Not its
+// unit: the file says its units itself.
+void note_cell_answer(const Question& question, console_io::vin_result& taken, double value) {
+  if (value < 0 || taken.ambiguous_comma) {
+    taken.converted = false;
+    const Answered answered[] = {{question, taken, value, question.default_value}};
+    note_answers(answered);
+  }
+}
+
 // A length cell, read as an answer to its question is (fractions, a unit,
 // a decimal comma), in the column's unit where it carries none; false,
 // noted, for a cell that holds no number, or more than a number and a unit.
@@ -411,9 +423,7 @@ bool read_length(const BatchRun& run, Field field, const char* cell, double& val
         static_cast<int>(sizeof with_unit)) {
       console_io::vin_given(with_unit, &value, question.spec, question.default_value, question.units, &taken);
       if (taken.taken == console_io::taken_as::typed && taken.text[0] == '\0') {
-        taken.converted = false;
-        const Answered answered[] = {{question, taken, value, question.default_value}};
-        note_answers(answered);
+        note_cell_answer(question, taken, value);
         return true;
       }
     }
@@ -428,9 +438,7 @@ bool read_length(const BatchRun& run, Field field, const char* cell, double& val
     note_cell(question.name, cell, "holds more than a number and a unit");
     return false;
   }
-  taken.converted = false;  // the file says its units itself
-  const Answered answered[] = {{question, taken, value, question.default_value}};
-  note_answers(answered);
+  note_cell_answer(question, taken, value);
   return true;
 }
 
@@ -499,7 +507,7 @@ void work_out_mandrel(const BatchRun& run, const Spring& spring, Results& result
   } else {
     warn_if_off_the_chart(result.spring_index);
   }
-  warn_if_not_positive(printed(result.mandrel_diameter));
+  warn_if_not_positive(result.mandrel_diameter);
   if (run.line.stock) {
     results.stock = stock_around(run.units, result.mandrel_diameter);
     if (results.stock.beyond_count) {
@@ -791,7 +799,7 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   if (descriptor < 0) {
     return wrong_input_status;
   }
-  static BatchBuffers buffers;
+  BatchBuffers& buffers = batch_buffers;
   CsvInput& input = buffers.input;
   input.descriptor = descriptor;
   input.start = 0;
@@ -800,7 +808,7 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   input.error = 0;
   input.line = 0;
   input.bytes = 0;
-  input.first = true;
+  input.started = false;
   input.flush_before_waiting = !output_is_file();
   BatchRun run = {line, units_of(line), given, shop, {}};
   run.reverse = line.mode == Mode::reverse;

@@ -169,8 +169,8 @@ RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
     return input.error != 0 ? RecordRead::failed : RecordRead::end;
   }
   record.line = input.line + (line.more ? 1 : 0);
-  if (input.first) {
-    input.first = false;
+  if (!input.started) {
+    input.started = true;
     if (line.length >= 3 && std::memcmp(line.text, "\xEF\xBB\xBF", 3) == 0) {
       line.text += 3;
       line.length -= 3;

@@ -20,31 +20,29 @@ struct CsvInput {
   // Standard output is flushed before a read that would wait for input,
   // so that whoever feeds the rows one at a time sees each row's result.
   bool flush_before_waiting = false;
-  char buffer[1 << 16];  // written before it is read: start and end say what holds bytes
+  char buffer[1 << 16] = {};
   std::size_t start = 0;
   std::size_t end = 0;
   bool ended = false;
   int error = 0;  // the cause of a read that failed
   long long line = 0;  // the lines read so far
   long long bytes = 0;  // the bytes read so far
-  bool first = true;
+  bool started = false;  // a record has been read: no byte-order mark stands before the next
 
-  CsvInput() noexcept {}  // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
 };
 
 // One record: its raw text (quotes and separators as written), and the
 // fields that split_csv_line makes of it.
 struct CsvRecord {
-  char raw[record_most_bytes + 1];
+  char raw[record_most_bytes + 1] = {};
   std::size_t length = 0;
-  char split[record_most_bytes + 1];
-  char* fields[record_most_fields];
+  char split[record_most_bytes + 1] = {};
+  char* fields[record_most_fields] = {};
   int count = 0;
   CsvFault fault = CsvFault::none;
   bool too_long = false;  // more than record_most_bytes: neither raw nor fields hold it
   long long line = 0;  // the line it begins on, from 1
 
-  CsvRecord() noexcept {}  // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
 };
 
 enum class RecordRead { record, end, failed };

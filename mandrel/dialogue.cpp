@@ -36,7 +36,7 @@ int give_the_mandrel(Session& session, const Spring& spring) {
   } else {
     warn_if_off_the_chart(result.spring_index);
   }
-  warn_if_not_positive(shown);
+  warn_if_not_positive(result.mandrel_diameter);
   // With a trial the stock sizes are those of the corrected mandrel.
   if (line.stock && !line.trial) {
     write_stock_sizes(session, spring, result.mandrel_diameter);

@@ -11,7 +11,7 @@ namespace mandrel {
 // and its end of line, the notes apart by "; ". A row's notes are a few
 // short lines; what would not fit is left out, and cut says so.
 struct KeptNotes {
-  char text[640];
+  char text[640] = {};
   std::size_t length = 0;
   int count = 0;
   bool cut = false;

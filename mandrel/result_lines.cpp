@@ -20,8 +20,10 @@ PrintedDiameter printed(double diameter) {
   return shown;
 }
 
-bool shows_positive(const PrintedDiameter& shown) {
-  return shown.text[0] != '-' && std::strpbrk(shown.text, "123456789") != nullptr;
+bool shows_positive(double diameter) {
+  constexpr double least_shown = 0.0005;
+  constexpr double largest = 1.7976931348623157e308;
+  return diameter >= least_shown && diameter <= largest;
 }
 
 bool on_the_chart(double spring_index) {
@@ -43,22 +45,7 @@ ShownValue shown(double value) {
 
 ShownValue in_full(double value) {
   ShownValue text{};
-  constexpr int most_fixed_decimals = 20;
-  constexpr double largest_fixed = 1e17;
-  if (value > -largest_fixed && value < largest_fixed) {
-    for (int decimals = 0; decimals <= most_fixed_decimals; ++decimals) {
-      std::snprintf(text.text, sizeof text.text, "%.*f", decimals, value);
-      if (std::strtod(text.text, nullptr) == value) {
-        return text;
-      }
-    }
-  }
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text.text, sizeof text.text, "%.*g", digits, value);
-    if (std::strtod(text.text, nullptr) == value) {
-      break;
-    }
-  }
+  console_io::shortest_into(text.text, sizeof text.text, value);
   return text;
 }
 
@@ -182,7 +169,7 @@ void write_spring_range(const Session& session, const Spring& spring, double man
   write_range(session, ends[0], ends[1]);
 }
 
-void warn_if_not_positive(const PrintedDiameter& mandrel_diameter) {
+void warn_if_not_positive(double mandrel_diameter) {
   if (!shows_positive(mandrel_diameter)) {
     say(not_positive_message);
   }

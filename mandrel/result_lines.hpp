@@ -13,9 +13,11 @@ struct PrintedDiameter {
 };
 PrintedDiameter printed(double diameter);
 
-// Whether the text shows a diameter above zero: no sign, and a digit that
-// is not 0 ("-0.000" and "0.000" are not).
-bool shows_positive(const PrintedDiameter& shown);
+// Whether a result line shows the diameter above zero: "0.001" and up, not
+// "0.000" or "-0.000". "%.3f" rounds the exact binary value, and the
+// double nearest 0.0005 lies just above it: the diameters from that double
+// up are shown as 0.001 or more, those below it as 0.000.
+bool shows_positive(double diameter);
 
 bool on_the_chart(double spring_index);
 
@@ -63,7 +65,7 @@ void write_strength_range(const Session& session, const Spring& spring);
 void write_spring_range(const Session& session, const Spring& spring, double mandrel_diameter);
 
 // A mandrel diameter that is not positive winds nothing.
-void warn_if_not_positive(const PrintedDiameter& mandrel_diameter);
+void warn_if_not_positive(double mandrel_diameter);
 
 // Whether everything written has reached standard output; when it has not,
 // says so on standard error. A run whose output was lost is no success.

@@ -60,7 +60,7 @@ const char* no_spring_message(const Springback& springback, double wire_diameter
     }
     return wire_diameter > 0 && mandrel_diameter + wire_diameter > 0 ? only_flexes : model_needs_a_coil;
   }
-  if (!shows_positive(printed(winding.inside_diameter))) {
+  if (!shows_positive(winding.inside_diameter)) {
     return winds_no_spring;
   }
   return nullptr;

@@ -58,7 +58,7 @@ StockAround stock_around(const Units& units, double mandrel_diameter) {
   StockAround stock;
   const int parts = units.stock_parts;
   // A result that is not positive is no mandrel (its note says so).
-  if (!shows_positive(printed(mandrel_diameter))) {
+  if (!shows_positive(mandrel_diameter)) {
     return stock;
   }
   if (!(mandrel_diameter * parts < most_parts)) {
@@ -105,7 +105,7 @@ bool inch_fraction(double length, char (&text)[48]) {
 
 Wound wound_on(const Spring& spring, double mandrel_diameter) {
   const Winding winding = spring_on(spring.springback, spring.wire_diameter, mandrel_diameter);
-  if (!winding.found || !shows_positive(printed(winding.inside_diameter))) {
+  if (!winding.found || !shows_positive(winding.inside_diameter)) {
     return {false, 0};
   }
   return {true, winding.inside_diameter + wire_diameters_above_inside(spring.diameter) * spring.wire_diameter};

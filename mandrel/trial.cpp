@@ -115,11 +115,11 @@ int run_trial(Session& session, const Spring& wanted, const PrintedDiameter& pri
     }
     std::printf(springback_format, outcome.factor);
   }
-  const PrintedDiameter shown = write_result(session, corrected_label, corrected.mandrel_diameter);
+  write_result(session, corrected_label, corrected.mandrel_diameter);
   if (!output_delivered()) {
     return EXIT_FAILURE;
   }
-  warn_if_not_positive(shown);
+  warn_if_not_positive(corrected.mandrel_diameter);
   const Spring corrected_spring = {corrected_springback, wire, wanted.diameter, wanted.value};
   if (session.line.stock) {
     write_stock_sizes(session, corrected_spring, corrected.mandrel_diameter);

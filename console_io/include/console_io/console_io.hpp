@@ -86,6 +86,16 @@ struct vin_result {
 // text and its end do not fit in size bytes.
 std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char* spec);
 
+// The shortest text that reads back as value, as data files want it: in
+// fixed point while twenty decimals or fewer do and |value| < 1e17 ("10",
+// "0.1", "3.5909199999999997"), otherwise in "%g"'s exponent form with the
+// fewest significant digits that do ("1e-12", "1.5e+20"); "inf", "-inf"
+// and "nan" for the values that are no number. The same bytes as the
+// first of "%.0f" to "%.20f", then of "%.1g" to "%.17g", whose text reads
+// back as value. Ended by a NUL; its length, or 0 (and an empty text) when
+// the text and its end do not fit in size bytes (26 always do).
+std::size_t shortest_into(char* text, std::size_t size, double value);
+
 // Writes "question [default units] ? ", reads one line from stdin and stores
 // the value it holds in slot; an empty, unreadable or missing answer stores
 // default_value converted to the slot's type, exactly as it was shown.
