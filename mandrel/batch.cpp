@@ -566,6 +566,15 @@ const char* record_fault(const BatchRun& run, const CsvRecord& record) {
   return record.count > run.columns.count ? "mandrel: the row has more fields than the header\n" : nullptr;
 }
 
+// A row's text, at once; a write that fails keeps its cause for the word
+// said of it at the end.
+void write_row(const BatchBuffers& out) {
+  errno = 0;
+  if (std::fwrite(out.row, 1, out.length, stdout) != out.length) {
+    output_failed(errno);
+  }
+}
+
 // One row: its fields, its results and its notes. Returns whether it gave
 // a result.
 bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& out) {
@@ -603,7 +612,7 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
     }
   }
   add_results(out, run, results);
-  std::fwrite(out.row, 1, out.length, stdout);
+  write_row(out);
   return results.found;
 }
 
@@ -671,7 +680,7 @@ void show_progress(Progress& progress, long long rows, long long bytes) {
     return;
   }
   const double now = seconds_now();
-  if (now - progress.written < 0.1) {
+  if (progress.drawn && now - progress.written < 0.1) {
     return;
   }
   progress.written = now;
@@ -756,7 +765,7 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
   run.materials = run.given.material != nullptr || run.columns.of[static_cast<int>(Field::material)] >= 0;
   buffers.length = 0;
   add_header(buffers, run, record);
-  std::fwrite(buffers.row, 1, buffers.length, stdout);
+  write_row(buffers);
   Progress progress = progress_for(run.line, input.descriptor);
   long long rows = 0;
   long long failed = 0;
@@ -774,7 +783,7 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
       first_failed = failed == 0 ? record.line : first_failed;
       ++failed;
     }
-    show_progress(progress, rows, input.bytes);
+    show_progress(progress, rows, input.bytes - static_cast<long long>(input.end - input.start));
   }
   clear_progress(progress);
   if (!output_delivered()) {

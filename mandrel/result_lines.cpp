@@ -180,18 +180,25 @@ namespace {
 // Whether the loss of standard output has been told: a run tells it once,
 // however many of its steps find it.
 bool output_loss_told = false;
+int output_loss_cause = 0;
 
 }  // namespace
 
+void output_failed(int cause) {
+  if (output_loss_cause == 0) {
+    output_loss_cause = cause;
+  }
+}
+
 bool output_delivered() {
   const bool flushed = std::fflush(stdout) == 0;
-  const int cause = errno;
+  const int cause = flushed ? output_loss_cause : errno;
   if (flushed && std::ferror(stdout) == 0) {
     return true;
   }
   if (!output_loss_told) {
     output_loss_told = true;
-    if (flushed) {
+    if (cause == 0) {
       std::fputs("mandrel: cannot write standard output\n", stderr);
     } else {
       std::fprintf(stderr, "mandrel: cannot write standard output: %s\n", std::strerror(cause));

@@ -71,6 +71,11 @@ void warn_if_not_positive(double mandrel_diameter);
 // says so on standard error. A run whose output was lost is no success.
 bool output_delivered();
 
+// A write to standard output that failed, with its cause: what
+// output_delivered then says, when flushing leaves no cause of its own (the
+// write was made by a stream's own flush, when its buffer filled).
+void output_failed(int cause);
+
 // Whether every note and warning reached standard error. A lost one makes
 // the run no success too; nothing more is said of it, there being nowhere
 // to say it.
