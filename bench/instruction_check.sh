@@ -3,7 +3,7 @@
 # stands on; fails when a ratio is above its goal. Every count is taken in
 # this run, side by side, so the ratios do not depend on the machine.
 #
-#   instruction_check.sh mandrel floor mandrel_static floor_static probe
+#   instruction_check.sh mandrel floor mandrel_static floor_static probe batch_peer
 set -euo pipefail
 
 mandrel=$1
@@ -11,6 +11,7 @@ floor=$2
 mandrel_static=$3
 floor_static=$4
 probe=$5
+batch_peer=$6
 failed=0
 
 # The instructions of one run, its standard input from the file given.
@@ -194,4 +195,54 @@ for answer in 2.54mm 2,54 0,035 0.1in "0.035 in"; do
   compare "vin '$answer' / vin '$plain'" "$(per_call vin_millimetres 1 "$(answers_of "$answer")")" \
     "$(per_call vin_millimetres 1 "$(answers_of "$plain")")" "$goal"
 done
+# A batch against its C peer, a row at a time: the springs of a week's
+# planning, 10^5 of them, chart rows of music wire. Then the same row's
+# cost at 10^4 and 10^6 rows (a run of none taken off each), and the peak
+# memory at 10^3 and 10^6 rows, which must not grow with the rows (the
+# peak of the child that Python starts, its copy of Python before the exec
+# included, the same in both).
+springs_of() {
+  local rows=$1 file="$work/springs_$1.csv"
+  python3 -c "
+import random, sys
+r = random.Random(7)
+wires = ['0.01', '0.02', '0.025', '0.032', '0.04', '0.05', '0.0625', '0.08', '0.1', '0.125']
+out = ['wire diameter (in),inside diameter (in)']
+for _ in range($rows):
+    w = r.choice(wires)
+    out.append(w + ',' + format(round(float(w) * r.uniform(4, 14), 3)))
+sys.stdout.write('\\n'.join(out) + '\\n')" >"$file"
+  echo "$file"
+}
+per_row() {
+  local rows=$1
+  shift
+  echo $((($(count "$(springs_of "$rows")" "$@") - $(count "$(springs_of 0)" "$@")) / rows))
+}
+compare "batch of 10^5 rows: instructions a row / C peer" "$(per_row 100000 "$mandrel" --batch)" \
+  "$(per_row 100000 "$batch_peer")" 75
+row_at_million=$(per_row 1000000 "$mandrel" --batch)
+row_at_ten_thousand=$(per_row 10000 "$mandrel" --batch)
+compare "batch: a row at 10^6 rows / at 10^4 (in 1/100)" "$row_at_million" "$row_at_ten_thousand" 105
+compare "batch: a row at 10^4 rows / at 10^6 (in 1/100)" "$row_at_ten_thousand" "$row_at_million" 105
+peak_kib() {
+  python3 -c "
+import resource, subprocess, sys
+with open(sys.argv[2]) as rows:
+    subprocess.run([sys.argv[1], '--batch'], stdin=rows, stdout=subprocess.DEVNULL, check=False)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)" "$mandrel" "$1"
+}
+# (The files made first: a process's children's peak would count the
+# generator's too.)
+thousand=$(springs_of 1000)
+million=$(springs_of 1000000)
+peak_small=$(peak_kib "$thousand")
+peak_large=$(peak_kib "$million")
+growth=$((peak_large - peak_small))
+verdict="ok"
+if ((growth > 1024)); then
+  verdict="ABOVE THE GOAL OF 1024 KiB"
+  failed=1
+fi
+printf '%-44s %9d %9d  %+d KiB  %s\n' "batch peak memory, KiB: 10^6 / 10^3 rows" "$peak_large" "$peak_small" "$growth" "$verdict"
 exit $failed
