@@ -20,7 +20,7 @@
 // of two candidates of one length the nearer v (ties to even).
 //
 // Raffaello Giulietti, "The Schubfach way to render doubles", 2020; the
-// table is made, and checked row by row, by tools/make_shortest_powers.py.
+// table is made, and checked row by row, by console_io/tools/make_shortest_powers.py.
 #include "shortest_decimal.hpp"
 
 #include <console_io/console_io.hpp>

@@ -54,6 +54,10 @@ check_lines "$mandrel" -mor --wire-type=0 --wire-diameter=1 --mandrel-diameter=4
 check_lines "$mandrel" --material=music --wire-diameter=0.1 --inside-diameter=1
 check_lines "$mandrel" -t --material=music --wire-diameter=0.1 --inside-diameter=1 --trial-diameter=0.828 \
   --measured-diameter=1.05
+week=$(mktemp)
+trap 'rm -f "$week"' EXIT
+printf 'part;wire diameter (mm);inside diameter (mm)\nA-12;0,8;6,5\nB-3;1,2;9\nC-7;0;5\n' >"$week"
+check_lines bash -c "'$mandrel' --batch -m --input='$week' 2>&1 || true"
 # The notes the page shows are the program's own.
 for answers in '0\no.035\n\n' '2\n\n\n' '0\n1.2mm\n\n' '0\n0.1 thick\n1\n' '0\n' '0\n-0.04\n\n' '0\n1mm\n0.25\n'; do
   # All of standard error, then its first line: a reader that leaves
