@@ -60,10 +60,10 @@ constexpr SpringDiameter spring_diameter_of(Field field) {
 }
 
 struct BatchColumns {
-  int count = 0;             // the header's fields
-  int of[field_count];       // each read column's index, or -1
-  char unit[field_count][24];  // a length column's unit, when its header gives one
-  bool converts[field_count];  // and that unit is not the run's
+  int count = 0;                 // the header's fields
+  int of[field_count];           // each read column's index, or -1
+  char unit[field_count][24];    // a length column's unit, when its header gives one
+  bool converts[field_count];    // and that unit is not the run's
   Field spring = Field::inside;  // the spring's diameter given (the mandrel's, reversed)
 };
 
@@ -166,7 +166,8 @@ bool take_unit(BatchRun& run, Field field, const char* unit) {
   console_io::vin_result taken;
   const Question& question = question_of_field(run, field);
   console_io::vin_given(probe, &value, question.spec, question.default_value, question.units, &taken);
-  if (taken.taken != console_io::taken_as::typed || taken.text[0] != '\0' || std::strlen(unit) >= sizeof run.columns.unit[f]) {
+  if (taken.taken != console_io::taken_as::typed || taken.text[0] != '\0' ||
+      std::strlen(unit) >= sizeof run.columns.unit[f]) {
     refuse_header("a unit in the header is no unit of length", unit);
     return false;
   }
@@ -586,9 +587,9 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
   } else {
     double wire_diameter = 0;
     double value = 0;
-    const bool wire_read = read_length(run, Field::wire_diameter, cell_of(run, record, Field::wire_diameter), wire_diameter);
-    const bool value_read =
-        read_length(run, run.columns.spring, cell_of(run, record, run.columns.spring), value);
+    const bool wire_read =
+        read_length(run, Field::wire_diameter, cell_of(run, record, Field::wire_diameter), wire_diameter);
+    const bool value_read = read_length(run, run.columns.spring, cell_of(run, record, run.columns.spring), value);
     Springback springback;
     if (wire_read && value_read && read_springback(run, record, wire_diameter, springback)) {
       const SpringDiameter diameter = run.reverse ? run.line.diameter : spring_diameter_of(run.columns.spring);

@@ -55,9 +55,9 @@ struct CommandLine {
   bool stock = false;
   bool trial = false;
   bool explain = false;
-  bool batch = false;  // springs from a CSV, a row of results each
-  bool quiet = false;  // no progress line
-  const char* input = nullptr;  // --input's file, as written
+  bool batch = false;                    // springs from a CSV, a row of results each
+  bool quiet = false;                    // no progress line
+  const char* input = nullptr;           // --input's file, as written
   const char* values[value_count] = {};  // each value as written; null when not given
   const char* material = nullptr;        // --material's key, --materials-file's name and
   const char* materials_file = nullptr;  // --springback's factor, as written

@@ -76,8 +76,7 @@ struct Line {
 bool next_line(CsvInput& input, Line& line) {
   std::size_t searched = input.start;
   for (;;) {
-    const char* found =
-        static_cast<const char*>(std::memchr(input.buffer + searched, '\n', input.end - searched));
+    const char* found = static_cast<const char*>(std::memchr(input.buffer + searched, '\n', input.end - searched));
     if (found != nullptr) {
       line = {input.buffer + input.start, static_cast<std::size_t>(found - (input.buffer + input.start)), false};
       input.start = static_cast<std::size_t>(found - input.buffer) + 1;

@@ -24,11 +24,10 @@ struct CsvInput {
   std::size_t start = 0;
   std::size_t end = 0;
   bool ended = false;
-  int error = 0;  // the cause of a read that failed
-  long long line = 0;  // the lines read so far
-  long long bytes = 0;  // the bytes read so far
+  int error = 0;         // the cause of a read that failed
+  long long line = 0;    // the lines read so far
+  long long bytes = 0;   // the bytes read so far
   bool started = false;  // a record has been read: no byte-order mark stands before the next
-
 };
 
 // One record: its raw text (quotes and separators as written), and the
@@ -41,8 +40,7 @@ struct CsvRecord {
   int count = 0;
   CsvFault fault = CsvFault::none;
   bool too_long = false;  // more than record_most_bytes: neither raw nor fields hold it
-  long long line = 0;  // the line it begins on, from 1
-
+  long long line = 0;     // the line it begins on, from 1
 };
 
 enum class RecordRead { record, end, failed };

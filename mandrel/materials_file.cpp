@@ -213,8 +213,9 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
     char* fields[material_fields];
     const CsvSplit split = split_csv_line(start, ',', fields, material_fields);
     if (split.fault != CsvFault::none || split.count != material_fields) {
-      return refuse(refusal, line,
-                    split.fault != CsvFault::none ? "more than 7 fields, or a quote not closed" : "fewer than 7 fields");
+      return refuse(
+          refusal, line,
+          split.fault != CsvFault::none ? "more than 7 fields, or a quote not closed" : "fewer than 7 fields");
     }
     if (!header_read) {
       if (!header_is(fields, inch_header) && !header_is(fields, si_header)) {

@@ -46,7 +46,9 @@ void say(const char* line, std::size_t length) {
 
 void say(const char* line) { say(line, std::strlen(line)); }
 
-void say_formatted(const char* format, ...) {
+// C's variadic form, so that the compiler checks each call's arguments
+// against its format as it does printf's.
+void say_formatted(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
   char line[4 * note_columns + 8];
   std::va_list arguments;
   va_start(arguments, format);

@@ -14,7 +14,6 @@ namespace mandrel {
 
 namespace {
 
-
 int give_the_spring(Session& session, const Spring& asked, double mandrel_diameter) {
   const CommandLine& line = session.line;
   const Springback& springback = asked.springback;

@@ -767,7 +767,7 @@ struct Written {
       write_last_digits(n, static_cast<std::size_t>(count), at + count);
     }
   }
-  std::size_t finish() {
+  std::size_t finish() const {
     if (!fits || length >= size) {
       if (size > 0) {
         text[0] = '\0';
@@ -823,7 +823,8 @@ void write_general_form(Written& out, std::uint64_t digits, int exponent) {
   out.add('e');
   out.add(leading_power < 0 ? '-' : '+');
   const int power = leading_power < 0 ? -leading_power : leading_power;
-  out.add_digits(static_cast<std::uint64_t>(power), power < 10 ? 2 : static_cast<int>(digit_count(static_cast<std::uint64_t>(power))));
+  out.add_digits(static_cast<std::uint64_t>(power),
+                 power < 10 ? 2 : static_cast<int>(digit_count(static_cast<std::uint64_t>(power))));
 }
 
 // The seventeen significant digits of v, correctly rounded, from the
@@ -875,6 +876,7 @@ ShortestDecimal shortest_decimal(double value) {
   return decimal;
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): written through the Written that holds it
 std::size_t write_shortest(double value, char* text, std::size_t size) {
   Written out{text, size};
   std::uint64_t bits = 0;

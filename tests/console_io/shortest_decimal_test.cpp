@@ -65,8 +65,8 @@ TEST(ShortestText, WritesTheFormsOfDataFiles) {
       {0.8279248000000001, "0.8279248000000001"},
       {3.5909199999999997, "3.5909199999999997"},
       {-0.0125, "-0.0125"},
-      {1e-20, "0.00000000000000000001"},   // twenty decimals: still fixed
-      {1.5e-20, "1.5e-20"},                 // twenty-one: the exponent form
+      {1e-20, "0.00000000000000000001"},  // twenty decimals: still fixed
+      {1.5e-20, "1.5e-20"},               // twenty-one: the exponent form
       {1e-12, "0.000000000001"},
       {99999999999999984.0, "99999999999999984"},  // below 1e17: the whole number
       {1e17, "1e+17"},

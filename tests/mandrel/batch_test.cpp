@@ -41,156 +41,261 @@ struct BatchCase {
   int status;
 };
 
-const BatchCase batch_cases[] = {
-    {"plain_header_and_rows", {"--batch"},
-     "wire diameter (in),inside diameter (in)\n0.1,1\n0.04,0.203\n",
-     "wire diameter (in),inside diameter (in),mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n0.04,0.203,0.17987011790000001,6.075,\n",
-     "", 0},
-    {"names_in_any_order_and_case", {"--batch"},
-     "Inside Diameter [IN],WIRE DIAMETER\n1,0.1\n",
-     "Inside Diameter [IN],WIRE DIAMETER,mandrel diameter (in),spring index,note\n1,0.1,0.8279248000000001,11,\n",
-     "", 0},
-    {"other_columns_carried", {"--batch"},
-     "part,wire diameter,qty,inside diameter,due\nA-1,0.1,5,1,2027-01-04\n",
-     "part,wire diameter,qty,inside diameter,due,mandrel diameter (in),spring index,note\nA-1,0.1,5,1,2027-01-04,0.8279248000000001,11,\n",
-     "", 0},
-    {"quoted_fields_requoted_where_needed", {"--batch"},
-     "part,wire diameter,inside diameter\n\"a \"\"big\"\", spring\",0.1,1\n\"plain\",0.1,1\n\"two\nlines\",0.1,1\n",
-     "part,wire diameter,inside diameter,mandrel diameter (in),spring index,note\n\"a \"\"big\"\", spring\",0.1,1,0.8279248000000001,11,\nplain,0.1,1,0.8279248000000001,11,\n\"two\nlines\",0.1,1,0.8279248000000001,11,\n",
-     "", 0},
-    {"semicolons_and_decimal_commas", {"--batch"},
-     "wire diameter;inside diameter\n0,1;1\n0.1;1\n",
-     "wire diameter;inside diameter;mandrel diameter (in);spring index;note\n0,1;1;0,8279248000000001;11;\n0.1;1;0,8279248000000001;11;\n",
-     "", 0},
-    {"tabs", {"--batch"},
-     "wire diameter\tinside diameter\n0.1\t1\n",
-     "wire diameter\tinside diameter\tmandrel diameter (in)\tspring index\tnote\n0.1\t1\t0.8279248000000001\t11\t\n",
-     "", 0},
-    {"byte_order_mark_and_cr_lf", {"--batch"},
-     "\xef""\xbb""\xbf""wire diameter,inside diameter\r\n0.1,1\r\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
-     "", 0},
-    {"header_unit_applies_to_its_column", {"--batch"},
-     "wire diameter (mm),inside diameter (in)\n2.54,1\n0.1 in,1\n",
-     "wire diameter (mm),inside diameter (in),mandrel diameter (in),spring index,note\n2.54,1,0.8279248000000001,11,\n0.1 in,1,0.8279248000000001,11,\n",
-     "", 0},
-    {"cell_units_and_fractions", {"--batch"},
-     "wire diameter,inside diameter\n1/16,1/2\n1.6mm,12.7 mm\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n1/16,1/2,0.4259975,9,\n1.6mm,12.7 mm,0.4263703415354331,8.9375,\n",
-     "", 0},
-    {"metric_results", {"--batch", "--metric"},
-     "wire diameter,inside diameter\n1,10\n",
-     "wire diameter,inside diameter,mandrel diameter (mm),spring index,note\n1,10,8.279247999999999,11,\n",
-     "", 0},
-    {"outside_and_mean_diameters", {"--batch"},
-     "wire diameter,outside diameter\n0.1,1.2\n",
-     "wire diameter,outside diameter,mandrel diameter (in),spring index,note\n0.1,1.2,0.8279248,10.999999999999998,\n",
-     "", 0},
-    {"wire_types_by_number_and_name", {"--batch"},
-     "wire type,wire diameter,inside diameter\n0,0.1,1\n1,0.1,1\nBronze,0.1,1\nmusic wire,0.1,1\n,0.1,1\n",
-     "wire type,wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0,0.1,1,0.8279248000000001,11,\n1,0.1,1,0.8506266000000001,11,\nBronze,0.1,1,0.8506266000000001,11,\nmusic wire,0.1,1,0.8279248000000001,11,\n,0.1,1,0.8279248000000001,11,\n",
-     "", 0},
-    {"wire_type_for_every_row", {"--batch", "--wire-type=bronze"},
-     "wire diameter,inside diameter\n0.1,1\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8506266000000001,11,\n",
-     "", 0},
-    {"materials_by_key", {"--batch"},
-     "material,wire diameter,inside diameter\nmusic,0.1,1\nPHOS,0.05,0.7\n",
-     "material,wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker mandrel (in),note\nmusic,0.1,1,0.8424902749201936,11,0.8358340469090842,0.8492472843700729,\nPHOS,0.05,0.7,0.5735872117747906,15,0.5684214731203113,0.5788455216907524,\n",
-     "", 0},
-    {"material_for_every_row", {"--batch", "--material=music"},
-     "wire diameter,inside diameter\n0.3,3\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker mandrel (in),note\n0.3,3,2.581671022039542,11,2.5636154326772034,2.599967630446011,strength extrapolated: music wire is known from 0.004 to 0.256 in\n",
-     "", 0},
-    {"stock_columns", {"--batch", "--stock"},
-     "wire diameter,inside diameter\n0.1,1\n0.04,0.0001\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,stock below (in),below winds (in),stock above (in),above winds (in),note\n0.1,1,0.8279248000000001,11,0.8125,0.9782588756319514,0.828125,1.0002832737844005,\n0.04,0.0001,-0.001187333908999999,1.0025000000000002,,,,,spring index 1 is outside the chart's 5 to 15: extrapolated; no mandrel winds this spring: the diameter is not positive\n",
-     "", 0},
-    {"reverse", {"--batch", "--reverse"},
-     "wire diameter,mandrel diameter\n0.1,0.828\n",
-     "wire diameter,mandrel diameter,inside diameter (in),spring index,note\n0.1,0.828,1.0001064012268552,11.001064012268552,\n",
-     "", 0},
-    {"reverse_outside_with_material", {"--batch", "-r", "--outside", "--material=music"},
-     "wire diameter,mandrel diameter\n0.1,0.828\n",
-     "wire diameter,mandrel diameter,outside diameter (in),spring index,5 % stronger outside diameter (in),5 % weaker outside diameter (in),note\n0.1,0.828,1.180331765841921,10.803317658419209,1.189204521621703,1.1715933079118512,\n",
-     "", 0},
-    {"empty_lines_passed_over", {"--batch"},
-     "wire diameter,inside diameter\n\n0.1,1\n,\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
-     "", 0},
-    {"notes_of_rows_with_results", {"--batch"},
-     "wire diameter,inside diameter\n0.02,2\n-0.1,1\n1,234,1\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.02,2,-0.5768574399999998,101,spring index 101 is outside the chart's 5 to 15: extrapolated; no mandrel winds this spring: the diameter is not positive\n-0.1,1,1.0830591999999999,-9,a negative wire diameter describes no spring; spring index -9 is outside the chart's 5 to 15: extrapolated\n,,,,the row has more fields than the header\n",
-     "mandrel: 1 of 3 rows gave no result; the first is on line 4\n", 1},
-    {"bad_rows", {"--batch"},
-     "wire diameter,inside diameter\n,1\nabc,1\n0,1\n1e400,1\n0.04 0.05,1\n0.1,1,extra\n\"0.1\"x,1\n0.1,\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n,1,,,no wire diameter\nabc,1,,,wire diameter 'abc' is not a number\n0,1,,,a wire diameter of 0 gives no mandrel diameter\n1e400,1,,,no mandrel diameter: the answers are beyond the calculation's range\n0.04 0.05,1,,,wire diameter '0.04 0.05' holds more than a number and a unit\n,,,,the row has more fields than the header\n,,,,the row has text after a closing quote\n0.1,,,,no inside diameter\n",
-     "mandrel: 8 of 8 rows gave no result; the first is on line 2\n", 1},
-    {"bad_wire_type_and_material", {"--batch"},
-     "wire type,wire diameter,inside diameter\nsteel,0.1,1\n",
-     "wire type,wire diameter,inside diameter,mandrel diameter (in),spring index,note\nsteel,0.1,1,,,wire type 'steel' is neither music (0) nor bronze (1)\n",
-     "mandrel: 1 of 1 rows gave no result; the first is on line 2\n", 1},
-    {"unknown_material", {"--batch"},
-     "material,wire diameter,inside diameter\nunobtainium,0.1,1\n",
-     "material,wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker mandrel (in),note\nunobtainium,0.1,1,,,,,material 'unobtainium' names no material\n",
-     "mandrel: 1 of 1 rows gave no result; the first is on line 2\n", 1},
-    {"quote_left_open", {"--batch"},
-     "wire diameter,inside diameter\n0.1,1\n\"0.1,1\n0.1,1\n",
-     "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n,,,,the row's quote is not closed\n",
-     "mandrel: 1 of 2 rows gave no result; the first is on line 3\n", 1},
-    {"no_header", {"--batch"},
-     "",
-     "",
-     "mandrel: the input has no header: it names the columns\n", 2},
-    {"header_without_wire", {"--batch"},
-     "inside diameter\n1\n",
-     "",
-     "mandrel: the header names no wire diameter column\n", 2},
-    {"header_without_spring", {"--batch"},
-     "wire diameter,mandrel diameter\n0.1,1\n",
-     "",
-     "mandrel: the header names no inside, outside or mean diameter column\n", 2},
-    {"header_with_two_springs", {"--batch"},
-     "wire diameter,inside diameter,outside diameter\n0.1,1,1.2\n",
-     "",
-     "mandrel: the header names more than one of the spring's diameters\n", 2},
-    {"header_with_a_column_twice", {"--batch"},
-     "wire diameter,Wire Diameter,inside diameter\n0.1,0.1,1\n",
-     "",
-     "mandrel: the header names a column twice: 'Wire Diameter'\n", 2},
-    {"header_with_no_unit", {"--batch"},
-     "wire diameter (furlongs),inside diameter\n0.1,1\n",
-     "",
-     "mandrel: a unit in the header is no unit of length: 'furlongs'\n", 2},
-    {"header_naming_wire_with_material", {"--batch", "--material=music"},
-     "material,wire diameter,inside diameter\nmusic,0.1,1\n",
-     "",
-     "mandrel: the header names each row's wire: --material and --wire-type go without it\n", 2},
-    {"reverse_without_mandrel", {"--batch", "-r"},
-     "wire diameter,inside diameter\n0.1,1\n",
-     "",
-     "mandrel: the header names no mandrel diameter column\n", 2},
-    {"missing_input_file", {"--batch", "--input=/nonexistent/springs.csv"},
-     "",
-     "",
-     "mandrel: /nonexistent/springs.csv: cannot be opened: No such file or directory\n", 2},
-    {"input_without_batch", {"--input=springs.csv"},
-     "",
-     "",
-     "mandrel: --input goes only with --batch (see mandrel --help)\n", 2},
-    {"batch_with_table", {"--batch", "--table"},
-     "",
-     "",
-     "mandrel: --table and --batch do not go together\n", 2},
-    {"batch_with_a_value", {"--batch", "--wire-diameter=0.1"},
-     "",
-     "",
-     "mandrel: --wire-diameter and --batch do not go together\n", 2},
-    {"batch_with_outside", {"--batch", "--outside"},
-     "",
-     "",
-     "mandrel: --outside and --batch do not go together\n", 2},
-};
+std::vector<BatchCase> batch_cases() {
+  return {
+      {"plain_header_and_rows",
+       {"--batch"},
+       "wire diameter (in),inside diameter (in)\n0.1,1\n0.04,0.203\n",
+       "wire diameter (in),inside diameter (in),mandrel diameter (in),spring "
+       "index,note\n0.1,1,0.8279248000000001,11,\n0.04,0.203,0.17987011790000001,6.075,\n",
+       "",
+       0},
+      {"names_in_any_order_and_case",
+       {"--batch"},
+       "Inside Diameter [IN],WIRE DIAMETER\n1,0.1\n",
+       "Inside Diameter [IN],WIRE DIAMETER,mandrel diameter (in),spring index,note\n1,0.1,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"other_columns_carried",
+       {"--batch"},
+       "part,wire diameter,qty,inside diameter,due\nA-1,0.1,5,1,2027-01-04\n",
+       "part,wire diameter,qty,inside diameter,due,mandrel diameter (in),spring "
+       "index,note\nA-1,0.1,5,1,2027-01-04,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"quoted_fields_requoted_where_needed",
+       {"--batch"},
+       "part,wire diameter,inside diameter\n\"a \"\"big\"\", spring\",0.1,1\n\"plain\",0.1,1\n\"two\nlines\",0.1,1\n",
+       "part,wire diameter,inside diameter,mandrel diameter (in),spring index,note\n\"a \"\"big\"\", "
+       "spring\",0.1,1,0.8279248000000001,11,\nplain,0.1,1,0.8279248000000001,11,\n\"two\nlines\",0.1,1,0."
+       "8279248000000001,11,\n",
+       "",
+       0},
+      {"semicolons_and_decimal_commas",
+       {"--batch"},
+       "wire diameter;inside diameter\n0,1;1\n0.1;1\n",
+       "wire diameter;inside diameter;mandrel diameter (in);spring "
+       "index;note\n0,1;1;0,8279248000000001;11;\n0.1;1;0,8279248000000001;11;\n",
+       "",
+       0},
+      {"tabs",
+       {"--batch"},
+       "wire diameter\tinside diameter\n0.1\t1\n",
+       "wire diameter\tinside diameter\tmandrel diameter (in)\tspring index\tnote\n0.1\t1\t0.8279248000000001\t11\t\n",
+       "",
+       0},
+      {"byte_order_mark_and_cr_lf",
+       {"--batch"},
+       "\xef"
+       "\xbb"
+       "\xbf"
+       "wire diameter,inside diameter\r\n0.1,1\r\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"header_unit_applies_to_its_column",
+       {"--batch"},
+       "wire diameter (mm),inside diameter (in)\n2.54,1\n0.1 in,1\n",
+       "wire diameter (mm),inside diameter (in),mandrel diameter (in),spring "
+       "index,note\n2.54,1,0.8279248000000001,11,\n0.1 in,1,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"cell_units_and_fractions",
+       {"--batch"},
+       "wire diameter,inside diameter\n1/16,1/2\n1.6mm,12.7 mm\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n1/16,1/2,0.4259975,9,\n1.6mm,12.7 "
+       "mm,0.4263703415354331,8.9375,\n",
+       "",
+       0},
+      {"metric_results",
+       {"--batch", "--metric"},
+       "wire diameter,inside diameter\n1,10\n",
+       "wire diameter,inside diameter,mandrel diameter (mm),spring index,note\n1,10,8.279247999999999,11,\n",
+       "",
+       0},
+      {"outside_and_mean_diameters",
+       {"--batch"},
+       "wire diameter,outside diameter\n0.1,1.2\n",
+       "wire diameter,outside diameter,mandrel diameter (in),spring "
+       "index,note\n0.1,1.2,0.8279248,10.999999999999998,\n",
+       "",
+       0},
+      {"wire_types_by_number_and_name",
+       {"--batch"},
+       "wire type,wire diameter,inside diameter\n0,0.1,1\n1,0.1,1\nBronze,0.1,1\nmusic wire,0.1,1\n,0.1,1\n",
+       "wire type,wire diameter,inside diameter,mandrel diameter (in),spring "
+       "index,note\n0,0.1,1,0.8279248000000001,11,\n1,0.1,1,0.8506266000000001,11,\nBronze,0.1,1,0.8506266000000001,11,"
+       "\nmusic wire,0.1,1,0.8279248000000001,11,\n,0.1,1,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"wire_type_for_every_row",
+       {"--batch", "--wire-type=bronze"},
+       "wire diameter,inside diameter\n0.1,1\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8506266000000001,11,\n",
+       "",
+       0},
+      {"materials_by_key",
+       {"--batch"},
+       "material,wire diameter,inside diameter\nmusic,0.1,1\nPHOS,0.05,0.7\n",
+       "material,wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker "
+       "mandrel "
+       "(in),note\nmusic,0.1,1,0.8424902749201936,11,0.8358340469090842,0.8492472843700729,\nPHOS,0.05,0.7,0."
+       "5735872117747906,15,0.5684214731203113,0.5788455216907524,\n",
+       "",
+       0},
+      {"material_for_every_row",
+       {"--batch", "--material=music"},
+       "wire diameter,inside diameter\n0.3,3\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker mandrel "
+       "(in),note\n0.3,3,2.581671022039542,11,2.5636154326772034,2.599967630446011,strength extrapolated: music wire "
+       "is "
+       "known from 0.004 to 0.256 in\n",
+       "",
+       0},
+      {"stock_columns",
+       {"--batch", "--stock"},
+       "wire diameter,inside diameter\n0.1,1\n0.04,0.0001\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,stock below (in),below winds (in),stock above "
+       "(in),above winds "
+       "(in),note\n0.1,1,0.8279248000000001,11,0.8125,0.9782588756319514,0.828125,1.0002832737844005,\n0.04,0.0001,-0."
+       "001187333908999999,1.0025000000000002,,,,,spring index 1 is outside the chart's 5 to 15: extrapolated; no "
+       "mandrel winds this spring: the diameter is not positive\n",
+       "",
+       0},
+      {"reverse",
+       {"--batch", "--reverse"},
+       "wire diameter,mandrel diameter\n0.1,0.828\n",
+       "wire diameter,mandrel diameter,inside diameter (in),spring "
+       "index,note\n0.1,0.828,1.0001064012268552,11.001064012268552,\n",
+       "",
+       0},
+      {"reverse_outside_with_material",
+       {"--batch", "-r", "--outside", "--material=music"},
+       "wire diameter,mandrel diameter\n0.1,0.828\n",
+       "wire diameter,mandrel diameter,outside diameter (in),spring index,5 % stronger outside diameter (in),5 % "
+       "weaker "
+       "outside diameter "
+       "(in),note\n0.1,0.828,1.180331765841921,10.803317658419209,1.189204521621703,1.1715933079118512,\n",
+       "",
+       0},
+      {"empty_lines_passed_over",
+       {"--batch"},
+       "wire diameter,inside diameter\n\n0.1,1\n,\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"notes_of_rows_with_results",
+       {"--batch"},
+       "wire diameter,inside diameter\n0.02,2\n-0.1,1\n1,234,1\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.02,2,-0.5768574399999998,101,spring "
+       "index 101 is outside the chart's 5 to 15: extrapolated; no mandrel winds this spring: the diameter is not "
+       "positive\n-0.1,1,1.0830591999999999,-9,a negative wire diameter describes no spring; spring index -9 is "
+       "outside "
+       "the chart's 5 to 15: extrapolated\n,,,,the row has more fields than the header\n",
+       "mandrel: 1 of 3 rows gave no result; the first is on line 4\n",
+       1},
+      {"bad_rows",
+       {"--batch"},
+       "wire diameter,inside diameter\n,1\nabc,1\n0,1\n1e400,1\n0.04 0.05,1\n0.1,1,extra\n\"0.1\"x,1\n0.1,\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n,1,,,no wire diameter\nabc,1,,,wire "
+       "diameter 'abc' is not a number\n0,1,,,a wire diameter of 0 gives no mandrel diameter\n1e400,1,,,no mandrel "
+       "diameter: the answers are beyond the calculation's range\n0.04 0.05,1,,,wire diameter '0.04 0.05' holds more "
+       "than a number and a unit\n,,,,the row has more fields than the header\n,,,,the row has text after a closing "
+       "quote\n0.1,,,,no inside diameter\n",
+       "mandrel: 8 of 8 rows gave no result; the first is on line 2\n",
+       1},
+      {"bad_wire_type_and_material",
+       {"--batch"},
+       "wire type,wire diameter,inside diameter\nsteel,0.1,1\n",
+       "wire type,wire diameter,inside diameter,mandrel diameter (in),spring index,note\nsteel,0.1,1,,,wire type "
+       "'steel' "
+       "is neither music (0) nor bronze (1)\n",
+       "mandrel: 1 of 1 rows gave no result; the first is on line 2\n",
+       1},
+      {"unknown_material",
+       {"--batch"},
+       "material,wire diameter,inside diameter\nunobtainium,0.1,1\n",
+       "material,wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker "
+       "mandrel (in),note\nunobtainium,0.1,1,,,,,material 'unobtainium' names no material\n",
+       "mandrel: 1 of 1 rows gave no result; the first is on line 2\n",
+       1},
+      {"quote_left_open",
+       {"--batch"},
+       "wire diameter,inside diameter\n0.1,1\n\"0.1,1\n0.1,1\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n,,,,the "
+       "row's quote is not closed\n",
+       "mandrel: 1 of 2 rows gave no result; the first is on line 3\n",
+       1},
+      {"no_header", {"--batch"}, "", "", "mandrel: the input has no header: it names the columns\n", 2},
+      {"header_without_wire",
+       {"--batch"},
+       "inside diameter\n1\n",
+       "",
+       "mandrel: the header names no wire diameter column\n",
+       2},
+      {"header_without_spring",
+       {"--batch"},
+       "wire diameter,mandrel diameter\n0.1,1\n",
+       "",
+       "mandrel: the header names no inside, outside or mean diameter column\n",
+       2},
+      {"header_with_two_springs",
+       {"--batch"},
+       "wire diameter,inside diameter,outside diameter\n0.1,1,1.2\n",
+       "",
+       "mandrel: the header names more than one of the spring's diameters\n",
+       2},
+      {"header_with_a_column_twice",
+       {"--batch"},
+       "wire diameter,Wire Diameter,inside diameter\n0.1,0.1,1\n",
+       "",
+       "mandrel: the header names a column twice: 'Wire Diameter'\n",
+       2},
+      {"header_with_no_unit",
+       {"--batch"},
+       "wire diameter (furlongs),inside diameter\n0.1,1\n",
+       "",
+       "mandrel: a unit in the header is no unit of length: 'furlongs'\n",
+       2},
+      {"header_naming_wire_with_material",
+       {"--batch", "--material=music"},
+       "material,wire diameter,inside diameter\nmusic,0.1,1\n",
+       "",
+       "mandrel: the header names each row's wire: --material and --wire-type go without it\n",
+       2},
+      {"reverse_without_mandrel",
+       {"--batch", "-r"},
+       "wire diameter,inside diameter\n0.1,1\n",
+       "",
+       "mandrel: the header names no mandrel diameter column\n",
+       2},
+      {"missing_input_file",
+       {"--batch", "--input=/nonexistent/springs.csv"},
+       "",
+       "",
+       "mandrel: /nonexistent/springs.csv: cannot be opened: No such file or directory\n",
+       2},
+      {"input_without_batch",
+       {"--input=springs.csv"},
+       "",
+       "",
+       "mandrel: --input goes only with --batch (see mandrel --help)\n",
+       2},
+      {"batch_with_table", {"--batch", "--table"}, "", "", "mandrel: --table and --batch do not go together\n", 2},
+      {"batch_with_a_value",
+       {"--batch", "--wire-diameter=0.1"},
+       "",
+       "",
+       "mandrel: --wire-diameter and --batch do not go together\n",
+       2},
+      {"batch_with_outside",
+       {"--batch", "--outside"},
+       "",
+       "",
+       "mandrel: --outside and --batch do not go together\n",
+       2},
+  };
+}
 
 class Batches : public testing::TestWithParam<BatchCase> {};
 
@@ -202,7 +307,7 @@ TEST_P(Batches, WriteTheirRowsAndSayWhatTheyCouldNotDo) {
   EXPECT_EQ(run.status, c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Batches, testing::ValuesIn(batch_cases), testing_support::case_name);
+INSTANTIATE_TEST_SUITE_P(Rows, Batches, testing::ValuesIn(batch_cases()), testing_support::case_name);
 
 std::vector<std::string> split(const std::string& line, char separator) {
   std::vector<std::string> fields;
@@ -287,8 +392,7 @@ TEST(BatchResults, AreTheDialoguesOwn) {
 }
 
 TEST(BatchRows, LongerThanARecordAreOneBadRow) {
-  const std::string input =
-      "wire diameter,inside diameter,part\n0.1,1," + std::string(40000, 'x') + "\n0.1,1,after\n";
+  const std::string input = "wire diameter,inside diameter,part\n0.1,1," + std::string(40000, 'x') + "\n0.1,1,after\n";
   const Finished run = run_mandrel({"--batch"}, input);
   EXPECT_EQ(run.out,
             "wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n"
@@ -324,8 +428,9 @@ TEST(BatchInput, ComesFromTheFileNamed) {
   close(file);
   const Finished run = run_mandrel({"--batch", std::string("--input=") + path}, "0.04,0.203\n");
   unlink(path);
-  EXPECT_EQ(run.out, "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n"
-                     "0.1,1,0.8279248000000001,11,\n");
+  EXPECT_EQ(run.out,
+            "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n"
+            "0.1,1,0.8279248000000001,11,\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -371,8 +476,9 @@ TEST(BatchOutput, ComesAsTheRowsCome) {
   close(out[1]);
   const std::string first = "wire diameter,inside diameter\n0.1,1\n";
   ASSERT_EQ(write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
-  EXPECT_EQ(read_lines(out[0], 2), "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n"
-                                   "0.1,1,0.8279248000000001,11,\n");
+  EXPECT_EQ(read_lines(out[0], 2),
+            "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n"
+            "0.1,1,0.8279248000000001,11,\n");
   const std::string second = "0.04,0.203\n";
   ASSERT_EQ(write(in[1], second.data(), second.size()), static_cast<ssize_t>(second.size()));
   EXPECT_EQ(read_lines(out[0], 1), "0.04,0.203,0.17987011790000001,6.075,\n");
@@ -400,6 +506,7 @@ OnTerminal batch_on_terminal(const std::string& input_path, const std::vector<st
     std::vector<std::string> arguments = {mandrel_path, "--batch", "--input=" + input_path};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
       argv.push_back(argument.data());
     }

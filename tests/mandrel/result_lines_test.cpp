@@ -21,8 +21,20 @@ bool line_shows_positive(double diameter) {
 }
 
 TEST(ShownPositive, AgreesWithTheResultLine) {
-  const double near_the_edge[] = {0.0005,  std::nextafter(0.0005, 0.0), std::nextafter(0.0005, 1.0), 0.0004999, 0.0015,
-                                  0.001,   0.0,  -0.0, -0.0005, 1e-300, 5e-324, 0.828, DBL_MAX, -DBL_MAX};
+  const double near_the_edge[] = {0.0005,
+                                  std::nextafter(0.0005, 0.0),
+                                  std::nextafter(0.0005, 1.0),
+                                  0.0004999,
+                                  0.0015,
+                                  0.001,
+                                  0.0,
+                                  -0.0,
+                                  -0.0005,
+                                  1e-300,
+                                  5e-324,
+                                  0.828,
+                                  DBL_MAX,
+                                  -DBL_MAX};
   for (const double diameter : near_the_edge) {
     EXPECT_EQ(shows_positive(diameter), line_shows_positive(diameter)) << diameter;
   }
