@@ -901,8 +901,13 @@ std::size_t write_shortest(double value, char* text, std::size_t size) {
   constexpr int most_fixed_decimals = 20;
   constexpr double largest_fixed = 1e17;
   if (magnitude < largest_fixed && decimal.exponent >= -most_fixed_decimals) {
-    // "%.*f" with the fewest decimals: a whole number is written whole.
-    if (decimal.exponent >= 0) {
+    // "%.*f" with the fewest decimals: a whole number is written whole. A
+    // double whose shortest digits are whole is itself whole: below 2^52,
+    // where a double may have a fraction, its rounding interval is
+    // narrower than its distance to any whole number. Zero has no bits.
+    if (decimal.digits == 0) {
+      out.add('0');
+    } else if (decimal.exponent >= 0) {
       const BinaryValue v = binary_of(magnitude);
       const std::uint64_t whole = v.exponent >= 0 ? v.significand << v.exponent : v.significand >> -v.exponent;
       write_fixed_form(out, whole, 0);
