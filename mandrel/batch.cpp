@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #if defined(_WIN32)
 #include <io.h>
@@ -147,13 +146,16 @@ const Question& question_of_field(const BatchRun& run, Field field) {
   return run.units.wire_diameter;
 }
 
+// "mandrel: what: 'text'", in one line of at most note_columns columns.
 void refuse_header(const char* what, const char* text = nullptr) {
   if (text == nullptr) {
     say_formatted("%s%s\n", note_start, what);
     return;
   }
-  char quoted[4 * 32 + 4];
-  quote_text(text, 32, quoted);
+  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(what)) + 4;
+  const int room = note_columns - around > 8 ? note_columns - around : 8;
+  char quoted[4 * note_columns + 4];
+  quote_text(text, room, quoted);
   say_formatted("%s%s: '%s'\n", note_start, what, quoted);
 }
 
@@ -703,38 +705,41 @@ void clear_progress(const Progress& progress) {
 
 bool output_is_file() { return regular_file_size(1) >= 0; }
 
-int open_input(const CommandLine& line) {
-  if (line.input == nullptr) {
-    return 0;
-  }
-#if defined(_WIN32)
-  const int descriptor = _open(line.input, _O_RDONLY | _O_BINARY);
-#else
-  const int descriptor = open(line.input, O_RDONLY);
-#endif
-  if (descriptor < 0) {
-    const int cause = errno;
-    char quoted[4 * 48 + 4];
-    quote_text(line.input, 48, quoted);
-    say_formatted("%s%s: cannot be opened: %s\n", note_start, quoted, std::strerror(cause));
-  }
-  return descriptor;
+// "mandrel: before path after cause", the path shown safely in what is
+// left of one line of note_columns columns, as a materials file's is.
+void say_about_input(const char* path, const char* before, const char* after, int cause) {
+  const char* reason = std::strerror(cause);
+  const int around =
+      static_cast<int>(std::strlen(note_start) + std::strlen(before) + std::strlen(after) + std::strlen(reason));
+  const int room = note_columns - around > 12 ? note_columns - around : 12;
+  char quoted[4 * note_columns + 4];
+  quote_text(path, room, quoted);
+  say_formatted("%s%s%s%s%s\n", note_start, before, quoted, after, reason);
 }
 
-void close_input(const CommandLine& line, int descriptor) {
+std::FILE* open_input(const CommandLine& line) {
+  if (line.input == nullptr) {
+    return stdin;
+  }
+  std::FILE* stream = std::fopen(line.input, "rb");
+  if (stream == nullptr) {
+    say_about_input(line.input, "", ": cannot be opened: ", errno);
+  }
+  return stream;
+}
+
+void close_input(const CommandLine& line, std::FILE* stream) {
   if (line.input != nullptr) {
-#if defined(_WIN32)
-    _close(descriptor);
-#else
-    close(descriptor);
-#endif
+    std::fclose(stream);
   }
 }
 
 void report_read_failure(const CommandLine& line, int cause) {
-  char quoted[4 * 48 + 4];
-  quote_text(line.input != nullptr ? line.input : "standard input", 48, quoted);
-  say_formatted("%scannot read %s: %s\n", note_start, quoted, std::strerror(cause));
+  if (line.input == nullptr) {
+    say_formatted("%scannot read standard input: %s\n", note_start, std::strerror(cause));
+    return;
+  }
+  say_about_input(line.input, "cannot read ", ": ", cause);
 }
 
 int run_rows(BatchRun& run, BatchBuffers& buffers) {
@@ -767,7 +772,7 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
   buffers.length = 0;
   add_header(buffers, run, record);
   write_row(buffers);
-  Progress progress = progress_for(run.line, input.descriptor);
+  Progress progress = progress_for(run.line, fileno(input.stream));
   long long rows = 0;
   long long failed = 0;
   long long first_failed = 0;
@@ -805,13 +810,13 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
 }  // namespace
 
 int run_batch(const CommandLine& line, const GivenValues& given, const ShopMaterials* shop) {
-  const int descriptor = open_input(line);
-  if (descriptor < 0) {
+  std::FILE* stream = open_input(line);
+  if (stream == nullptr) {
     return wrong_input_status;
   }
   BatchBuffers& buffers = batch_buffers;
   CsvInput& input = buffers.input;
-  input.descriptor = descriptor;
+  input.stream = stream;
   input.start = 0;
   input.end = 0;
   input.ended = false;
@@ -823,7 +828,7 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   BatchRun run = {line, units_of(line), given, shop, {}};
   run.reverse = line.mode == Mode::reverse;
   const int status = run_rows(run, buffers);
-  close_input(line, descriptor);
+  close_input(line, stream);
   return finished(status);
 }
 

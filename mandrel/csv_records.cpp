@@ -15,15 +15,55 @@ namespace mandrel {
 
 namespace {
 
-// Whether a read of the descriptor would wait: nothing to read yet.
-bool would_wait(int descriptor) {
+// Whether a read of the stream would wait: nothing in its buffer, and
+// nothing yet to read from its file.
+bool would_wait(std::FILE* stream) {
 #if defined(_WIN32)
-  (void)descriptor;
+  (void)stream;
   return true;
 #else
+  const int descriptor = fileno(stream);
   pollfd input = {descriptor, POLLIN, 0};
-  return poll(&input, 1, 0) == 0;
+  return descriptor >= 0 && poll(&input, 1, 0) == 0;
 #endif
+}
+
+// What one read gave: bytes, the end of the input, or a failure and its
+// cause.
+struct Read {
+  std::size_t got = 0;
+  bool failed = false;
+  int cause = 0;
+};
+
+// Up to size bytes of the stream, what is there at once: through its file
+// with one read, which returns a row fed alone where fread would wait to
+// fill the room; a stream with no file beneath it (one in memory) with
+// fread. Nothing else reads the stream, so its own buffer holds nothing.
+// A read interrupted by a signal is made again.
+Read read_some(std::FILE* stream, char* room, std::size_t size) {
+  const int descriptor = fileno(stream);
+  for (;;) {
+    errno = 0;
+    Read read_now;
+    if (descriptor < 0) {
+      read_now.got = std::fread(room, 1, size, stream);
+      read_now.failed = read_now.got == 0 && std::ferror(stream) != 0;
+      std::clearerr(stream);
+    } else {
+#if defined(_WIN32)
+      const int got = _read(descriptor, room, static_cast<unsigned>(size));
+#else
+      const ssize_t got = read(descriptor, room, size);
+#endif
+      read_now.failed = got < 0;
+      read_now.got = got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+    read_now.cause = errno != 0 ? errno : EIO;
+    if (!read_now.failed || read_now.cause != EINTR) {
+      return read_now;
+    }
+  }
 }
 
 // Reads more bytes after those held, moving them to the buffer's start
@@ -37,31 +77,18 @@ bool refill(CsvInput& input) {
     input.end -= input.start;
     input.start = 0;
   }
-  if (input.flush_before_waiting && would_wait(input.descriptor)) {
+  if (input.flush_before_waiting && would_wait(input.stream)) {
     std::fflush(stdout);
   }
-  for (;;) {
-    const std::size_t room = sizeof input.buffer - input.end;
-#if defined(_WIN32)
-    const int got = _read(input.descriptor, input.buffer + input.end, static_cast<unsigned>(room));
-#else
-    const ssize_t got = read(input.descriptor, input.buffer + input.end, room);
-#endif
-    if (got > 0) {
-      input.end += static_cast<std::size_t>(got);
-      input.bytes += got;
-      return true;
-    }
-    if (got == 0) {
-      input.ended = true;
-      return false;
-    }
-    if (errno != EINTR) {
-      input.error = errno;
-      input.ended = true;
-      return false;
-    }
+  const Read got = read_some(input.stream, input.buffer + input.end, sizeof input.buffer - input.end);
+  if (got.got > 0) {
+    input.end += got.got;
+    input.bytes += static_cast<long long>(got.got);
+    return true;
   }
+  input.ended = true;
+  input.error = got.failed ? got.cause : 0;
+  return false;
 }
 
 // The next line, without its end: where it begins in the buffer and its

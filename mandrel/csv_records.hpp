@@ -1,10 +1,11 @@
-// The records of a CSV, read from a file descriptor in constant memory: a
+// The records of a CSV, read from a stream in constant memory: a
 // line at a time, a record that a quoted field carries over several lines
 // joined with its "\n"s. CR LF ends a line as LF does, and a UTF-8
 // byte-order mark before the first record is passed over.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 #include "csv_fields.hpp"
 
@@ -16,7 +17,7 @@ inline constexpr int record_most_fields = 64;
 inline constexpr std::size_t record_most_bytes = 1 << 15;
 
 struct CsvInput {
-  int descriptor = 0;
+  std::FILE* stream = nullptr;
   // Standard output is flushed before a read that would wait for input,
   // so that whoever feeds the rows one at a time sees each row's result.
   bool flush_before_waiting = false;

@@ -59,7 +59,12 @@ COMMAND_LINES = [[], ["--help"], ["--version"], ["-m"], ["--table"], ["--table",
 # Runs whose input ends at a trial's last question, whose note names it.
 # A trial whose default, from a huge result, is too long for its note.
 ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b"1\n1\n6\n\n"),
-                       (["-t"], b"0\n0.04\n1e12\nx\n\n"), (["--stock"], b"0\n-1e308\n\n")]
+                       (["-t"], b"0\n0.04\n1e12\nx\n\n"), (["--stock"], b"0\n-1e308\n\n"),
+                       (["--batch"], b"part,wire diameter (mm),inside diameter\n\"a, \"\"b\"\"\",1,0.25\n0,1\n,x\n"),
+                       (["--batch", "--stock", "-m"], b"\xef\xbb\xbfWire Type;Wire Diameter;Outside Diameter\r\n"
+                                                      b"bronze;0,8;6,5\r\n1;1e308;-1\r\n\"open;1\n"),
+                       (["--batch", "-r", "--material=music"], b"wire diameter\tmandrel diameter [in]\n0.1\t0.8\n"
+                                                               b"1/16\t20\n")]
 COMMAND_LINE_ANSWERS = [b"", b"\n\n\n\n\n", b"0\n0.1\n1\n\n1.05\n", b"1\n1e308\n-1e308\n"]
 
 

@@ -294,6 +294,13 @@ std::vector<BatchCase> batch_cases() {
        "",
        "mandrel: --outside and --batch do not go together\n",
        2},
+      {"input_file_a_directory", {"--batch", "--input=/"}, "", "", "mandrel: cannot read /: Is a directory\n", 2},
+      {"long_unit_quoted_within_a_line",
+       {"--batch"},
+       "wire diameter (millimetres and then some more words that are no unit),inside diameter\n0.1,1\n",
+       "",
+       "mandrel: a unit in the header is no unit of length: 'millimetres and then s...'\n",
+       2},
   };
 }
 
