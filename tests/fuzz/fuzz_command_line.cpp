@@ -1,7 +1,8 @@
 // Arbitrary command lines, with arbitrary answers after them: every run
 // ends with status 0, 1 or 2; a command line refused writes nothing but one
 // line of at most 79 columns that names the program; every line on
-// standard error names it and fits 79 columns; a text table fits them too.
+// standard error names it and fits 79 columns; a text table fits them too
+// (a batch writes its rows as they came).
 //
 // The input: up to max_arguments arguments, each ended by a NUL; an empty
 // one (two NULs in a row) ends them, and the rest is standard input.
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.hpp"
 #include "fuzz_console.hpp"
 #include "run.hpp"
 #include "text_columns.hpp"
@@ -63,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!fuzzing::lines_fit(err, 0, true, terminal_columns)) {
     fuzzing::fail("a line on standard error does not name the program in 79 columns", err);
   }
-  const std::size_t table = out.find("Mandrel diameters for a wire of ");
+  // A batch's output is its input's rows, whatever text they hold.
+  const bool batch = mandrel::read_command_line(static_cast<int>(argv.size()), argv.data()).batch;
+  const std::size_t table = batch ? std::string::npos : out.find("Mandrel diameters for a wire of ");
   if (table != std::string::npos && !fuzzing::lines_fit(out, table, false, terminal_columns)) {
     fuzzing::fail("a table's line does not fit 79 columns", out.substr(table));
   }

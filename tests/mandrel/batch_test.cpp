@@ -441,14 +441,14 @@ TEST(BatchInput, ComesFromTheFileNamed) {
   EXPECT_EQ(run.status, 0);
 }
 
-// Reads from descriptor until it holds lines lines, for at most five
-// seconds; what came.
+// Reads from descriptor until it holds lines lines, waiting at most half a
+// minute for each piece (the program may run under valgrind); what came.
 std::string read_lines(int descriptor, std::size_t lines) {
   std::string received;
   char chunk[4096];
   while (static_cast<std::size_t>(std::count(received.begin(), received.end(), '\n')) < lines) {
     pollfd readable = {descriptor, POLLIN, 0};
-    if (poll(&readable, 1, 5000) <= 0) {
+    if (poll(&readable, 1, 30000) <= 0) {
       break;
     }
     const ssize_t n = read(descriptor, chunk, sizeof chunk);
