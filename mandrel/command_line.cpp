@@ -379,8 +379,9 @@ bool check_together(CommandLine& line, const Seen& seen) {
   if (line.material != nullptr && given(Value::wire_type)) {
     return refuse(line, Refusal::conflict, nullptr, name_of(Option::material), name_of(Value::wire_type));
   }
+  // A batch's rows may name their materials themselves.
   for (const Option option : {Option::springback, Option::materials_file}) {
-    if (was(option) && line.material == nullptr) {
+    if (was(option) && line.material == nullptr && !line.batch) {
       return refuse(line, Refusal::needs_an_option, nullptr, name_of(option), name_of(Option::material));
     }
   }
@@ -604,8 +605,9 @@ void write_usage() {
       "                             the wire's size, instead of the chart\n"
       "      --materials            list the materials and where their data is from\n"
       "      --materials-file=FILE  a shop's own materials, from a CSV file\n"
-      "      --springback=F         with --material, F times the table's springback,\n"
-      "                             as a trial measured it (0.25 to 4)\n"
+      "      --springback=F         with --material (or a batch's materials), F times\n"
+      "                             the table's springback, as a trial measured it\n"
+      "                             (0.25 to 4)\n"
       "      --wire-type=N          0 or music (music wire), 1 or bronze; with\n"
       "                             --table, that wire's column alone\n"
       "      --wire-diameter=X      the wire diameter (with --table, once a wire)\n"

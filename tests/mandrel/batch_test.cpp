@@ -398,6 +398,33 @@ TEST(BatchResults, AreTheDialoguesOwn) {
   }
 }
 
+// A shop's materials, and a factor from its trials, for the rows that
+// name them.
+TEST(BatchRows, NameTheShopsMaterials) {
+  char path[] = "/tmp/mandrel_shop_XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  const std::string shop =
+      "key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)\n"
+      "shop-mw,shop music wire,201,0.145,0.063,0.125,28.5\n";
+  ASSERT_EQ(write(file, shop.data(), shop.size()), static_cast<ssize_t>(shop.size()));
+  close(file);
+  const std::string rows = "material,wire diameter,inside diameter\nshop-mw,0.1,1\nmusic,0.1,1\n";
+  const Finished plain = run_mandrel({"--batch", std::string("--materials-file=") + path}, rows);
+  const Finished stronger =
+      run_mandrel({"--batch", std::string("--materials-file=") + path, "--springback=1.2"}, rows);
+  unlink(path);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(stronger.status, 0) << stronger.err;
+  const std::vector<std::string> lines = lines_of(plain.out);
+  ASSERT_EQ(lines.size(), 3U);
+  // Shigley's own numbers under another key: the table's music wire's result.
+  EXPECT_EQ(split(lines[1], ',')[3], split(lines[2], ',')[3]);
+  // More springback, a smaller mandrel.
+  EXPECT_LT(std::strtod(split(lines_of(stronger.out)[1], ',')[3].c_str(), nullptr),
+            std::strtod(split(lines[1], ',')[3].c_str(), nullptr));
+}
+
 TEST(BatchRows, LongerThanARecordAreOneBadRow) {
   const std::string input = "wire diameter,inside diameter,part\n0.1,1," + std::string(40000, 'x') + "\n0.1,1,after\n";
   const Finished run = run_mandrel({"--batch"}, input);
