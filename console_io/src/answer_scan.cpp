@@ -1,21 +1,18 @@
 #include "answer_scan.hpp"
 
 #include "characters.hpp"
-#include "float_directives.hpp"
-#include "integer_directives.hpp"
+#include "decimal_digits.hpp"
 #include "powers_of_ten.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
-#include "classic_numbers.hpp"
 #include "exact_ratio.hpp"
+#include "shortest_decimal.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io::detail {
@@ -121,35 +118,56 @@ struct SignificantDigits {
   }
 };
 
-// The correctly rounded double of digits * 10^exponent, by strtod, which
-// sees nothing but the digits and the exponent, in the classic numeric
-// conventions. Beyond the double range it gives infinity, below it zero
-// or the subnormal nearest, as rounding to nearest does.
-double plain_value(SignificantDigits& decimal) {
+// Beyond these powers of ten of its leading digit a decimal scaled by a
+// factor of at most 1000 either way is out of every range: infinity above,
+// zero below (the smallest subnormal double is about 4.9e-324).
+constexpr std::int64_t highest_leading_power = 320;
+constexpr std::int64_t lowest_leading_power = -345;
+
+// digits * 10^exponent * p / q, rounded once to float (single) or double,
+// as whole numbers of any size: the digits and p over q and the power of
+// ten, the quotient correctly rounded. The digits are ended first.
+double nearest_of_digits(SignificantDigits& decimal, std::uint32_t p, std::uint32_t q, bool single) {
   decimal.finish();
   if (decimal.count == 0) {
     return 0;
   }
-  char text[SignificantDigits::most_kept + 1 + 24];
-  std::memcpy(text, decimal.digits, static_cast<std::size_t>(decimal.count));
-  const auto length = static_cast<std::size_t>(decimal.count);
-  // Far beyond the range either way strtod gives infinity or zero alike.
-  constexpr std::int64_t bound = 100000;
-  const auto exponent = static_cast<long>(std::clamp(decimal.exponent, -bound, bound));
-  Directive written_exponent;
-  written_exponent.conversion = 'd';
-  text[length] = 'e';
-  write_integer_directive(
-      written_exponent, exponent < 0,
-      exponent < 0 ? 0ULL - static_cast<unsigned long long>(exponent) : static_cast<unsigned long long>(exponent),
-      text + length + 1, sizeof text - length - 1);
-  const ClassicNumbers classic_numbers;
-  return std::strtod(text, nullptr);
+  const std::int64_t leading_power = decimal.exponent + decimal.count - 1;
+  if (leading_power > highest_leading_power) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (leading_power < lowest_leading_power) {
+    return 0;
+  }
+  BigInteger top;
+  constexpr std::int64_t chunk = 9;
+  for (std::int64_t i = 0; i < decimal.count; i += chunk) {
+    std::uint32_t piece = 0;
+    std::uint32_t scale = 1;
+    for (std::int64_t k = i; k < decimal.count && k < i + chunk; ++k) {
+      piece = piece * 10 + static_cast<std::uint32_t>(decimal.digits[k] - '0');
+      scale *= 10;
+    }
+    top.multiply_add(scale, piece);
+  }
+  top.multiply_add(p, 0);
+  BigInteger bottom(q);
+  if (decimal.exponent >= 0) {
+    top.multiply_by_power_of_ten(static_cast<int>(decimal.exponent));
+  } else {
+    bottom.multiply_by_power_of_ten(static_cast<int>(-decimal.exponent));
+  }
+  return nearest_ratio(top, bottom, single);
 }
+
+// The correctly rounded double of digits * 10^exponent: beyond the double
+// range infinity, below it zero or the subnormal nearest, as rounding to
+// nearest does.
+double plain_value(SignificantDigits& decimal) { return nearest_of_digits(decimal, 1, 1, false); }
 
 // The value of a run of decimal digits; beyond the double range, infinity.
 // Up to 19 significant digits make a 64-bit integer, whose conversion to
-// double is correctly rounded, as strtod's is.
+// double is correctly rounded.
 double digits_value(const char* begin, const char* end) {
   while (begin != end && *begin == '0') {
     ++begin;
@@ -247,18 +265,16 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
   std::int64_t denominator_length = 0;
   const double ratio =
       leading(numerator, numerator_end, numerator_length) / leading(denominator, denominator_end, denominator_length);
+  // The ratio's shortest digits, moved by the lengths' difference.
+  const ShortestDecimal shortest = shortest_decimal(ratio);
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  const char* first = write_digits_ending_at(shortest.digits, end);
   SignificantDigits scaled;
-  char digits[32];
-  Directive seventeen_decimals;
-  seventeen_decimals.precision = 17;
-  seventeen_decimals.conversion = 'e';
-  const auto written = static_cast<int>(write_float_directive(seventeen_decimals, ratio, digits, sizeof digits));
-  for (int i = 0; i < written && digits[i] != 'e'; ++i) {
-    if (is_digit(digits[i])) {
-      scaled.add(digits[i], i > 1);
-    }
+  for (const char* digit = first; digit != end; ++digit) {
+    scaled.add(*digit, false);
   }
-  scaled.exponent += std::strtol(std::strchr(digits, 'e') + 1, nullptr, 10) + numerator_length - denominator_length;
+  scaled.exponent += shortest.exponent + numerator_length - denominator_length;
   return plain_value(scaled);
 }
 
@@ -497,12 +513,6 @@ double scaled_fraction(const FractionText& fraction, std::uint32_t p, std::uint3
   return nearest_ratio(top, bottom, single);
 }
 
-// Beyond these powers of ten of its leading digit a decimal scaled by a
-// factor of at most 1000 either way is out of every range: infinity above,
-// zero below (the smallest subnormal double is about 4.9e-324).
-constexpr std::int64_t highest_leading_power = 320;
-constexpr std::int64_t lowest_leading_power = -345;
-
 // digits * p * 10^e / q, rounded once, in words, for the decimals most
 // answers are: at most 2^32 digits' worth, p and q below 2^14, and a power
 // of ten from 10^-9 to 10^4, so that neither side can leave its word.
@@ -528,36 +538,7 @@ double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, 
   walk_decimal(
       text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
       [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
-  decimal.finish();
-  if (decimal.count == 0) {
-    return 0;
-  }
-  const std::int64_t leading_power = decimal.exponent + decimal.count - 1;
-  if (leading_power > highest_leading_power) {
-    return std::numeric_limits<double>::infinity();
-  }
-  if (leading_power < lowest_leading_power) {
-    return 0;
-  }
-  BigInteger top;
-  constexpr std::int64_t chunk = 9;
-  for (std::int64_t i = 0; i < decimal.count; i += chunk) {
-    std::uint32_t piece = 0;
-    std::uint32_t scale = 1;
-    for (std::int64_t k = i; k < decimal.count && k < i + chunk; ++k) {
-      piece = piece * 10 + static_cast<std::uint32_t>(decimal.digits[k] - '0');
-      scale *= 10;
-    }
-    top.multiply_add(scale, piece);
-  }
-  top.multiply_add(p, 0);
-  BigInteger bottom(q);
-  if (decimal.exponent >= 0) {
-    top.multiply_by_power_of_ten(static_cast<int>(decimal.exponent));
-  } else {
-    bottom.multiply_by_power_of_ten(static_cast<int>(-decimal.exponent));
-  }
-  return nearest_ratio(top, bottom, single);
+  return nearest_of_digits(decimal, p, q, single);
 }
 
 }  // namespace

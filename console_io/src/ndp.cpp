@@ -25,7 +25,6 @@
 #include <cstring>
 
 #include "answer_scan.hpp"
-#include "classic_numbers.hpp"
 #include "fixed_decimals.hpp"
 #include "float_directives.hpp"
 #include "value_conversion.hpp"
@@ -63,7 +62,6 @@ std::int16_t fewest_decimals(Value value, char letter) {
   if (letter == 'f' || letter == 'F') {
     return fixed_decimal_count(value);
   }
-  ClassicNumbers classic_numbers;
   char trial[trial_capacity];
   for (std::int16_t count = 0; count <= most_decimals_tried; ++count) {
     print_trial(trial, letter, count, static_cast<double>(value));
