@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "exact_ratio.hpp"
+#include "nearest_double.hpp"
 #include "shortest_decimal.hpp"
 #include "value_conversion.hpp"
 
@@ -131,6 +132,19 @@ double nearest_of_digits(SignificantDigits& decimal, std::uint32_t p, std::uint3
   decimal.finish();
   if (decimal.count == 0) {
     return 0;
+  }
+  // Up to 19 digits to a double as they stand: first from 126 bits of the
+  // power of ten, which settle all but the decimals next to a halfway point.
+  constexpr std::int64_t word_digits = 19;
+  if (p == q && !single && decimal.count <= word_digits) {
+    std::uint64_t digits = 0;
+    for (std::int64_t i = 0; i < decimal.count; ++i) {
+      digits = digits * 10 + static_cast<std::uint64_t>(decimal.digits[i] - '0');
+    }
+    double value = 0;
+    if (nearest_double_of_short(digits, decimal.exponent, value)) {
+      return value;
+    }
   }
   const std::int64_t leading_power = decimal.exponent + decimal.count - 1;
   if (leading_power > highest_leading_power) {

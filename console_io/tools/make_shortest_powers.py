@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The table of 126-bit powers of ten that shortest_decimal.cpp multiplies by.
+"""The table of 126-bit powers of ten of wide_powers_of_ten.hpp.
 
-For each k from -324 to 292, 10^-k = beta * 2^r with 2^125 <= beta < 2^126,
+For each k from -324 to 342, 10^-k = beta * 2^r with 2^125 <= beta < 2^126,
 and g = floor(beta) + 1, split into its high 63 bits and its low 63 bits.
 Written with exact integers, so every row is exact.
 
@@ -12,7 +12,7 @@ Written with exact integers, so every row is exact.
 import re
 import sys
 
-K_MIN, K_MAX = -324, 292
+K_MIN, K_MAX = -324, 342
 
 
 def g_of(k):

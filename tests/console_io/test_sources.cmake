@@ -11,6 +11,7 @@ set(console_io_test_sources
   exact_ratio_test.cpp
   fixed_decimals_test.cpp
   ndp_test.cpp
+  nearest_double_test.cpp
   printing_format_test.cpp
   round_trip_test.cpp
   value_conversion_test.cpp
