@@ -144,7 +144,8 @@ done
 for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 abc ""; do
   file=$(answers_of "$answer")
   verdict=compare_open
-  [[ "$answer" == 0.1 || "$answer" == 3.141592653589793 || "$answer" == "12.5 E-3" ]] && verdict=compare
+  [[ "$answer" == 0.1 || "$answer" == 3.141592653589793 || "$answer" == "12.5 E-3" || "$answer" == 1e300 ||
+    "$answer" == 4.9e-324 ]] && verdict=compare
   "$verdict" "vin [0.04 in] answered '$answer' / C prompt" "$(per_call vin 0.04 "$file")" \
     "$(per_call c_prompt 0.04 "$file")" 130
 done
