@@ -22,6 +22,7 @@
 
 #include "answer_notes.hpp"
 #include "constants.hpp"
+#include "csv_fields.hpp"
 #include "csv_records.hpp"
 #include "dialogue.hpp"
 #include "note_lines.hpp"
@@ -92,17 +93,6 @@ struct BatchBuffers {
 constinit BatchBuffers batch_buffers;
 
 // --- The header -------------------------------------------------------
-
-char* trimmed(char* text) {
-  while (*text == ' ' || *text == '\t') {
-    ++text;
-  }
-  std::size_t length = std::strlen(text);
-  while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) {
-    text[--length] = '\0';
-  }
-  return text;
-}
 
 // Splits "wire diameter (mm)" into its name and its unit, in place.
 void split_name(char* field, char*& name, char*& unit) {

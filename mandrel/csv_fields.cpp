@@ -1,5 +1,7 @@
 #include "csv_fields.hpp"
 
+#include <cstring>
+
 namespace mandrel {
 
 CsvSplit split_csv_line(char* line, char separator, char** fields, int most) {
@@ -42,6 +44,17 @@ CsvSplit split_csv_line(char* line, char separator, char** fields, int most) {
     }
     ++read;  // past the separator
   }
+}
+
+char* trimmed(char* field) {
+  while (*field == ' ' || *field == '\t') {
+    ++field;
+  }
+  std::size_t length = std::strlen(field);
+  while (length > 0 && (field[length - 1] == ' ' || field[length - 1] == '\t')) {
+    field[--length] = '\0';
+  }
+  return field;
 }
 
 }  // namespace mandrel

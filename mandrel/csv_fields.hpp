@@ -20,4 +20,8 @@ struct CsvSplit {
 // and, for a line that does not split, why (the line is then garbled).
 CsvSplit split_csv_line(char* line, char separator, char** fields, int most);
 
+// A field without the blanks (spaces and tabs) around it, which are not
+// the field's to a reader: ended in place, and where it now begins.
+char* trimmed(char* field);
+
 }  // namespace mandrel

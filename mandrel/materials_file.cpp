@@ -34,18 +34,6 @@ bool refuse(MaterialsRefusal& refusal, int line, const char* message, const char
   return false;
 }
 
-// The blanks around a field are not the field's.
-char* trimmed(char* field) {
-  while (*field == ' ' || *field == '\t') {
-    ++field;
-  }
-  std::size_t length = std::strlen(field);
-  while (length > 0 && (field[length - 1] == ' ' || field[length - 1] == '\t')) {
-    field[--length] = '\0';
-  }
-  return field;
-}
-
 bool header_is(char** fields, const char* const* header) {
   for (int i = 0; i < material_fields; ++i) {
     if (!same_text_any_case(trimmed(fields[i]), header[i])) {

@@ -27,6 +27,7 @@ namespace {
 
 using testing_support::Finished;
 using testing_support::Input;
+using testing_support::lines_of;
 using testing_support::mandrel_path;
 using testing_support::Output;
 using testing_support::run_mandrel;
@@ -329,15 +330,6 @@ std::vector<std::string> split(const std::string& line, char separator) {
   return fields;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // The table's CSV, fed back as a batch, gives each of its mandrel columns
 // byte for byte: the same springs, the same calculation, the same text.
 TEST(BatchResults, AreTheTablesOwn) {
@@ -411,8 +403,7 @@ TEST(BatchRows, NameTheShopsMaterials) {
   close(file);
   const std::string rows = "material,wire diameter,inside diameter\nshop-mw,0.1,1\nmusic,0.1,1\n";
   const Finished plain = run_mandrel({"--batch", std::string("--materials-file=") + path}, rows);
-  const Finished stronger =
-      run_mandrel({"--batch", std::string("--materials-file=") + path, "--springback=1.2"}, rows);
+  const Finished stronger = run_mandrel({"--batch", std::string("--materials-file=") + path, "--springback=1.2"}, rows);
   unlink(path);
   ASSERT_EQ(plain.status, 0) << plain.err;
   ASSERT_EQ(stronger.status, 0) << stronger.err;

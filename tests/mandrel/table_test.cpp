@@ -15,17 +15,9 @@
 namespace {
 
 using testing_support::Finished;
+using testing_support::lines_of;
 using testing_support::mandrel_path;
 using testing_support::run_mandrel;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 std::string printed(double value) {
   char text[64];

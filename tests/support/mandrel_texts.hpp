@@ -2,6 +2,7 @@
 // the bytes it writes, written out here once for every test that runs it.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,16 @@
 #include "program.hpp"
 
 namespace testing_support {
+
+// A program's output, a line each, without their ends.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 #ifdef MANDREL_PATH
 inline constexpr const char* mandrel_path = MANDREL_PATH;
