@@ -750,11 +750,7 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
   // The separator is the header's; split again with it.
   run.separator = separator_of(record.raw, record.length);
   run.decimal_comma = run.separator == ';';
-  std::memcpy(record.split, record.raw, record.length);
-  record.split[record.length] = '\0';
-  const CsvSplit split = split_csv_line(record.split, run.separator, record.fields, record_most_fields);
-  record.count = split.count;
-  record.fault = split.fault;
+  split_record(record, run.separator);
   if (!read_header(run, record)) {
     return wrong_input_status;
   }
@@ -805,16 +801,7 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
     return wrong_input_status;
   }
   BatchBuffers& buffers = batch_buffers;
-  CsvInput& input = buffers.input;
-  input.stream = stream;
-  input.start = 0;
-  input.end = 0;
-  input.ended = false;
-  input.error = 0;
-  input.line = 0;
-  input.bytes = 0;
-  input.started = false;
-  input.flush_before_waiting = !output_is_file();
+  start_input(buffers.input, stream, !output_is_file());
   BatchRun run = {line, units_of(line), given, shop, {}};
   run.reverse = line.mode == Mode::reverse;
   const int status = run_rows(run, buffers);

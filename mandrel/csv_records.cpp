@@ -100,17 +100,23 @@ struct Line {
   bool more;  // the line goes on past this piece
 };
 
+// A line handed over whole: counted, and without the CR of a CR LF end.
+Line ended_line(CsvInput& input, const char* text, std::size_t length) {
+  ++input.line;
+  if (length > 0 && text[length - 1] == '\r') {
+    --length;
+  }
+  return {text, length, false};
+}
+
 bool next_line(CsvInput& input, Line& line) {
   std::size_t searched = input.start;
   for (;;) {
     const char* found = static_cast<const char*>(std::memchr(input.buffer + searched, '\n', input.end - searched));
     if (found != nullptr) {
-      line = {input.buffer + input.start, static_cast<std::size_t>(found - (input.buffer + input.start)), false};
+      line =
+          ended_line(input, input.buffer + input.start, static_cast<std::size_t>(found - (input.buffer + input.start)));
       input.start = static_cast<std::size_t>(found - input.buffer) + 1;
-      ++input.line;
-      if (line.length > 0 && line.text[line.length - 1] == '\r') {
-        --line.length;
-      }
       return true;
     }
     searched = input.end - input.start;  // where the search goes on once the bytes have moved
@@ -123,12 +129,8 @@ bool next_line(CsvInput& input, Line& line) {
       if (input.error != 0 || input.start == input.end) {
         return false;
       }
-      line = {input.buffer + input.start, input.end - input.start, false};  // a last line without its end
+      line = ended_line(input, input.buffer + input.start, input.end - input.start);  // a last line without its end
       input.start = input.end;
-      ++input.line;
-      if (line.length > 0 && line.text[line.length - 1] == '\r') {
-        --line.length;
-      }
       return true;
     }
     searched += input.start;  // 0 after the move
@@ -146,7 +148,9 @@ bool append(CsvRecord& record, const char* text, std::size_t length) {
   return true;
 }
 
-void split(CsvRecord& record, char separator) {
+}  // namespace
+
+void split_record(CsvRecord& record, char separator) {
   std::memcpy(record.split, record.raw, record.length);
   record.split[record.length] = '\0';
   const CsvSplit fields = split_csv_line(record.split, separator, record.fields, record_most_fields);
@@ -154,26 +158,7 @@ void split(CsvRecord& record, char separator) {
   record.fault = fields.fault;
 }
 
-// Passes over the rest of a record too long to keep: its lines until one
-// that leaves no quote open. Without the bytes, a quote is followed by
-// their count: an odd number of quotes since the record began leaves one
-// open.
-RecordRead drop_too_long(CsvInput& input, CsvRecord& record, long long quotes, Line line) {
-  record.too_long = true;
-  record.length = 0;
-  record.count = 0;
-  for (;;) {
-    for (std::size_t i = 0; i < line.length; ++i) {
-      quotes += line.text[i] == '"' ? 1 : 0;
-    }
-    if (!line.more && quotes % 2 == 0) {
-      return RecordRead::record;
-    }
-    if (!next_line(input, line)) {
-      return input.error != 0 ? RecordRead::failed : RecordRead::record;
-    }
-  }
-}
+namespace {
 
 long long quotes_in(const char* text, std::size_t length) {
   long long quotes = 0;
@@ -183,7 +168,39 @@ long long quotes_in(const char* text, std::size_t length) {
   return quotes;
 }
 
+// Passes over the rest of a record too long to keep: its lines until one
+// that leaves no quote open. Without the bytes, a quote is followed by
+// their count: an odd number of quotes since the record began leaves one
+// open.
+RecordRead drop_too_long(CsvInput& input, CsvRecord& record, Line line) {
+  long long quotes = quotes_in(record.raw, record.length);
+  record.too_long = true;
+  record.length = 0;
+  record.count = 0;
+  for (;;) {
+    quotes += quotes_in(line.text, line.length);
+    if (!line.more && quotes % 2 == 0) {
+      return RecordRead::record;
+    }
+    if (!next_line(input, line)) {
+      return input.error != 0 ? RecordRead::failed : RecordRead::record;
+    }
+  }
+}
+
 }  // namespace
+
+void start_input(CsvInput& input, std::FILE* stream, bool flush_before_waiting) {
+  input.stream = stream;
+  input.flush_before_waiting = flush_before_waiting;
+  input.start = 0;
+  input.end = 0;
+  input.ended = false;
+  input.error = 0;
+  input.line = 0;
+  input.bytes = 0;
+  input.started = false;
+}
 
 RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
   record.length = 0;
@@ -204,9 +221,9 @@ RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
   }
   for (;;) {
     if (line.more || !append(record, line.text, line.length)) {
-      return drop_too_long(input, record, quotes_in(record.raw, record.length), line);
+      return drop_too_long(input, record, line);
     }
-    split(record, separator);
+    split_record(record, separator);
     if (record.fault != CsvFault::open_quote) {
       return RecordRead::record;
     }
@@ -215,7 +232,7 @@ RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
       return input.error != 0 ? RecordRead::failed : RecordRead::record;  // the quote left open
     }
     if (!append(record, "\n", 1)) {
-      return drop_too_long(input, record, quotes_in(record.raw, record.length), line);
+      return drop_too_long(input, record, line);
     }
   }
 }

@@ -46,10 +46,16 @@ struct CsvRecord {
 
 enum class RecordRead { record, end, failed };
 
+// Sets input to read stream from its start, nothing read yet.
+void start_input(CsvInput& input, std::FILE* stream, bool flush_before_waiting);
+
 // The next record, split with separator. At the end of the input, end; a
 // read that fails, failed (input.error says why), the records before it
 // read and whole.
 RecordRead read_record(CsvInput& input, char separator, CsvRecord& record);
+
+// Splits the record's raw text again, with separator.
+void split_record(CsvRecord& record, char separator);
 
 // Whether a record is empty: an empty line, or separators alone.
 bool is_empty(const CsvRecord& record);
