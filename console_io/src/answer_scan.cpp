@@ -79,105 +79,6 @@ IntegralPart for_each_integral_digit(const char* text, Grouping grouping, Digit&
   return {end, groups};
 }
 
-// A decimal's significant digits and its power of ten, value = digits *
-// 10^exponent, bounded however long the number is. Only the first 800
-// digits are kept; beyond them a digit matters only by not being zero, and
-// then a 1 is appended below the last digit kept. That puts the value
-// strictly between the same two 800-digit decimals as the whole number,
-// and no rounding to a double or a float falls between them, not even
-// after a conversion factor of a few thousand: a value halfway between two
-// floating-point neighbours, divided by such a factor, has at most some
-// 780 significant digits before its last one at or above 10^-1080.
-struct SignificantDigits {
-  static constexpr std::int64_t most_kept = 800;
-  char digits[most_kept + 1];  // written before it is read: count says how many
-  std::int64_t count = 0;
-  std::int64_t exponent = 0;
-  bool dropped_nonzero = false;
-
-  SignificantDigits() noexcept {}  // NOLINT(cppcoreguidelines-pro-type-member-init,modernize-use-equals-default)
-
-  void add(char digit, bool after_point) {
-    if (count == 0 && digit == '0') {
-      exponent -= after_point ? 1 : 0;
-    } else if (count < most_kept) {
-      digits[count++] = digit;
-      exponent -= after_point ? 1 : 0;
-    } else {
-      dropped_nonzero = dropped_nonzero || digit != '0';
-      exponent += after_point ? 0 : 1;
-    }
-  }
-
-  // Ends the digits: the 1 that stands for the dropped ones.
-  void finish() {
-    if (dropped_nonzero) {
-      digits[count++] = '1';
-      --exponent;
-      dropped_nonzero = false;
-    }
-  }
-};
-
-// Beyond these powers of ten of its leading digit a decimal scaled by a
-// factor of at most 1000 either way is out of every range: infinity above,
-// zero below (the smallest subnormal double is about 4.9e-324).
-constexpr std::int64_t highest_leading_power = 320;
-constexpr std::int64_t lowest_leading_power = -345;
-
-// digits * 10^exponent * p / q, rounded once to float (single) or double,
-// as whole numbers of any size: the digits and p over q and the power of
-// ten, the quotient correctly rounded. The digits are ended first.
-double nearest_of_digits(SignificantDigits& decimal, std::uint32_t p, std::uint32_t q, bool single) {
-  decimal.finish();
-  if (decimal.count == 0) {
-    return 0;
-  }
-  // Up to 19 digits to a double as they stand: first from 126 bits of the
-  // power of ten, which settle all but the decimals next to a halfway point.
-  constexpr std::int64_t word_digits = 19;
-  if (p == q && !single && decimal.count <= word_digits) {
-    std::uint64_t digits = 0;
-    for (std::int64_t i = 0; i < decimal.count; ++i) {
-      digits = digits * 10 + static_cast<std::uint64_t>(decimal.digits[i] - '0');
-    }
-    double value = 0;
-    if (nearest_double_of_short(digits, decimal.exponent, value)) {
-      return value;
-    }
-  }
-  const std::int64_t leading_power = decimal.exponent + decimal.count - 1;
-  if (leading_power > highest_leading_power) {
-    return std::numeric_limits<double>::infinity();
-  }
-  if (leading_power < lowest_leading_power) {
-    return 0;
-  }
-  BigInteger top;
-  constexpr std::int64_t chunk = 9;
-  for (std::int64_t i = 0; i < decimal.count; i += chunk) {
-    std::uint32_t piece = 0;
-    std::uint32_t scale = 1;
-    for (std::int64_t k = i; k < decimal.count && k < i + chunk; ++k) {
-      piece = piece * 10 + static_cast<std::uint32_t>(decimal.digits[k] - '0');
-      scale *= 10;
-    }
-    top.multiply_add(scale, piece);
-  }
-  top.multiply_add(p, 0);
-  BigInteger bottom(q);
-  if (decimal.exponent >= 0) {
-    top.multiply_by_power_of_ten(static_cast<int>(decimal.exponent));
-  } else {
-    bottom.multiply_by_power_of_ten(static_cast<int>(-decimal.exponent));
-  }
-  return nearest_ratio(top, bottom, single);
-}
-
-// The correctly rounded double of digits * 10^exponent: beyond the double
-// range infinity, below it zero or the subnormal nearest, as rounding to
-// nearest does.
-double plain_value(SignificantDigits& decimal) { return nearest_of_digits(decimal, 1, 1, false); }
 
 // The value of a run of decimal digits; beyond the double range, infinity.
 // Up to 19 significant digits make a 64-bit integer, whose conversion to
@@ -198,7 +99,7 @@ double digits_value(const char* begin, const char* end) {
   for (const char* digit = begin; digit != end; ++digit) {
     decimal.add(*digit, false);
   }
-  return plain_value(decimal);
+  return nearest_double_of(decimal);
 }
 
 // Where the runs of digits of an inch fraction stand: W N/D, or N/D with
@@ -273,7 +174,7 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
     }
     length = decimal.count + decimal.exponent;  // digits after the leading zeros
     decimal.exponent = -decimal.count;          // 0.ddd...
-    return plain_value(decimal);
+    return nearest_double_of(decimal);
   };
   std::int64_t numerator_length = 0;
   std::int64_t denominator_length = 0;
@@ -289,7 +190,7 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
     scaled.add(*digit, false);
   }
   scaled.exponent += shortest.exponent + numerator_length - denominator_length;
-  return plain_value(scaled);
+  return nearest_double_of(scaled);
 }
 
 // A fraction's value is W + N/D in double precision. (When N or D is
@@ -407,7 +308,7 @@ double general_value(const char* text) {
   walk_decimal(
       text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
       [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
-  return plain_value(decimal);
+  return nearest_double_of(decimal);
 }
 
 // The short decimal first, in one multiplication or division; the general

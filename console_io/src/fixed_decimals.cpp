@@ -40,7 +40,6 @@
 
 #include "decimal_digits.hpp"
 #include "double_fields.hpp"
-#include "ndp.hpp"
 #include "powers_of_ten.hpp"
 #include "rounding.hpp"
 #include "value_conversion.hpp"

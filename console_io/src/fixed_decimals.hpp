@@ -8,6 +8,13 @@
 
 namespace console_io::detail {
 
+// The decimal count's rule: the fewest decimals, tried from 0 to
+// most_decimals_tried, whose text reads back strictly within
+// decimal_count_tolerance of the value; one more than the most when none
+// does. The fixed-point digits work it out in integers by the same rule.
+inline constexpr double decimal_count_tolerance = 1e-9;
+inline constexpr std::int16_t most_decimals_tried = 9;
+
 // The most decimals write_fixed takes; more go through the exact digits
 // (float_directives.cpp).
 inline constexpr int most_fixed_decimals = 18;

@@ -1,12 +1,8 @@
 // How C writes a double, from its exact digits.
 //
-// A finite double is exactly m * 2^e with m below 2^53: for e >= 0 the
-// whole number m * 2^e, and for e < 0 the whole number m * 5^-e times
-// 10^e. So its decimal digits are those of one whole number D, the last
-// of them in the place 10^k (k = 0, or e): at most 767 digits, for the
-// smallest subnormal. Each conversion keeps the digits down to a place and
-// rounds the rest to nearest, ties to even, as the C library does in its
-// default rounding mode:
+// Each conversion keeps the double's exact digits (exact_decimal.cpp) down
+// to a place and rounds the rest to nearest, ties to even, as the C
+// library does in its default rounding mode:
 //
 //   f keeps the places down to 10^-precision;
 //   e keeps precision + 1 significant digits and writes the place of the
@@ -32,143 +28,16 @@
 #include <string_view>
 
 #include "decimal_digits.hpp"
-#include "double_fields.hpp"
-#include "exact_ratio.hpp"
+#include "exact_decimal.hpp"
 #include "fixed_decimals.hpp"
-#include "rounding.hpp"
 
 namespace console_io::detail {
 
 namespace {
 
-constexpr int most_digits = 800;
-
-// value = digits * 10^last_place; no digits for 0.
-struct Decimal {
-  char digits[most_digits];
-  int count = 0;
-  int last_place = 0;
-
-  [[nodiscard]] int first_place() const { return last_place + count - 1; }
-
-  [[nodiscard]] char digit_at(int place) const {
-    return place < last_place || place > first_place() ? '0' : digits[first_place() - place];
-  }
-};
-
-// 5^13, the largest power of five in 32 bits.
-constexpr std::uint32_t five_to_13 = 1220703125U;
-
-void multiply_by_power_of_five(BigInteger& n, int exponent) {
-  for (; exponent >= 13; exponent -= 13) {
-    n.multiply_add(five_to_13, 0);
-  }
-  std::uint32_t rest = 1;
-  for (; exponent > 0; --exponent) {
-    rest *= 5;
-  }
-  n.multiply_add(rest, 0);
-}
-
-// The exact digits of a finite magnitude, without the zeros that would
-// end them.
-void exact_decimal(double magnitude, Decimal& decimal) {
-  decimal.count = 0;
-  decimal.last_place = 0;
-  const BinaryValue v = binary_of(magnitude);
-  if (v.significand == 0) {
-    return;
-  }
-  // The whole number m * 2^e, or m * 5^-e with the point -e places from
-  // its end, in words.
-  std::uint64_t words[BigInteger::capacity / 2];  // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
-  std::size_t used = 0;
-  int last_place = 0;
-  if (v.exponent >= 0) {
-    // m < 2^53 shifted: two words at most, the rest zeros below them.
-    const auto low_word = static_cast<std::size_t>(v.exponent / 64);
-    const int shift = v.exponent % 64;
-    std::fill(words, words + low_word, std::uint64_t{0});
-    words[low_word] = v.significand << shift;
-    words[low_word + 1] = shift == 0 ? 0 : v.significand >> (64 - shift);
-    used = low_word + (words[low_word + 1] != 0 ? 2 : 1);
-  } else {
-    BigInteger n(v.significand);
-    multiply_by_power_of_five(n, -v.exponent);
-    used = n.to_words(words);
-    last_place = v.exponent;
-  }
-  // Nineteen digits a chunk, from the last; then written from the first.
-  constexpr std::size_t chunk_digits = 19;
-  std::uint64_t chunks[most_digits / chunk_digits + 1];
-  int chunk_count = 0;
-  while (used != 0) {
-    chunks[chunk_count++] = divide_words(words, used, integer_powers_of_ten.of[chunk_digits]);
-  }
-  const std::size_t leading = digit_count(chunks[chunk_count - 1]);
-  write_last_digits(chunks[chunk_count - 1], leading, decimal.digits + leading);
-  char* next = decimal.digits + leading;
-  for (int i = chunk_count - 2; i >= 0; --i) {
-    write_last_digits(chunks[i], chunk_digits, next + chunk_digits);
-    next += chunk_digits;
-  }
-  // The zeros that end the digits raise the last place: whole chunks of
-  // them first, then those of the lowest chunk that is not 0 (the leading
-  // chunk is never 0).
-  int zeros = 0;
-  int lowest = 0;
-  for (; chunks[lowest] == 0; ++lowest) {
-    zeros += static_cast<int>(chunk_digits);
-  }
-  for (std::uint64_t chunk = chunks[lowest]; chunk % 10 == 0; chunk /= 10) {
-    ++zeros;
-  }
-  const int count = static_cast<int>(next - decimal.digits) - zeros;
-  last_place += zeros;
-  decimal.count = count;
-  decimal.last_place = last_place;
-}
-
-// Keeps the places down to `place`, the rest rounded to nearest, ties to
-// even. The digits come straight from exact_decimal: the last one is not
-// 0, so anything dropped after the first dropped digit is more than 0.
-void round_to(Decimal& decimal, int place) {
-  if (decimal.count == 0 || place <= decimal.last_place) {
-    return;
-  }
-  const int kept = decimal.first_place() - place + 1;
-  if (kept < 0) {
-    decimal.count = 0;  // below half a unit of the place
-    decimal.last_place = place;
-    return;
-  }
-  const char first_dropped = decimal.digits[kept];
-  const bool more_dropped = decimal.count - 1 > kept;
-  const bool kept_odd = kept > 0 && (decimal.digits[kept - 1] - '0') % 2 == 1;
-  const bool up = rounds_up(first_dropped > '5' || (first_dropped == '5' && more_dropped),
-                            first_dropped == '5' && !more_dropped, kept_odd);
-  decimal.count = kept;
-  decimal.last_place = place;
-  if (!up) {
-    return;
-  }
-  int i = kept - 1;
-  while (i >= 0 && decimal.digits[i] == '9') {
-    decimal.digits[i--] = '0';
-  }
-  if (i >= 0) {
-    ++decimal.digits[i];
-    return;
-  }
-  // Every kept digit was 9, or none was kept: a new first digit.
-  std::memmove(decimal.digits + 1, decimal.digits, static_cast<std::size_t>(decimal.count));
-  decimal.digits[0] = '1';
-  ++decimal.count;
-}
-
 // A text under construction in a local buffer.
 struct Body {
-  char text[most_digits + 16];
+  char text[ExactDecimal::most_digits + 16];
   std::size_t length = 0;
 
   void add(char c) {
@@ -192,7 +61,7 @@ struct Body {
 
 // The digits of the places from `high` down to `low` (high >= low), in
 // runs: zeros above the first digit, the digits, zeros below the last.
-void add_places(Body& body, const Decimal& decimal, int high, int low) {
+void add_places(Body& body, const ExactDecimal& decimal, int high, int low) {
   if (decimal.count == 0 || low > decimal.first_place() || high < decimal.last_place) {
     const int count = high - low + 1;
     body.repeat('0', static_cast<std::size_t>(count));
@@ -211,7 +80,7 @@ void add_places(Body& body, const Decimal& decimal, int high, int low) {
   }
 }
 
-void add_fixed(Body& body, const Decimal& decimal, int precision, bool point) {
+void add_fixed(Body& body, const ExactDecimal& decimal, int precision, bool point) {
   const int highest = decimal.count > 0 && decimal.first_place() > 0 ? decimal.first_place() : 0;
   add_places(body, decimal, highest, 0);
   if (precision > 0 || point) {
@@ -222,7 +91,7 @@ void add_fixed(Body& body, const Decimal& decimal, int precision, bool point) {
   }
 }
 
-void add_exponent_form(Body& body, const Decimal& decimal, int precision, bool point, char letter) {
+void add_exponent_form(Body& body, const ExactDecimal& decimal, int precision, bool point, char letter) {
   const int exponent = decimal.count > 0 ? decimal.first_place() : 0;
   body.add(decimal.digit_at(exponent));
   if (precision > 0 || point) {
@@ -288,7 +157,7 @@ void add_number(Body& body, double magnitude, char conversion, int precision, bo
   if (fixed && add_fixed_in_integers(body, magnitude, precision, point)) {
     return;
   }
-  Decimal decimal;
+  ExactDecimal decimal;
   exact_decimal(magnitude, decimal);
   const bool upper = conversion == 'E' || conversion == 'G';
   switch (conversion) {
@@ -308,7 +177,7 @@ void add_number(Body& body, double magnitude, char conversion, int precision, bo
       break;
   }
   const int significant = precision == 0 ? 1 : precision;
-  Decimal in_exponent_form = decimal;
+  ExactDecimal in_exponent_form = decimal;
   int exponent = 0;
   if (decimal.count > 0) {
     round_to(in_exponent_form, decimal.first_place() - (significant - 1));

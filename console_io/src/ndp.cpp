@@ -1,10 +1,12 @@
 // The fewest decimals that reproduce a value.
 //
-// For count = 0, 1, ..., 9 the value is printed with that precision and the
-// conversion of the specification's type letter, and the text is read back.
-// For the fixed-point letters f and F this is worked out in integer
-// arithmetic, without any text (fixed_decimals.cpp); the exponent forms e,
-// E, g and G are printed and read back.
+// For count = 0, 1, ..., 9 the value is taken as printed with that
+// precision and the conversion of the specification's type letter would
+// write it, and as that text would read back; no text is written. For the
+// fixed-point letters f and F this is worked out in integer arithmetic
+// (fixed_decimals.cpp); for the exponent forms e, E, g and G the value is
+// rounded to the form's significant digits from its exact digits, and the
+// decimal converted to its nearest double.
 // The first count whose read-back value lies strictly within 1e-9 of the
 // value is the answer; 10 when none does.
 //
@@ -21,12 +23,12 @@
 #include <console_io/console_io.hpp>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
-#include "answer_scan.hpp"
+#include "exact_decimal.hpp"
 #include "fixed_decimals.hpp"
-#include "float_directives.hpp"
+#include "nearest_double.hpp"
+#include "printing_format.hpp"
 #include "value_conversion.hpp"
 
 namespace console_io {
@@ -37,15 +39,15 @@ namespace {
 
 constexpr double tolerance = decimal_count_tolerance;
 
-// "%.9f" of -DBL_MAX has 320 characters; every trial text is shorter.
-constexpr std::size_t trial_capacity = 400;
-
-int print_trial(char (&trial)[trial_capacity], char letter, int count, double value) {
-  Directive directive;
-  directive.precision = count;
-  directive.conversion =
-      letter == 'e' || letter == 'E' || letter == 'g' || letter == 'G' || letter == 'F' ? letter : 'f';
-  return static_cast<int>(write_float_directive(directive, value, trial, sizeof trial));
+// What the text of "%.<count><letter>" of the value reads back as, for
+// the exponent forms: the value rounded to its significant digits (count
+// + 1 for e, count for g, at least one), then to the nearest double.
+double exponent_form_trial(double value, char letter, int count) {
+  const bool g_form = letter == 'g' || letter == 'G';
+  const int significant = g_form ? (count > 0 ? count : 1) : count + 1;
+  const RoundedDecimal rounded = rounded_to_significant(std::fabs(value), significant);
+  const double magnitude = nearest_double_of(rounded.digits, rounded.exponent);
+  return std::signbit(value) ? -magnitude : magnitude;
 }
 
 double read_back_difference(float value, double read_back) {
@@ -62,12 +64,8 @@ std::int16_t fewest_decimals(Value value, char letter) {
   if (letter == 'f' || letter == 'F') {
     return fixed_decimal_count(value);
   }
-  char trial[trial_capacity];
   for (std::int16_t count = 0; count <= most_decimals_tried; ++count) {
-    print_trial(trial, letter, count, static_cast<double>(value));
-    double read_back = 0;
-    scan_decimal(trial, read_back);
-    const double difference = read_back_difference(value, read_back);
+    const double difference = read_back_difference(value, exponent_form_trial(static_cast<double>(value), letter, count));
     if (std::isnan(difference) || std::fabs(difference) < tolerance) {
       return count;
     }

@@ -14,8 +14,11 @@
 // power's error is taken whole into the interval instead of being bounded.
 #include "nearest_double.hpp"
 
+#include <limits>
+
 #include "decimal_digits.hpp"
 #include "double_fields.hpp"
+#include "exact_ratio.hpp"
 #include "wide_integer.hpp"
 #include "wide_powers_of_ten.hpp"
 
@@ -144,6 +147,75 @@ bool nearest_double_of_short(std::uint64_t digits, std::int64_t exponent, double
   const std::uint64_t kept = s >= length ? 0 : shifted(p, s);
   value = double_of(kept + (side > 0 ? 1 : 0), s + r);
   return true;
+}
+
+// Beyond these powers of ten of its leading digit a decimal scaled by a
+// factor of at most 1000 either way is out of every range: infinity above,
+// zero below (the smallest subnormal double is about 4.9e-324).
+constexpr std::int64_t highest_leading_power = 320;
+constexpr std::int64_t lowest_leading_power = -345;
+
+double nearest_of_digits(SignificantDigits& decimal, std::uint32_t p, std::uint32_t q, bool single) {
+  decimal.finish();
+  if (decimal.count == 0) {
+    return 0;
+  }
+  // Up to 19 digits to a double as they stand: first from 126 bits of the
+  // power of ten, which settle all but the decimals next to a halfway point.
+  constexpr std::int64_t word_digits = 19;
+  if (p == q && !single && decimal.count <= word_digits) {
+    std::uint64_t digits = 0;
+    for (std::int64_t i = 0; i < decimal.count; ++i) {
+      digits = digits * 10 + static_cast<std::uint64_t>(decimal.digits[i] - '0');
+    }
+    double value = 0;
+    if (nearest_double_of_short(digits, decimal.exponent, value)) {
+      return value;
+    }
+  }
+  const std::int64_t leading_power = decimal.exponent + decimal.count - 1;
+  if (leading_power > highest_leading_power) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (leading_power < lowest_leading_power) {
+    return 0;
+  }
+  BigInteger top;
+  constexpr std::int64_t chunk = 9;
+  for (std::int64_t i = 0; i < decimal.count; i += chunk) {
+    std::uint32_t piece = 0;
+    std::uint32_t scale = 1;
+    for (std::int64_t k = i; k < decimal.count && k < i + chunk; ++k) {
+      piece = piece * 10 + static_cast<std::uint32_t>(decimal.digits[k] - '0');
+      scale *= 10;
+    }
+    top.multiply_add(scale, piece);
+  }
+  top.multiply_add(p, 0);
+  BigInteger bottom(q);
+  if (decimal.exponent >= 0) {
+    top.multiply_by_power_of_ten(static_cast<int>(decimal.exponent));
+  } else {
+    bottom.multiply_by_power_of_ten(static_cast<int>(-decimal.exponent));
+  }
+  return nearest_ratio(top, bottom, single);
+}
+
+double nearest_double_of(SignificantDigits& decimal) { return nearest_of_digits(decimal, 1, 1, false); }
+
+double nearest_double_of(std::uint64_t digits, std::int64_t exponent) {
+  double value = 0;
+  if (digits == 0 || nearest_double_of_short(digits, exponent, value)) {
+    return value;
+  }
+  SignificantDigits decimal;
+  char text[20];
+  const char* first = write_digits_ending_at(digits, text + sizeof text);
+  for (; first != text + sizeof text; ++first) {
+    decimal.add(*first, false);
+  }
+  decimal.exponent += exponent;
+  return nearest_double_of(decimal);
 }
 
 }  // namespace console_io::detail

@@ -28,9 +28,8 @@
 
 #include "decimal_digits.hpp"
 #include "double_fields.hpp"
-#include "float_directives.hpp"
+#include "exact_decimal.hpp"
 #include "powers_of_ten.hpp"
-#include "printing_format.hpp"
 #include "wide_integer.hpp"
 #include "wide_powers_of_ten.hpp"
 
@@ -196,27 +195,13 @@ void write_general_form(Written& out, std::uint64_t digits, int exponent) {
                  power < 10 ? 2 : static_cast<int>(digit_count(static_cast<std::uint64_t>(power))));
 }
 
-// The seventeen significant digits of v, correctly rounded, from the
-// exact exponent form.
+// The seventeen significant digits of v, correctly rounded, from its
+// exact digits.
 ShortestDecimal seventeen_digits(double magnitude) {
-  Directive directive;
-  directive.precision = 16;
-  directive.conversion = 'e';
-  char text[40];
-  write_float_directive(directive, magnitude, text, sizeof text);
+  const RoundedDecimal rounded = rounded_to_significant(magnitude, 17);
   ShortestDecimal decimal;
-  const char* c = text;
-  for (; *c != 'e'; ++c) {
-    if (*c != '.') {
-      decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(*c - '0');
-    }
-  }
-  int power = 0;
-  const bool negative = c[1] == '-';
-  for (c += 2; *c != '\0'; ++c) {
-    power = power * 10 + (*c - '0');
-  }
-  decimal.exponent = (negative ? -power : power) - 16;
+  decimal.digits = rounded.digits;
+  decimal.exponent = rounded.exponent;
   strip_zeros(decimal);
   return decimal;
 }

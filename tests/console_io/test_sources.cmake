@@ -24,6 +24,7 @@ set(console_io_glibc_test_sources
   decimal_tables_test.cpp
   float_directives_test.cpp
   integer_directives_test.cpp
+  ndp_trials_test.cpp
   shortest_decimal_test.cpp)
 list(TRANSFORM console_io_test_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM console_io_glibc_test_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
