@@ -14,11 +14,11 @@
 #include <string_view>
 #include <type_traits>
 
-#include "answer_line.hpp"
-#include "answer_scan.hpp"
-#include "length_units.hpp"
-#include "value_conversion.hpp"
-#include "vpr.hpp"
+#include "numbers/value_conversion.hpp"
+#include "print/vpr.hpp"
+#include "read/answer_line.hpp"
+#include "read/answer_scan.hpp"
+#include "read/length_units.hpp"
 
 namespace console_io {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes console_io/src/decimal_tables.hpp: the powers of ten and the
+"""Writes console_io/src/numbers/decimal_tables.hpp: the powers of ten and the
 decade thresholds that engineering notation scales and counts with.
 
 Both hold exactly what the C library's pow and log10 give on glibc, so that
@@ -17,7 +17,7 @@ and without the maths library:
 Run it with the Python of a glibc system (its math.pow and math.log10 call
 the C library) and commit the result:
 
-    python3 console_io/tools/make_decimal_tables.py > console_io/src/decimal_tables.hpp
+    python3 console_io/tools/make_decimal_tables.py > console_io/src/numbers/decimal_tables.hpp
 """
 import math
 import struct

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "c_directive.hpp"
-#include "float_directives.hpp"
 #include "fuzz_console.hpp"
-#include "integer_directives.hpp"
+#include "print/float_directives.hpp"
+#include "print/integer_directives.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "printing_format.hpp"
+#include "print/printing_format.hpp"
 
 namespace testing_support {
 

@@ -22,11 +22,21 @@ std::int16_t trial_decimal_count(Value value, char letter = 'f') {
   for (std::int16_t count = 0; count <= 9; ++count) {
     const auto v = static_cast<double>(value);
     switch (letter) {
-      case 'e': std::snprintf(text, sizeof text, "%.*e", count, v); break;
-      case 'E': std::snprintf(text, sizeof text, "%.*E", count, v); break;
-      case 'g': std::snprintf(text, sizeof text, "%.*g", count, v); break;
-      case 'G': std::snprintf(text, sizeof text, "%.*G", count, v); break;
-      default: std::snprintf(text, sizeof text, "%.*f", count, v); break;
+      case 'e':
+        std::snprintf(text, sizeof text, "%.*e", count, v);
+        break;
+      case 'E':
+        std::snprintf(text, sizeof text, "%.*E", count, v);
+        break;
+      case 'g':
+        std::snprintf(text, sizeof text, "%.*g", count, v);
+        break;
+      case 'G':
+        std::snprintf(text, sizeof text, "%.*G", count, v);
+        break;
+      default:
+        std::snprintf(text, sizeof text, "%.*f", count, v);
+        break;
     }
     const double back = std::strtod(text, nullptr);
     const double difference = static_cast<double>(value) - static_cast<double>(static_cast<Value>(back));

@@ -1,0 +1,543 @@
+#include "read/answer_scan.hpp"
+
+#include "numbers/characters.hpp"
+#include "numbers/decimal_digits.hpp"
+#include "numbers/powers_of_ten.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "numbers/exact_ratio.hpp"
+#include "numbers/nearest_double.hpp"
+#include "numbers/shortest_decimal.hpp"
+#include "numbers/value_conversion.hpp"
+
+namespace console_io::detail {
+
+namespace {
+
+const char* skip_digits(const char* text) {
+  while (is_digit(*text)) {
+    ++text;
+  }
+  return text;
+}
+
+// Takes an optional sign; true when it is a minus.
+bool take_sign(const char*& text) {
+  if (*text == '+' || *text == '-') {
+    return *text++ == '-';
+  }
+  return false;
+}
+
+// How a comma between digits is read. Both read digit groups: a first
+// group of one to three digits followed by groups of a comma and exactly
+// three digits reads as the number without its commas ("150,000"); a comma
+// that begins no such group ends the number's whole part ("1234,567").
+// Decimals do not take a first group that begins with 0: "0,035" has a
+// decimal comma, not thirty-five thousandths grouped.
+enum class Grouping { integer, decimal };
+
+struct IntegralPart {
+  const char* end;
+  int groups;  // the commas read as digit groups'
+};
+
+// The integral digits at text; calls digit for each digit.
+template <typename Digit>
+IntegralPart for_each_integral_digit(const char* text, Grouping grouping, Digit&& digit) {
+  const char* end = text;
+  for (; is_digit(*end); ++end) {
+    digit(*end);
+  }
+  const auto first_group = end - text;
+  // A decimal's first group of zeros groups only where the comma after it
+  // is plainly a group's: three digits, then a point or another group
+  // ("000,620.843", as zero-padded printing writes it).
+  const auto plainly_a_group = [](const char* comma) {
+    const auto three_digits = [](const char* at) {
+      return at[0] == ',' && is_digit(at[1]) && is_digit(at[2]) && is_digit(at[3]) && !is_digit(at[4]);
+    };
+    return three_digits(comma) && (comma[4] == '.' || three_digits(comma + 4));
+  };
+  if (first_group < 1 || first_group > 3 || (grouping == Grouping::decimal && *text == '0' && !plainly_a_group(end))) {
+    return {end, 0};
+  }
+  int groups = 0;
+  while (end[0] == ',' && is_digit(end[1]) && is_digit(end[2]) && is_digit(end[3]) && !is_digit(end[4])) {
+    digit(end[1]);
+    digit(end[2]);
+    digit(end[3]);
+    end += 4;
+    ++groups;
+  }
+  return {end, groups};
+}
+
+// The value of a run of decimal digits; beyond the double range, infinity.
+// Up to 19 significant digits make a 64-bit integer, whose conversion to
+// double is correctly rounded.
+double digits_value(const char* begin, const char* end) {
+  while (begin != end && *begin == '0') {
+    ++begin;
+  }
+  constexpr std::ptrdiff_t word_digits = 19;
+  if (end - begin <= word_digits) {
+    std::uint64_t n = 0;
+    for (const char* digit = begin; digit != end; ++digit) {
+      n = 10 * n + static_cast<std::uint64_t>(*digit - '0');
+    }
+    return static_cast<double>(n);
+  }
+  SignificantDigits decimal;
+  for (const char* digit = begin; digit != end; ++digit) {
+    decimal.add(*digit, false);
+  }
+  return nearest_double_of(decimal);
+}
+
+// Where the runs of digits of an inch fraction stand: W N/D, or N/D with
+// an empty whole part.
+struct FractionText {
+  const char* whole;
+  const char* whole_end;
+  const char* numerator;
+  const char* denominator;  // just past the "/"
+  const char* end;          // just past the denominator
+};
+
+bool all_zeros(const char* begin, const char* end) {
+  for (; begin != end; ++begin) {
+    if (*begin != '0') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A run of digits that ends at a "/" followed by a denominator that is not
+// zero: N/D.
+bool find_numerator_and_denominator(const char* text, FractionText& fraction) {
+  const char* numerator_end = skip_digits(text);
+  if (numerator_end == text || *numerator_end != '/' || !is_digit(numerator_end[1])) {
+    return false;
+  }
+  const char* denominator_end = skip_digits(numerator_end + 1);
+  if (all_zeros(numerator_end + 1, denominator_end)) {
+    return false;
+  }
+  fraction.numerator = text;
+  fraction.denominator = numerator_end + 1;
+  fraction.end = denominator_end;
+  return true;
+}
+
+// Inch fractions, as the trade writes sizes: N/D, W N/D (blanks or tabs
+// between W and N) and W-N/D, with W, N and D runs of decimal digits, D not
+// zero and nothing between the digits and the "/". Anything else is no
+// fraction ("1.5/2", "1/0", "1 / 4").
+bool find_fraction(const char* text, FractionText& fraction) {
+  const char* whole_end = skip_digits(text);
+  if (whole_end == text) {
+    return false;
+  }
+  fraction.whole = text;
+  if (*whole_end == '/') {
+    fraction.whole_end = text;
+    return find_numerator_and_denominator(text, fraction);
+  }
+  fraction.whole_end = whole_end;
+  const char* numerator = whole_end;
+  if (*numerator == '-') {
+    ++numerator;
+  } else {
+    numerator = skip_blanks(numerator);
+  }
+  return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
+}
+
+// N/D for runs of digits so long that N or D is beyond the double range:
+// from the leading digits of each and their lengths, N/D = (0.n / 0.d) *
+// 10^(length of N - length of D), which is no infinity over infinity.
+double quotient_of_long_runs(const char* numerator, const char* numerator_end, const char* denominator,
+                             const char* denominator_end) {
+  const auto leading = [](const char* begin, const char* end, std::int64_t& length) {
+    SignificantDigits decimal;
+    for (const char* digit = begin; digit != end; ++digit) {
+      decimal.add(*digit, false);
+    }
+    length = decimal.count + decimal.exponent;  // digits after the leading zeros
+    decimal.exponent = -decimal.count;          // 0.ddd...
+    return nearest_double_of(decimal);
+  };
+  std::int64_t numerator_length = 0;
+  std::int64_t denominator_length = 0;
+  const double ratio =
+      leading(numerator, numerator_end, numerator_length) / leading(denominator, denominator_end, denominator_length);
+  // The ratio's shortest digits, moved by the lengths' difference.
+  const ShortestDecimal shortest = shortest_decimal(ratio);
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  const char* first = write_digits_ending_at(shortest.digits, end);
+  SignificantDigits scaled;
+  for (const char* digit = first; digit != end; ++digit) {
+    scaled.add(*digit, false);
+  }
+  scaled.exponent += shortest.exponent + numerator_length - denominator_length;
+  return nearest_double_of(scaled);
+}
+
+// A fraction's value is W + N/D in double precision. (When N or D is
+// beyond the double range, N/D comes from their leading digits.)
+bool read_fraction(const char* text, double& magnitude, const char*& end) {
+  FractionText fraction{};
+  if (!find_fraction(text, fraction)) {
+    return false;
+  }
+  const double numerator = digits_value(fraction.numerator, fraction.denominator - 1);
+  const double denominator = digits_value(fraction.denominator, fraction.end);
+  magnitude =
+      std::isinf(numerator) || std::isinf(denominator)
+          ? quotient_of_long_runs(fraction.numerator, fraction.denominator - 1, fraction.denominator, fraction.end)
+          : numerator / denominator;
+  if (fraction.whole != fraction.whole_end) {
+    magnitude += digits_value(fraction.whole, fraction.whole_end);
+  }
+  end = fraction.end;
+  return true;
+}
+
+// Where an exponent's sign and digits begin: after an "e" or "E" that ends
+// the mantissa, or after the engineering form's blank and capital "E"
+// ("12.5 E-3", as vpr writes it; no "+" there). Null when there is none.
+const char* exponent_start(const char* mantissa_end) {
+  const char* start = nullptr;
+  if (*mantissa_end == 'e' || *mantissa_end == 'E') {
+    start = mantissa_end + 1;
+    const char* digits = (*start == '+' || *start == '-') ? start + 1 : start;
+    return is_digit(*digits) ? start : nullptr;
+  }
+  if (mantissa_end[0] == ' ' && mantissa_end[1] == 'E') {
+    start = mantissa_end + 2;
+    const char* digits = *start == '-' ? start + 1 : start;
+    return is_digit(*digits) ? start : nullptr;
+  }
+  return nullptr;
+}
+
+// Clinger's fast case: when the digits are below 2^53 and the power of ten
+// is at most 10^22, both are exact doubles, and one multiplication or
+// division, correctly rounded, is the correctly rounded value. False when
+// the decimal needs the general conversion.
+bool exact_short_value(const ShortDecimal& decimal, double& value) {
+  constexpr std::uint64_t two_to_53 = std::uint64_t{1} << 53;
+  constexpr std::int64_t largest_exact_power = largest_exact_double_power_of_ten;
+  if (decimal.digit_count > 19 || decimal.digits > two_to_53 || decimal.exponent > largest_exact_power ||
+      decimal.exponent < -largest_exact_power) {
+    return false;
+  }
+  const auto digits = static_cast<double>(decimal.digits);
+  value = decimal.exponent >= 0 ? digits * exact_double_powers_of_ten.of[decimal.exponent]
+                                : digits / exact_double_powers_of_ten.of[-decimal.exponent];
+  return true;
+}
+
+// An exponent's value, held at a ceiling once it is larger: far beyond any
+// double's, and beyond the digits of any line that can be read, which
+// move the power of ten as well.
+std::int64_t exponent_value(const char* start, const char* end) {
+  constexpr std::int64_t ceiling = 1000000000000000;
+  const bool negative = *start == '-';
+  std::int64_t value = 0;
+  for (const char* c = (*start == '+' || *start == '-') ? start + 1 : start; c != end && value < ceiling; ++c) {
+    value = value * 10 + (*c - '0');
+  }
+  return negative ? -value : value;
+}
+
+// What walk_decimal found: whether there is a number, where it ends, and
+// whether its one digit group might have been meant as a decimal comma.
+struct DecimalWalk {
+  bool has_digit;
+  const char* end;
+  bool ambiguous_comma;
+};
+
+// Walks the decimal at text: digits with at most one decimal point (at
+// least one digit in all), the integral ones perhaps in groups, then
+// perhaps an exponent. Its digits go to digit (with whether they stand
+// after the point), the point to point, and an exponent's sign and digits,
+// as strtod reads them, to exponent. Without a digit group, a comma
+// followed by a digit is the point.
+template <typename Digit, typename Point, typename Exponent>
+DecimalWalk walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exponent) {
+  const IntegralPart whole = for_each_integral_digit(text, Grouping::decimal, [&](char c) { digit(c, false); });
+  const char* end = whole.end;
+  bool has_digit = end != text;
+  const bool decimal_comma = *end == ',' && has_digit && whole.groups == 0 && is_digit(end[1]);
+  if (*end == '.' || decimal_comma) {
+    point();
+    const char* fraction_end = end + 1;
+    for (; is_digit(*fraction_end); ++fraction_end) {
+      digit(*fraction_end, true);
+    }
+    has_digit = has_digit || fraction_end != end + 1;
+    end = fraction_end;
+  }
+  if (!has_digit) {
+    return {false, text, false};
+  }
+  const bool ambiguous_comma = whole.groups == 1 && whole.end == end;
+  if (const char* start = exponent_start(end)) {
+    end = skip_digits(*start == '+' || *start == '-' ? start + 1 : start);
+    exponent(start, end);
+  }
+  return {true, end, ambiguous_comma};
+}
+
+// The general conversion of a decimal that walk_decimal has found, from
+// the number's plain text.
+double general_value(const char* text) {
+  SignificantDigits decimal;
+  walk_decimal(
+      text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+  return nearest_double_of(decimal);
+}
+
+// The short decimal first, in one multiplication or division; the general
+// conversion, which needs the number's plain text, only when that cannot be.
+bool read_decimal(const char* text, double& magnitude, Scanned& scanned) {
+  ShortDecimal& decimal = scanned.decimal;
+  const DecimalWalk walk = walk_decimal(
+      text, [&](char c, bool after_point) { decimal.add_digit(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+  if (!walk.has_digit) {
+    return false;
+  }
+  if (!exact_short_value(decimal, magnitude)) {
+    magnitude = general_value(text);
+  }
+  scanned.end = walk.end;
+  scanned.ambiguous_comma = walk.ambiguous_comma;
+  return true;
+}
+
+// A run of at most 19 digits as a word; false when it is longer.
+bool word_of(const char* begin, const char* end, std::uint64_t& value) {
+  constexpr std::ptrdiff_t longest = 19;
+  if (end - begin > longest) {
+    return false;
+  }
+  value = 0;
+  for (; begin != end; ++begin) {
+    value = value * 10 + static_cast<std::uint64_t>(*begin - '0');
+  }
+  return true;
+}
+
+// a * b in place; false, with a unchanged, when the product needs more than a word.
+bool multiply_word(std::uint64_t& a, std::uint64_t b) {
+  if (b != 0 && a > UINT64_MAX / b) {
+    return false;
+  }
+  a *= b;
+  return true;
+}
+
+bool add_word(std::uint64_t& a, std::uint64_t b) {
+  if (a > UINT64_MAX - b) {
+    return false;
+  }
+  a += b;
+  return true;
+}
+
+// A fraction's runs of digits are exact whole numbers up to this many
+// digits (after leading zeros) each; W * D + N then has at most twice as
+// many, and with the factor and the quotient's shift that is what a
+// BigInteger holds.
+constexpr std::ptrdiff_t longest_exact_fraction_run = 600;
+
+const char* past_zeros(const char* begin, const char* end) {
+  while (begin != end && *begin == '0') {
+    ++begin;
+  }
+  return begin;
+}
+
+// A run of decimal digits, of at most longest_exact_fraction_run after its
+// leading zeros, as a whole number.
+BigInteger big_of(const char* begin, const char* end) {
+  BigInteger number;
+  constexpr std::ptrdiff_t chunk = 9;
+  for (const char* piece = past_zeros(begin, end); piece != end;) {
+    const char* piece_end = end - piece > chunk ? piece + chunk : end;
+    std::uint32_t value = 0;
+    std::uint32_t scale = 1;
+    for (; piece != piece_end; ++piece) {
+      value = value * 10 + static_cast<std::uint32_t>(*piece - '0');
+      scale *= 10;
+    }
+    number.multiply_add(scale, value);
+  }
+  return number;
+}
+
+// (W * D + N) * p / (D * q), rounded once: in words where they hold it,
+// otherwise in whole numbers of any size. A fraction with a run longer
+// than longest_exact_fraction_run, which no size is written with, is
+// taken at its value in double precision and then scaled.
+double scaled_fraction(const FractionText& fraction, std::uint32_t p, std::uint32_t q, bool single) {
+  const char* numerator_end = fraction.denominator - 1;
+  std::uint64_t whole = 0;
+  std::uint64_t numerator = 0;
+  std::uint64_t denominator = 0;
+  if (word_of(fraction.whole, fraction.whole_end, whole) && word_of(fraction.numerator, numerator_end, numerator) &&
+      word_of(fraction.denominator, fraction.end, denominator)) {
+    std::uint64_t top = whole;
+    std::uint64_t bottom = denominator;
+    if (multiply_word(top, denominator) && add_word(top, numerator) && multiply_word(top, p) &&
+        multiply_word(bottom, q)) {
+      return nearest_ratio(top, bottom, single);
+    }
+  }
+  const auto longest = std::max({fraction.whole_end - past_zeros(fraction.whole, fraction.whole_end),
+                                 numerator_end - past_zeros(fraction.numerator, numerator_end),
+                                 fraction.end - past_zeros(fraction.denominator, fraction.end)});
+  if (longest > longest_exact_fraction_run) {
+    double magnitude = 0;
+    const char* end = nullptr;
+    read_fraction(fraction.whole, magnitude, end);
+    magnitude = magnitude * p / q;
+    return single ? static_cast<double>(nearest_float(magnitude)) : magnitude;
+  }
+  BigInteger top = big_of(fraction.whole, fraction.whole_end);
+  const BigInteger bottom_digits = big_of(fraction.denominator, fraction.end);
+  top.multiply(bottom_digits);
+  top.add(big_of(fraction.numerator, numerator_end));
+  top.multiply_add(p, 0);
+  BigInteger bottom = bottom_digits;
+  bottom.multiply_add(q, 0);
+  return nearest_ratio(top, bottom, single);
+}
+
+// digits * p * 10^e / q, rounded once, in words, for the decimals most
+// answers are: at most 2^32 digits' worth, p and q below 2^14, and a power
+// of ten from 10^-9 to 10^4, so that neither side can leave its word.
+// False for any other.
+bool scaled_in_words(std::uint64_t digits, std::int64_t exponent, std::uint32_t p, std::uint32_t q, bool single,
+                     double& value) {
+  constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  constexpr std::uint64_t most_digits = std::uint64_t{1} << 32;
+  constexpr std::uint32_t most_factor = 1U << 14;
+  if (digits > most_digits || p >= most_factor || q >= most_factor || exponent > 4 || exponent < -9) {
+    return false;
+  }
+  const std::uint64_t top = digits * p * (exponent > 0 ? powers[exponent] : 1);
+  const std::uint64_t bottom = q * (exponent < 0 ? powers[-exponent] : 1);
+  value = top == 0 ? 0 : nearest_ratio(top, bottom, single);
+  return true;
+}
+
+// digits * p * 10^e / q, rounded once, from the bounded significant digits
+// in whole numbers of any size.
+double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, bool single) {
+  SignificantDigits decimal;
+  walk_decimal(
+      text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
+      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+  return nearest_of_digits(decimal, p, q, single);
+}
+
+}  // namespace
+
+// Most answers have no white space where it may stand, and a line may end
+// in a megabyte of it: the first character is looked at here, and a run is
+// left to strspn, which the C library runs over many bytes a step.
+const char* skip_white_space(const char* text) {
+  const char c = *text;
+  const bool white = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return white ? text + std::strspn(text, " \t\n\v\f\r") : text;
+}
+
+const char* skip_blanks(const char* text) {
+  return *text == ' ' || *text == '\t' ? text + std::strspn(text, " \t") : text;
+}
+
+bool scan_character(const char* line, char& character, Scanned& scanned) {
+  if (*line == '\0') {
+    return false;
+  }
+  character = *line;
+  scanned.end = line + 1;
+  return true;
+}
+
+bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned) {
+  const char* text = skip_white_space(line);
+  const bool negative = take_sign(text);
+  if (!is_digit(*text)) {
+    return false;
+  }
+  std::uint64_t magnitude = 0;
+  constexpr std::uint64_t most_before_a_digit = UINT64_MAX / 10;
+  scanned.negative = negative;
+  scanned.number = text;
+  scanned.end = for_each_integral_digit(text, Grouping::integer, [&](char digit) {
+                  const auto value = static_cast<std::uint64_t>(digit - '0');
+                  scanned.beyond_64_bits =
+                      scanned.beyond_64_bits || magnitude > most_before_a_digit || magnitude * 10 > UINT64_MAX - value;
+                  magnitude = magnitude * 10 + value;
+                }).end;
+  bits = negative ? 0 - magnitude : magnitude;
+  return true;
+}
+
+bool scan_decimal(const char* line, double& value, Scanned& scanned) {
+  const char* text = skip_white_space(line);
+  const bool negative = take_sign(text);
+  scanned.negative = negative;
+  scanned.number = text;
+  double magnitude = 0;
+  if (!read_decimal(text, magnitude, scanned)) {
+    return false;
+  }
+  // A fraction begins as a decimal of its first digits alone (no point, no
+  // exponent), which end where the "/" or the blank or hyphen after W
+  // stands; it is the reading then.
+  const char after = *scanned.end;
+  if ((after == '/' || after == '-' || after == ' ' || after == '\t') && scanned.decimal.exponent == 0 &&
+      read_fraction(text, magnitude, scanned.end)) {
+    scanned.ambiguous_comma = false;
+    scanned.fraction = true;
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+bool scan_decimal(const char* line, double& value) {
+  Scanned scanned;
+  return scan_decimal(line, value, scanned);
+}
+
+double scaled_decimal(const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator, bool single) {
+  const char* text = scanned.number;
+  double magnitude = 0;
+  const ShortDecimal& decimal = scanned.decimal;
+  if (scanned.fraction || decimal.digit_count > 19 ||
+      !scaled_in_words(decimal.digits, decimal.exponent, numerator, denominator, single, magnitude)) {
+    FractionText fraction{};
+    magnitude = scanned.fraction && find_fraction(text, fraction)
+                    ? scaled_fraction(fraction, numerator, denominator, single)
+                    : scaled_plain_decimal(text, numerator, denominator, single);
+  }
+  return scanned.negative ? -magnitude : magnitude;
+}
+
+}  // namespace console_io::detail
