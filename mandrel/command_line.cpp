@@ -3,6 +3,8 @@
 #include "quoted_text.hpp"
 #include "text_case.hpp"
 
+#include <getopt.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -37,9 +39,11 @@ enum class Option {
 constexpr int option_count = static_cast<int>(Option::value) + 1;
 using Seen = bool[option_count];
 
+// The names stand in the table itself, not behind pointers that the
+// program would have to relocate as it starts.
 struct OptionName {
-  const char* name;  // with its "--"
-  char letter;       // the short option, or 0
+  char name[20];  // with its "--"
+  char letter;    // the short option, or 0
   Option option;
   Value value;  // what a value option gives
 };
@@ -104,36 +108,6 @@ bool refuse(CommandLine& line, Refusal refusal, const char* argument, const char
   line.option = option;
   line.other_option = other_option;
   return false;
-}
-
-// The option a long name (without its "--", up to its "=") names: the one
-// it spells out, else the one it abbreviates; null when it names none or,
-// abbreviating several, is ambiguous.
-const OptionName* long_option(const char* name, std::size_t length, bool& ambiguous) {
-  const OptionName* found = nullptr;
-  ambiguous = false;
-  for (const OptionName& option : option_names) {
-    const char* full = option.name + 2;
-    if (std::strncmp(full, name, length) != 0) {
-      continue;
-    }
-    if (full[length] == '\0') {
-      ambiguous = false;
-      return &option;
-    }
-    ambiguous = found != nullptr;
-    found = found == nullptr ? &option : found;
-  }
-  return ambiguous ? nullptr : found;
-}
-
-const OptionName* short_option(char letter) {
-  for (const OptionName& option : option_names) {
-    if (option.letter == letter) {
-      return &option;
-    }
-  }
-  return nullptr;
 }
 
 // A value is given once: a second would silently take the place of the
@@ -214,59 +188,172 @@ void take(CommandLine& line, const OptionName& option, const char* value) {
   }
 }
 
-// One argument that begins with "--": the option, and its value after "="
-// or in the next argument.
-bool read_long_option(CommandLine& line, int argc, const char* const* argv, int& i, Seen& seen) {
-  const char* argument = argv[i];
-  const char* name = argument + 2;
-  const char* equals = std::strchr(name, '=');
-  const std::size_t length = equals == nullptr ? std::strlen(name) : static_cast<std::size_t>(equals - name);
-  bool ambiguous = false;
-  const OptionName* option = length == 0 ? nullptr : long_option(name, length, ambiguous);
-  if (option == nullptr) {
-    return refuse(line, ambiguous ? Refusal::ambiguous : Refusal::unknown, argument);
-  }
-  const char* value = nullptr;
-  if (takes_a_value(option->option)) {
-    if (equals != nullptr) {
-      value = equals + 1;
-    } else if (i + 1 < argc) {
-      value = argv[++i];
-    } else {
-      return refuse(line, Refusal::needs_a_value, argument);
+// A wire type: 0 or 1 as typed (no number that 16 bits cut to one), or
+// the wire's name in any case.
+bool read_wire_type(const char* text, GivenValue& given) {
+  for (int type = 0; type < 2; ++type) {
+    if (same_text_any_case(text, wire_type_names[type])) {
+      given.value = type;
+      return true;
     }
-  } else if (equals != nullptr) {
-    return refuse(line, Refusal::takes_no_value, argument);
   }
-  // A table takes several wires; whether this run is one is known when
-  // every option is read.
-  if (option->option == Option::value && option->value == Value::wire_diameter &&
-      line.values[static_cast<int>(Value::wire_diameter)] != nullptr) {
-    if (line.more_wire_count == table_most_wires - 1) {
-      return refuse(line, Refusal::given_twice, nullptr, option->name);
-    }
-    line.more_wires[line.more_wire_count++] = value;
-    return true;
+  std::int16_t type = -1;
+  console_io::vin_given(text, &type, wire_type_question.spec, 0, "", &given.answer);
+  given.value = type;
+  return given.answer.as_typed() && (type == 0 || type == 1);
+}
+
+// A length: a number, and at most a unit after it.
+bool read_length(const char* text, const Question& question, GivenValue& given) {
+  console_io::vin_given(text, &given.value, question.spec, question.default_value, question.units, &given.answer);
+  return given.answer.taken == console_io::taken_as::typed && given.answer.text[0] == '\0';
+}
+
+// A value in the run's units as they stand: the question's measured
+// diameter differs only in its words, which the reading does not use.
+bool read_value(const CommandLine& line, Value value, const char* text, GivenValue& given) {
+  given.given = true;
+  return value == Value::wire_type ? read_wire_type(text, given)
+                                   : read_length(text, question_of(value, units_of(line.metric), line.diameter), given);
+}
+
+bool read_factor(CommandLine& line, const char* text) {
+  console_io::vin_result answer;
+  double factor = 0;
+  console_io::vin_given(text, &factor, "lf", 1, "", &answer);
+  if (answer.taken != console_io::taken_as::typed || answer.text[0] != '\0' ||
+      !(factor >= least_springback_factor && factor <= most_springback_factor)) {
+    return refuse(line, Refusal::not_a_factor, text, name_of(Option::springback));
   }
-  if (value_already_given(line, *option)) {
-    return refuse(line, Refusal::given_twice, nullptr, option->name);
-  }
-  seen[static_cast<int>(option->option)] = true;
-  take(line, *option, value);
+  line.given.springback = factor;
   return true;
 }
 
-// "-me": each letter an option without a value (none has a letter).
-bool read_short_options(CommandLine& line, const char* argument, Seen& seen) {
-  for (const char* letter = argument + 1; *letter != '\0'; ++letter) {
-    const OptionName* option = short_option(*letter);
-    if (option == nullptr) {
-      return refuse(line, Refusal::unknown, argument);
+// A length given before --metric was read in inches: it is read again,
+// as the millimetres it stands for unless its own unit says otherwise.
+bool read_lengths_again(CommandLine& line) {
+  for (int i = 0; i < value_count; ++i) {
+    const auto value = static_cast<Value>(i);
+    if (value != Value::wire_type && line.values[i] != nullptr &&
+        !read_value(line, value, line.values[i], line.given.of[i])) {
+      return refuse(line, Refusal::no_number, line.values[i], name_of(value));
     }
-    seen[static_cast<int>(option->option)] = true;
-    take(line, *option, nullptr);
+  }
+  for (int i = 0; i < line.more_wire_count; ++i) {
+    GivenValue wire;
+    if (!read_value(line, Value::wire_diameter, line.more_wires[i], wire)) {
+      return refuse(line, Refusal::no_number, line.more_wires[i], name_of(Value::wire_diameter));
+    }
+    line.given.more_wires[i] = wire.value;
   }
   return true;
+}
+
+// What an option's value gives the run, read as soon as the option is.
+bool read_option_value(CommandLine& line, const OptionName& option, const char* text) {
+  switch (option.option) {
+    case Option::value:
+      if (!read_value(line, option.value, text, line.given.of[static_cast<int>(option.value)])) {
+        return refuse(line, Refusal::no_number, text, option.name);
+      }
+      return true;
+    case Option::springback:
+      return read_factor(line, text);
+    case Option::metric:
+      return read_lengths_again(line);
+    default:
+      return true;
+  }
+}
+
+// One option as getopt_long hands it over, with its value.
+bool take_option(CommandLine& line, const OptionName& option, const char* value, Seen& seen) {
+  // A table takes several wires; whether this run is one is known when
+  // every option is read.
+  if (option.option == Option::value && option.value == Value::wire_diameter &&
+      line.values[static_cast<int>(Value::wire_diameter)] != nullptr) {
+    if (line.more_wire_count == table_most_wires - 1) {
+      return refuse(line, Refusal::given_twice, nullptr, option.name);
+    }
+    GivenValue wire;
+    if (!read_value(line, Value::wire_diameter, value, wire)) {
+      return refuse(line, Refusal::no_number, value, option.name);
+    }
+    line.more_wires[line.more_wire_count] = value;
+    line.given.more_wires[line.more_wire_count++] = wire.value;
+    line.given.more_wire_count = line.more_wire_count;
+    return true;
+  }
+  if (value_already_given(line, option)) {
+    return refuse(line, Refusal::given_twice, nullptr, option.name);
+  }
+  seen[static_cast<int>(option.option)] = true;
+  take(line, option, value);
+  return read_option_value(line, option, value);
+}
+
+// The table as getopt_long takes it: the short letters after "+" (stop at
+// the first operand, which is refused) and ":" (a missing value told
+// apart), and the long names, each returning its letter or a code of its
+// own above every character.
+constexpr int option_total = static_cast<int>(sizeof option_names / sizeof option_names[0]);
+constexpr int long_only_codes = 256;
+
+struct GetoptTable {
+  char letters[2 + option_total + 1];
+  option options[option_total + 1];
+};
+
+void fill_getopt_table(GetoptTable& table) {
+  int letter_count = 0;
+  table.letters[letter_count++] = '+';
+  table.letters[letter_count++] = ':';
+  for (int i = 0; i < option_total; ++i) {
+    const OptionName& name = option_names[i];
+    if (name.letter != 0) {
+      table.letters[letter_count++] = name.letter;
+    }
+    table.options[i] = {name.name + 2, takes_a_value(name.option) ? required_argument : no_argument, nullptr,
+                        name.letter != 0 ? name.letter : long_only_codes + i};
+  }
+  table.letters[letter_count] = '\0';
+  table.options[option_total] = {nullptr, 0, nullptr, 0};
+}
+
+const OptionName* option_of_code(int code) {
+  for (int i = 0; i < option_total; ++i) {
+    const OptionName& name = option_names[i];
+    if ((name.letter != 0 ? name.letter : long_only_codes + i) == code) {
+      return &name;
+    }
+  }
+  return nullptr;
+}
+
+// How many long options a name abbreviates (its length, up to any "=").
+int options_begun_by(const char* name, std::size_t length) {
+  int count = 0;
+  for (const OptionName& option : option_names) {
+    count += std::strncmp(option.name + 2, name, length) == 0 ? 1 : 0;
+  }
+  return count;
+}
+
+// Why getopt_long did not take an argument: it says "?" or ":", and with
+// optopt which option it found, if any. The C libraries differ in which of
+// the two a value for a flag gets, so the argument itself settles that.
+bool refuse_unreadable(CommandLine& line, const char* argument, int code, int found) {
+  if (argument[0] != '-' || argument[1] != '-') {
+    return refuse(line, Refusal::unknown, argument);
+  }
+  const char* name = argument + 2;
+  const char* equals = std::strchr(name, '=');
+  if (found != 0) {
+    return refuse(line, equals != nullptr ? Refusal::takes_no_value : Refusal::needs_a_value, argument);
+  }
+  const std::size_t length = equals == nullptr ? std::strlen(name) : static_cast<std::size_t>(equals - name);
+  const bool ambiguous = code == '?' && length > 0 && options_begun_by(name, length) > 1;
+  return refuse(line, ambiguous ? Refusal::ambiguous : Refusal::unknown, argument);
 }
 
 // The diameter a run is about, from the options that name one; two that
@@ -445,23 +532,32 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   if (argc <= 1) {
     return line;  // the dialogue, with nothing to check
   }
+  GetoptTable table;
+  fill_getopt_table(table);
+  // With "+" getopt_long permutes nothing, so it writes nothing to argv.
+  char* const* arguments = const_cast<char* const*>(argv);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   Seen seen = {};
-  bool options_end = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
-    bool read = true;
-    if (options_end || argument[0] != '-' || argument[1] == '\0') {
-      read = refuse(line, Refusal::unknown, argument);
-    } else if (std::strcmp(argument, "--") == 0) {
-      options_end = true;
-    } else if (argument[1] == '-') {
-      read = read_long_option(line, argc, argv, i, seen);
-    } else {
-      read = read_short_options(line, argument, seen);
+  optind = 0;  // a scan of its own, whatever scanned before
+  opterr = 0;  // the refusals are written here, in their own words
+  for (;;) {
+    const int at = optind == 0 ? 1 : optind;  // the argument being read
+    optopt = 0;
+    const int code = getopt_long(argc, arguments, table.letters, table.options, nullptr);
+    if (code == -1) {
+      break;
     }
-    if (!read) {
+    const OptionName* option = code == '?' || code == ':' ? nullptr : option_of_code(code);
+    if (option == nullptr) {
+      refuse_unreadable(line, argv[at], code, optopt);
       return line;
     }
+    if (!take_option(line, *option, optarg, seen)) {
+      return line;
+    }
+  }
+  if (optind < argc) {
+    refuse(line, Refusal::unknown, argv[optind]);  // an operand, or what follows "--"
+    return line;
   }
   if (line.request == Request::run) {
     check_together(line, seen);
@@ -469,117 +565,20 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   return line;
 }
 
-const Units& units_of(const CommandLine& line) { return line.metric ? millimetres : inches; }
-
-const Question& question_of(Value value, const CommandLine& line) {
-  const Units& units = units_of(line);
-  switch (value) {
-    case Value::wire_type:
-      return wire_type_question;
-    case Value::wire_diameter:
-      break;
-    case Value::inside_diameter:
-      return *units.spring_diameter[static_cast<int>(SpringDiameter::inside)];
-    case Value::outside_diameter:
-      return *units.spring_diameter[static_cast<int>(SpringDiameter::outside)];
-    case Value::mean_diameter:
-      return *units.spring_diameter[static_cast<int>(SpringDiameter::mean)];
-    case Value::mandrel_diameter:
-      return units.mandrel_diameter;
-    case Value::trial_diameter:
-      return units.trial_diameter;
-    case Value::measured_diameter:
-      return *units.measured_diameter[static_cast<int>(line.diameter)];
+void find_given_material(CommandLine& line, const ShopMaterials* shop) {
+  if (line.material == nullptr || line.request != Request::run) {
+    return;
   }
-  return units.wire_diameter;
-}
-
-namespace {
-
-// A wire type: 0 or 1 as typed (no number that 16 bits cut to one), or
-// the wire's name in any case.
-bool read_wire_type(const char* text, GivenValue& given) {
-  for (int type = 0; type < 2; ++type) {
-    if (same_text_any_case(text, wire_type_names[type])) {
-      given.value = type;
-      return true;
+  const MaterialMatch match = find_material(shop, line.material);
+  if (match.material == nullptr) {
+    refuse(line, Refusal::no_material, line.material, name_of(Option::material));
+    if (match.ambiguous) {
+      line.candidates[0] = match.candidates[0]->key;
+      line.candidates[1] = match.candidates[1]->key;
     }
+    return;
   }
-  std::int16_t type = -1;
-  console_io::vin_given(text, &type, wire_type_question.spec, 0, "", &given.answer);
-  given.value = type;
-  return given.answer.as_typed() && (type == 0 || type == 1);
-}
-
-// A length: a number, and at most a unit after it.
-bool read_length(const char* text, const Question& question, GivenValue& given) {
-  console_io::vin_given(text, &given.value, question.spec, question.default_value, question.units, &given.answer);
-  return given.answer.taken == console_io::taken_as::typed && given.answer.text[0] == '\0';
-}
-
-}  // namespace
-
-namespace {
-
-// The material --material names, and the factor --springback gives it.
-void read_material(CommandLine& line, const ShopMaterials* shop, GivenValues& given) {
-  if (line.material != nullptr) {
-    const MaterialMatch match = find_material(shop, line.material);
-    if (match.material == nullptr) {
-      refuse(line, Refusal::no_material, line.material, name_of(Option::material));
-      if (match.ambiguous) {
-        line.candidates[0] = match.candidates[0]->key;
-        line.candidates[1] = match.candidates[1]->key;
-      }
-      return;
-    }
-    given.material = match.material;
-  }
-  if (line.springback != nullptr) {
-    console_io::vin_result answer;
-    double factor = 0;
-    console_io::vin_given(line.springback, &factor, "lf", 1, "", &answer);
-    if (answer.taken != console_io::taken_as::typed || answer.text[0] != '\0' ||
-        !(factor >= least_springback_factor && factor <= most_springback_factor)) {
-      refuse(line, Refusal::not_a_factor, line.springback, name_of(Option::springback));
-      return;
-    }
-    given.springback = factor;
-  }
-}
-
-}  // namespace
-
-GivenValues read_given_values(CommandLine& line, const ShopMaterials* shop) {
-  GivenValues given;
-  read_material(line, shop, given);
-  if (line.request == Request::wrong_argument) {
-    return given;
-  }
-  for (int i = 0; i < value_count; ++i) {
-    const char* text = line.values[i];
-    if (text == nullptr) {
-      continue;
-    }
-    const Value value = static_cast<Value>(i);
-    GivenValue& taken = given.of[i];
-    taken.given = true;
-    const bool read =
-        value == Value::wire_type ? read_wire_type(text, taken) : read_length(text, question_of(value, line), taken);
-    if (!read) {
-      refuse(line, Refusal::no_number, text, name_of(value));
-      return given;
-    }
-  }
-  for (int i = 0; i < line.more_wire_count; ++i) {
-    GivenValue wire;
-    if (!read_length(line.more_wires[i], question_of(Value::wire_diameter, line), wire)) {
-      refuse(line, Refusal::no_number, line.more_wires[i], name_of(Value::wire_diameter));
-      return given;
-    }
-    given.more_wires[given.more_wire_count++] = wire.value;
-  }
-  return given;
+  line.given.material = match.material;
 }
 
 void write_usage() {

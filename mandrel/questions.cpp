@@ -46,6 +46,12 @@ bool asked_again(Session& session, const Answered& answered, bool text_after) {
 
 }  // namespace
 
+const Units& units_of(const CommandLine& line) { return units_of(line.metric); }
+
+const Question& question_of(Value value, const CommandLine& line) {
+  return question_of(value, units_of(line), line.diameter);
+}
+
 Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked) {
   Session session{line, units_of(line), given};
   session.from_terminal = answers_from_terminal();

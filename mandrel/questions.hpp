@@ -29,6 +29,10 @@ struct Session {
 // is not asked.
 Session open_session(const CommandLine& line, const GivenValues& given, std::initializer_list<Value> asked);
 
+// The run's units, and the question a value answers in this run.
+const Units& units_of(const CommandLine& line);
+const Question& question_of(Value value, const CommandLine& line);
+
 // The value option that gives this spring diameter.
 Value spring_value(SpringDiameter diameter);
 

@@ -50,7 +50,8 @@ bool read_shop_materials(const CommandLine& line, ShopMaterials& shop) {
 }
 
 int run_mode(CommandLine& line, const ShopMaterials* shop) {
-  const GivenValues given = read_given_values(line, shop);
+  find_given_material(line, shop);
+  const GivenValues& given = line.given;
   if (line.request == Request::wrong_argument) {
     report_refusal(line);
     return wrong_argument_status;

@@ -111,6 +111,17 @@ TEST(CommandLine, KeepsEachValueAsWritten) {
   EXPECT_STREQ(read(empty).values[static_cast<int>(Value::wire_diameter)], "");
 }
 
+// A table's wires are read as they come, and again in millimetres when
+// --metric follows them.
+TEST(CommandLine, ReadsATablesWiresInTheRunsUnits) {
+  const std::vector<std::string> arguments = {"--table", "--wire-diameter=0.5", "--wire-diameter=1/32in", "-m"};
+  const CommandLine line = read(arguments);
+  ASSERT_EQ(line.request, Request::run);
+  EXPECT_DOUBLE_EQ(line.given.of[static_cast<int>(Value::wire_diameter)].value, 0.5);
+  ASSERT_EQ(line.given.more_wire_count, 1);
+  EXPECT_DOUBLE_EQ(line.given.more_wires[0], 0.79375);
+}
+
 // A refused command line: why, the argument shown, and the options named.
 struct RefusedCase {
   const char* name;
@@ -150,6 +161,28 @@ INSTANTIATE_TEST_SUITE_P(
             "no_value_at_the_end", {"--wire-diameter"}, Refusal::needs_a_value, "--wire-diameter", nullptr, nullptr},
         RefusedCase{"a_value_for_a_flag", {"--metric=yes"}, Refusal::takes_no_value, "--metric=yes", nullptr, nullptr},
         RefusedCase{"wrong_beats_help", {"--help", "-x"}, Refusal::unknown, "-x", nullptr, nullptr},
+        RefusedCase{
+            "abbreviation_without_its_value", {"--wire-d"}, Refusal::needs_a_value, "--wire-d", nullptr, nullptr},
+        RefusedCase{
+            "a_value_for_an_abbreviated_flag", {"--met=1"}, Refusal::takes_no_value, "--met=1", nullptr, nullptr},
+        RefusedCase{"ambiguous_with_a_value", {"--mat=x"}, Refusal::ambiguous, "--mat=x", nullptr, nullptr},
+        // A value is read as the option loop hands it over: the first that
+        // cannot be read is told, before what the options after it say.
+        RefusedCase{"value_before_a_conflict",
+                    {"--wire-diameter=x", "--table", "-r"},
+                    Refusal::no_number,
+                    "x",
+                    "--wire-diameter",
+                    nullptr},
+        RefusedCase{
+            "value_before_an_unknown", {"--springback=9", "-x"}, Refusal::not_a_factor, "9", "--springback", nullptr},
+        RefusedCase{"value_beats_help", {"--help", "--wire-type=2"}, Refusal::no_number, "2", "--wire-type", nullptr},
+        RefusedCase{"more_wires_read_too",
+                    {"--table", "--wire-diameter=1", "--wire-diameter=thick"},
+                    Refusal::no_number,
+                    "thick",
+                    "--wire-diameter",
+                    nullptr},
         RefusedCase{"table_and_reverse", {"--table", "-r"}, Refusal::conflict, nullptr, "--table", "--reverse"},
         RefusedCase{"csv_and_reverse", {"-r", "--csv"}, Refusal::conflict, nullptr, "--csv", "--reverse"},
         RefusedCase{"stock_with_a_table_of_both_wires",
@@ -228,10 +261,8 @@ class Given : public ::testing::TestWithParam<GivenCase> {};
 
 TEST_P(Given, AreReadAsAnswersAre) {
   const GivenCase& c = GetParam();
-  CommandLine line = read(c.arguments);
-  ASSERT_EQ(line.request, Request::run);
-  const mandrel::GivenValues given = mandrel::read_given_values(line);
-  const mandrel::GivenValue& value = given.of[static_cast<int>(c.value)];
+  const CommandLine line = read(c.arguments);
+  const mandrel::GivenValue& value = line.given.of[static_cast<int>(c.value)];
   EXPECT_TRUE(value.given);
   if (c.read) {
     EXPECT_EQ(line.request, Request::run);
@@ -252,6 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         GivenCase{"another_unit", {"--wire-diameter=1.2mm"}, Value::wire_diameter, true, 1.2 / 25.4},
         GivenCase{"metric_run", {"-m", "--wire-diameter=0.035in"}, Value::wire_diameter, true, 0.889},
         GivenCase{"decimal_comma", {"-m", "--wire-diameter=0,8"}, Value::wire_diameter, true, 0.8},
+        // Read before --metric, a length is still one of millimetres.
+        GivenCase{"metric_after", {"--wire-diameter=0.8", "-m"}, Value::wire_diameter, true, 0.8},
+        GivenCase{"metric_after_with_a_unit", {"--wire-diameter=0.035in", "-em"}, Value::wire_diameter, true, 0.889},
         GivenCase{"negative_is_read_and_noted", {"--wire-diameter=-0.04"}, Value::wire_diameter, true, -0.04},
         GivenCase{"music", {"--wire-type=music"}, Value::wire_type, true, 0},
         GivenCase{"bronze", {"--wire-type=bronze"}, Value::wire_type, true, 1},
