@@ -108,7 +108,7 @@ static_assert(console_io::classify(wire_type_question.spec) == console_io::code_
 // answer an empty line stands before it.
 inline constexpr const char* result_label = "Recommended mandrel diameter";
 inline constexpr const char* corrected_label = "Corrected mandrel diameter";
-inline constexpr const char* diameter_format = "%.3f";
+inline constexpr int diameter_decimals = 3;
 
 // The wire types by name, for a value given on the command line.
 inline constexpr const char* wire_type_names[] = {"music", "bronze"};

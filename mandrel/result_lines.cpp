@@ -16,7 +16,7 @@ namespace mandrel {
 
 PrintedDiameter printed(double diameter) {
   PrintedDiameter shown{};
-  std::snprintf(shown.text, sizeof shown.text, diameter_format, diameter);
+  console_io::fixed_into(shown.text, sizeof shown.text, diameter, diameter_decimals);
   return shown;
 }
 

@@ -96,6 +96,13 @@ std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char*
 // the text and its end do not fit in size bytes (26 always do).
 std::size_t shortest_into(char* text, std::size_t size, double value);
 
+// The value with this many decimals, 0 to 20, rounded to nearest with ties
+// to even from its exact binary value: the bytes of C's "%.*f" in the
+// classic locale ("0.828", "-0.000", "inf"). Ended by a NUL; its length,
+// or 0 (and an empty text) when decimals is out of range or the text and
+// its end do not fit in size bytes (330 always do).
+std::size_t fixed_into(char* text, std::size_t size, double value, int decimals);
+
 // Writes "question [default units] ? ", reads one line from stdin and stores
 // the value it holds in slot; an empty, unreadable or missing answer stores
 // default_value converted to the slot's type, exactly as it was shown.

@@ -21,6 +21,8 @@
 // and G, with the sign of its sign bit.
 #include "print/float_directives.hpp"
 
+#include <console_io/console_io.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -230,3 +232,21 @@ std::size_t write_float_directive(const Directive& directive, double value, char
 }
 
 }  // namespace console_io::detail
+
+namespace console_io {
+
+std::size_t fixed_into(char* text, std::size_t size, double value, int decimals) {
+  constexpr int most_decimals = 20;
+  if (decimals < 0 || decimals > most_decimals) {
+    if (size > 0) {
+      *text = '\0';
+    }
+    return 0;
+  }
+  detail::Directive directive;
+  directive.conversion = 'f';
+  directive.precision = decimals;
+  return detail::write_float_directive(directive, value, text, size);
+}
+
+}  // namespace console_io

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <console_io/console_io.hpp>
+
 #include "c_directive.hpp"
 #include "print/float_directives.hpp"
 
@@ -158,6 +160,31 @@ TEST(FloatDirectives, WriteNothingBeyondTheirRoom) {
   char room[9];
   EXPECT_EQ(console_io::detail::write_float_directive(directive, 0.5, room, sizeof room), 8U);
   EXPECT_STREQ(room, "0.500000");
+}
+
+// The public fixed writer: "%.*f" for 0 to 20 decimals, nothing beyond.
+TEST(FloatDirectives, FixedIntoWritesWhatPrintfWrites) {
+  std::mt19937_64 random(20261226);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
+  const std::vector<double> values = sample_values(random);
+  for (int decimals = 0; decimals <= 20; ++decimals) {
+    for (const double v : values) {
+      char ours[400];
+      char theirs[400];
+      const std::size_t length = console_io::fixed_into(ours, sizeof ours, v, decimals);
+      std::snprintf(theirs, sizeof theirs, "%.*f", decimals, v);
+      ASSERT_STREQ(ours, theirs) << decimals << " " << std::hexfloat << v;
+      ASSERT_EQ(length, std::strlen(theirs));
+    }
+  }
+  char text[8] = "unused";
+  EXPECT_EQ(console_io::fixed_into(text, sizeof text, 0.5, 21), 0U);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(console_io::fixed_into(text, sizeof text, 0.5, -1), 0U);
+  EXPECT_EQ(console_io::fixed_into(text, sizeof text, 1234.5, 3), 0U);  // "1234.500" and its end need 9
+  EXPECT_STREQ(text, "");
+  char room[9];
+  EXPECT_EQ(console_io::fixed_into(room, sizeof room, 1234.5, 3), 8U);
+  EXPECT_STREQ(room, "1234.500");
 }
 
 }  // namespace
