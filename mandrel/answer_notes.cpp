@@ -34,7 +34,7 @@ constexpr int longest_name(const Units& units) {
     longest = longest < length_of(question->name) ? length_of(question->name) : longest;
   }
   for (int i = 0; i < spring_diameters; ++i) {
-    for (const Question* question : {units.spring_diameter[i], units.measured_diameter[i]}) {
+    for (const Question* question : {&units.spring_diameter[i], &units.measured_diameter[i]}) {
       longest = longest < length_of(question->name) ? length_of(question->name) : longest;
     }
   }

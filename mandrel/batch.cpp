@@ -45,9 +45,9 @@ constexpr int field_count = static_cast<int>(Field::count);
 
 // The header's names of them, as --csv writes them, in any case; the unit
 // in brackets or parentheses after a length's name.
-constexpr const char* field_names[field_count] = {"wire type",       "material",         "wire diameter",
-                                                  "inside diameter", "outside diameter", "mean diameter",
-                                                  "mandrel diameter"};
+constexpr char field_names[field_count][20] = {"wire type",       "material",         "wire diameter",
+                                               "inside diameter", "outside diameter", "mean diameter",
+                                               "mandrel diameter"};
 
 constexpr bool is_spring_diameter(Field field) {
   return field == Field::inside || field == Field::outside || field == Field::mean;
@@ -127,7 +127,7 @@ const Question& question_of_field(const BatchRun& run, Field field) {
     case Field::inside:
     case Field::outside:
     case Field::mean:
-      return *run.units.spring_diameter[static_cast<int>(spring_diameter_of(field))];
+      return run.units.spring_diameter[static_cast<int>(spring_diameter_of(field))];
     case Field::mandrel:
       return run.units.mandrel_diameter;
     default:

@@ -13,12 +13,14 @@ namespace mandrel {
 
 inline constexpr const char* banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n";
 
+// The texts stand in the tables themselves, not behind pointers that the
+// program would have to relocate as it starts.
 struct Question {
-  const char* text;
-  const char* spec;
+  char text[56];
+  char spec[4];
   double default_value;
-  const char* units;
-  const char* name;  // what the notes on its answer call it
+  char units[4];
+  char name[24];  // what the notes on its answer call it
 };
 
 inline constexpr Question wire_type_question = {"Wire type: music wire [0] or phosphorus bronze (1)", "d", 0, "",
@@ -30,12 +32,12 @@ inline constexpr double run_default = 0;
 
 // The lengths of one run: asked, defaulted and printed in one unit.
 struct Units {
-  const Question& wire_diameter;
-  const Question* spring_diameter[spring_diameters];  // by SpringDiameter
-  const Question& mandrel_diameter;
-  const Question& trial_diameter;
-  const Question* measured_diameter[spring_diameters];
-  const char* symbol;
+  Question wire_diameter;
+  Question spring_diameter[spring_diameters];  // by SpringDiameter
+  Question mandrel_diameter;
+  Question trial_diameter;
+  Question measured_diameter[spring_diameters];
+  char symbol[4];
   int stock_parts;          // stock mandrels are multiples of 1/stock_parts of the unit
   bool stock_as_fractions;  // and written as such (11/64), or as decimals (4.4)
 };
@@ -69,19 +71,19 @@ inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_d
 }  // namespace in_millimetres
 
 inline constexpr Units inches = {in_inches::wire_diameter,
-                                 {&in_inches::inside_diameter, &in_inches::outside_diameter, &in_inches::mean_diameter},
+                                 {in_inches::inside_diameter, in_inches::outside_diameter, in_inches::mean_diameter},
                                  in_inches::mandrel_diameter,
                                  in_inches::trial_diameter,
-                                 {&in_inches::measured_inside, &in_inches::measured_outside, &in_inches::measured_mean},
+                                 {in_inches::measured_inside, in_inches::measured_outside, in_inches::measured_mean},
                                  "in",
                                  64,
                                  true};
 inline constexpr Units millimetres = {
     in_millimetres::wire_diameter,
-    {&in_millimetres::inside_diameter, &in_millimetres::outside_diameter, &in_millimetres::mean_diameter},
+    {in_millimetres::inside_diameter, in_millimetres::outside_diameter, in_millimetres::mean_diameter},
     in_millimetres::mandrel_diameter,
     in_millimetres::trial_diameter,
-    {&in_millimetres::measured_inside, &in_millimetres::measured_outside, &in_millimetres::measured_mean},
+    {in_millimetres::measured_inside, in_millimetres::measured_outside, in_millimetres::measured_mean},
     "mm",
     10,
     false};
@@ -96,7 +98,7 @@ constexpr bool asks_doubles(const Units& units) {
   bool all = asks_a_double(units.wire_diameter) && asks_a_double(units.mandrel_diameter) &&
              asks_a_double(units.trial_diameter);
   for (int i = 0; i < spring_diameters; ++i) {
-    all = all && asks_a_double(*units.spring_diameter[i]) && asks_a_double(*units.measured_diameter[i]);
+    all = all && asks_a_double(units.spring_diameter[i]) && asks_a_double(units.measured_diameter[i]);
   }
   return all;
 }
@@ -111,16 +113,16 @@ inline constexpr const char* corrected_label = "Corrected mandrel diameter";
 inline constexpr int diameter_decimals = 3;
 
 // The wire types by name, for a value given on the command line.
-inline constexpr const char* wire_type_names[] = {"music", "bronze"};
+inline constexpr char wire_type_names[][8] = {"music", "bronze"};
 // And as the wire-type question takes a word: any of these or the
 // beginning of one, in any case, while all it begins are one wire type.
 struct WireWord {
-  const char* word;
+  char word[20];
   int wire_type;
 };
 inline constexpr WireWord wire_words[] = {
     {"music", 0}, {"music wire", 0}, {"bronze", 1}, {"phosphor bronze", 1}, {"phosphorus bronze", 1}};
-inline constexpr const char* wire_names[] = {"music wire", "phosphor bronze"};
+inline constexpr char wire_names[][16] = {"music wire", "phosphor bronze"};
 
 // The spring indices the ratio lines were read from a chart at; outside
 // them the line is an extrapolation, and far outside it turns to nonsense.

@@ -91,9 +91,9 @@ void write_coil(double strain, double coil_diameter, double wire_diameter, const
   write_length("Dw", coil_diameter, symbol);
 }
 
-constexpr const char* diameter_names[spring_diameters] = {"Inside diameter", "Outside diameter", "Mean diameter"};
-constexpr const char* mean_from[spring_diameters] = {"Mean diameter = inside + wire", "Mean diameter = outside - wire",
-                                                     nullptr};
+constexpr char diameter_names[spring_diameters][20] = {"Inside diameter", "Outside diameter", "Mean diameter"};
+constexpr char mean_from[spring_diameters][32] = {"Mean diameter = inside + wire", "Mean diameter = outside - wire",
+                                                  ""};  // a mean diameter is given
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void explain_mandrel(const Session& session, const Spring& spring, const Calcula
   const int diameter = static_cast<int>(spring.diameter);
   write_wire(spring, symbol);
   write_length(diameter_names[diameter], spring.value, symbol);
-  if (mean_from[diameter] != nullptr) {
+  if (mean_from[diameter][0] != '\0') {
     write_length(mean_from[diameter], result.mean_diameter, symbol);
   }
   std::printf("Spring index = mean / wire = %s\n", shown(result.spring_index).text);
@@ -198,7 +198,7 @@ void explain_table(const Session& session, const Springback* springback, SpringD
     write_strain(*springback, session.units.symbol);
   }
   const int shown_diameter = static_cast<int>(diameter);
-  if (mean_from[shown_diameter] != nullptr) {
+  if (mean_from[shown_diameter][0] != '\0') {
     std::printf("%s\n", mean_from[shown_diameter]);
   }
   if (springback == nullptr) {

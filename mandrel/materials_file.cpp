@@ -15,10 +15,10 @@ namespace mandrel {
 namespace {
 
 constexpr int material_fields = 7;
-constexpr const char* inch_header[material_fields] = {"key",          "material", "A (kpsi)", "m", "wire from (in)",
-                                                      "wire to (in)", "E (Mpsi)"};
-constexpr const char* si_header[material_fields] = {"key",          "material", "A (MPa)", "m", "wire from (mm)",
-                                                    "wire to (mm)", "E (GPa)"};
+constexpr char inch_header[material_fields][16] = {"key",          "material", "A (kpsi)", "m", "wire from (in)",
+                                                   "wire to (in)", "E (Mpsi)"};
+constexpr char si_header[material_fields][16] = {"key",          "material", "A (MPa)", "m", "wire from (mm)",
+                                                 "wire to (mm)", "E (GPa)"};
 constexpr int longest_line = 255;
 
 bool refuse(MaterialsRefusal& refusal, int line, const char* message, const char* quoted = nullptr) {
@@ -34,7 +34,7 @@ bool refuse(MaterialsRefusal& refusal, int line, const char* message, const char
   return false;
 }
 
-bool header_is(char** fields, const char* const* header) {
+bool header_is(char** fields, const char (&header)[material_fields][16]) {
   for (int i = 0; i < material_fields; ++i) {
     if (!same_text_any_case(trimmed(fields[i]), header[i])) {
       return false;

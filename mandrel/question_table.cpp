@@ -11,17 +11,17 @@ const Question& question_of(Value value, const Units& units, SpringDiameter diam
     case Value::wire_diameter:
       break;
     case Value::inside_diameter:
-      return *units.spring_diameter[static_cast<int>(SpringDiameter::inside)];
+      return units.spring_diameter[static_cast<int>(SpringDiameter::inside)];
     case Value::outside_diameter:
-      return *units.spring_diameter[static_cast<int>(SpringDiameter::outside)];
+      return units.spring_diameter[static_cast<int>(SpringDiameter::outside)];
     case Value::mean_diameter:
-      return *units.spring_diameter[static_cast<int>(SpringDiameter::mean)];
+      return units.spring_diameter[static_cast<int>(SpringDiameter::mean)];
     case Value::mandrel_diameter:
       return units.mandrel_diameter;
     case Value::trial_diameter:
       return units.trial_diameter;
     case Value::measured_diameter:
-      return *units.measured_diameter[static_cast<int>(diameter)];
+      return units.measured_diameter[static_cast<int>(diameter)];
   }
   return units.wire_diameter;
 }

@@ -26,7 +26,7 @@ int give_the_spring(Session& session, const Spring& asked, double mandrel_diamet
     return EXIT_FAILURE;
   }
   const double value = winding.inside_diameter + wire_diameters_above_inside(line.diameter) * wire_diameter;
-  write_result(session, session.units.spring_diameter[static_cast<int>(line.diameter)]->text, value);
+  write_result(session, session.units.spring_diameter[static_cast<int>(line.diameter)].text, value);
   if (!output_delivered()) {
     return EXIT_FAILURE;
   }

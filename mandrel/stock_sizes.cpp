@@ -48,7 +48,7 @@ void write_stock_size(const char* which, double parts, const Units& units, const
     std::fputs(" winds no spring\n", stdout);
     return;
   }
-  static constexpr const char* diameter_words[spring_diameters] = {"", " outside", " mean"};
+  static constexpr char diameter_words[spring_diameters][10] = {"", " outside", " mean"};
   std::printf(" winds %.3f %s%s\n", wound.value, units.symbol, diameter_words[static_cast<int>(spring.diameter)]);
 }
 

@@ -215,8 +215,8 @@ Row row_at(const TableRun& run, const Layout& layout, double value, double wire_
   return row;
 }
 
-constexpr const char* diameter_headings[spring_diameters] = {"Inside diameter", "Outside diameter", "Mean diameter"};
-constexpr const char* csv_diameters[spring_diameters] = {"inside diameter", "outside diameter", "mean diameter"};
+constexpr char diameter_headings[spring_diameters][20] = {"Inside diameter", "Outside diameter", "Mean diameter"};
+constexpr char csv_diameters[spring_diameters][20] = {"inside diameter", "outside diameter", "mean diameter"};
 
 const char* heading_of(const TableRun& run, const Layout& layout, Column column, const Springback* material) {
   switch (column) {

@@ -9,7 +9,7 @@
 namespace console_io::detail {
 
 struct LengthUnit {
-  const char* symbol;                  // how the library names it: "in", "ft", "mm", "cm", "m"
+  char symbol[3];                      // how the library names it: "in", "ft", "mm", "cm", "m"
   std::uint32_t tenths_of_millimetre;  // 254 for the inch: every factor between two is exact
   std::size_t index;                   // its place among the units
 };
