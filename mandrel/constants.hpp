@@ -11,7 +11,8 @@
 
 namespace mandrel {
 
-inline constexpr const char* banner = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n";
+// The banner, and the empty line under it.
+inline constexpr char banner[] = "Brenwick's SPRING WINDING MANDREL DIAMETER CALCULATION\n\n";
 
 // The texts stand in the tables themselves, not behind pointers that the
 // program would have to relocate as it starts.

@@ -67,7 +67,7 @@ Session open_session(const CommandLine& line, const GivenValues& given, std::ini
     if (!line.csv) {
       screen::scrset();
     }
-    std::puts(banner);
+    std::fwrite(banner, 1, sizeof banner - 1, stdout);
   }
   return session;
 }
