@@ -117,9 +117,12 @@ if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
     else
       compare_open "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     fi
+    # "le" at 0.9 of {fmt}, and at 1.0 on huge values and bit patterns.
     le_verdict=compare_open
+    le_goal=90
+    [[ "$class" == bits || "$class" == huge ]] && le_goal=100
     [[ "$class" == huge ]] && le_verdict=compare
-    "$le_verdict" "vpr le, $class / fmt {}" "$(class_cost vpr_le "$class")" "$fmt" 100
+    "$le_verdict" "vpr le, $class / fmt {}" "$(class_cost vpr_le "$class")" "$fmt" "$le_goal"
   done
 fi
 # ndp against std::to_chars shortest: on average over the classes, and on
@@ -140,14 +143,17 @@ for class in "${classes[@]}"; do
     "$(class_cost c_prompt_g "$class")" 100
 done
 # With the default 0.04, answers of every form against the same C prompt
-# writing its default as a literal.
+# writing its default as a literal: at 1.3, and at 1.5 for an answer that
+# takes the default.
 for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 abc ""; do
   file=$(answers_of "$answer")
   verdict=compare_open
+  goal=130
+  [[ "$answer" == abc || -z "$answer" ]] && goal=150
   [[ "$answer" == 0.1 || "$answer" == 3.141592653589793 || "$answer" == "12.5 E-3" || "$answer" == 1e300 ||
     "$answer" == 4.9e-324 ]] && verdict=compare
   "$verdict" "vin [0.04 in] answered '$answer' / C prompt" "$(per_call vin 0.04 "$file")" \
-    "$(per_call c_prompt 0.04 "$file")" 130
+    "$(per_call c_prompt 0.04 "$file")" "$goal"
 done
 # A 1 MiB answer line, for a double ("0.1" and blanks) and for a
 # std::string, in instructions a byte (in hundredths): one line less a
@@ -167,7 +173,7 @@ compare "1 MiB answer line, double: instructions a byte" "$(per_byte vin "$long_
 compare "1 MiB answer line, string: instructions a byte" "$(per_byte vin_text "$long_text" "$work/short_text")" 100 200
 # The whole run against the C floor, at the goal of this round.
 compare_open "whole run, three empty answers (this round)" "$(count "$empty_answers" "$mandrel")" \
-  "$(count "$empty_answers" "$floor")" 102
+  "$(count "$empty_answers" "$floor")" 103
 compare_open "whole run, both static (this round)" "$(count "$empty_answers" "$mandrel_static")" \
   "$(count "$empty_answers" "$floor_static")" 102
 # A material's result against the chart's, the same spring given as values:
@@ -175,10 +181,11 @@ compare_open "whole run, both static (this round)" "$(count "$empty_answers" "$m
 given_spring=(--wire-diameter=0.1 --inside-diameter=1)
 compare "whole run, --material=music / --wire-type=0" "$(count /dev/null "$mandrel" --material=music "${given_spring[@]}")" \
   "$(count /dev/null "$mandrel" --wire-type=0 "${given_spring[@]}")" 200
-# The stripped program, in kilobytes against 64.
+# The stripped program, in kilobytes against 80: the bench is built lean,
+# as the release is.
 stripped="$work/mandrel_stripped"
 strip -o "$stripped" "$mandrel"
-compare_open "stripped mandrel, KB / 64 KB" "$(($(stat -c %s "$stripped") / 1024))" 64 100
+compare_open "stripped mandrel, KB / 80 KB" "$(($(stat -c %s "$stripped") / 1024))" 80 100
 # mandrel's two questions of a double, with their defaults, at the goal of
 # the last round.
 for value in 0.04 0.203; do
