@@ -3,7 +3,7 @@
 # stands on; fails when a ratio is above its goal. Every count is taken in
 # this run, side by side, so the ratios do not depend on the machine.
 #
-#   instruction_check.sh mandrel floor mandrel_static floor_static probe batch_peer
+#   instruction_check.sh mandrel floor mandrel_static floor_static probe batch_peer table_csv_peer
 set -euo pipefail
 
 mandrel=$1
@@ -12,6 +12,7 @@ mandrel_static=$3
 floor_static=$4
 probe=$5
 batch_peer=$6
+table_csv_peer=$7
 failed=0
 
 # The instructions of one run, its standard input from the file given.
@@ -155,6 +156,12 @@ for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 ab
   "$verdict" "vin [0.04 in] answered '$answer' / C prompt" "$(per_call vin 0.04 "$file")" \
     "$(per_call c_prompt 0.04 "$file")" "$goal"
 done
+# With the default 0.04, every answer against a C prompt that writes its
+# default with std::to_chars.
+for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 abc ""; do
+  compare_open "vin [0.04 in] answered '$answer' / to_chars prompt" "$(per_call vin 0.04 "$(answers_of "$answer")")" \
+    "$(per_call c_prompt_chars 0.04 "$(answers_of "$answer")")" 100
+done
 # A 1 MiB answer line, for a double ("0.1" and blanks) and for a
 # std::string, in instructions a byte (in hundredths): one line less a
 # short one.
@@ -171,6 +178,33 @@ per_byte() {
 }
 compare "1 MiB answer line, double: instructions a byte" "$(per_byte vin "$long_double" "$work/short_double")" 100 200
 compare "1 MiB answer line, string: instructions a byte" "$(per_byte vin_text "$long_text" "$work/short_text")" 100 200
+# And of digits, for a double and a 16-bit integer, and of blanks for a
+# std::string.
+long_digits="$work/long_digits"
+long_blanks="$work/long_blanks"
+printf '%*s\n' "$mebibyte" "" | tr ' ' 7 >"$long_digits"
+printf 'a%*s\n' "$mebibyte" "" >"$long_blanks"
+printf '7\n' >"$work/short_digits"
+compare_open "1 MiB of digits, double: instructions a byte" "$(per_byte vin "$long_digits" "$work/short_digits")" 100 200
+compare_open "1 MiB of digits, integer: instructions a byte" \
+  "$(per_byte vin_integer "$long_digits" "$work/short_digits")" 100 200
+compare_open "1 MiB of blanks, string: instructions a byte" "$(per_byte vin_text "$long_blanks" "$work/short_text")" \
+  100 200
+# A table's CSV against a writer of the same bytes with std::to_chars: a
+# table's cost is that of sixteen less that of one, over fifteen, for each.
+sixteen_wires=()
+for ((i = 0; i < 16; ++i)); do sixteen_wires+=(--wire-diameter=1); done
+"$mandrel" --csv -m "${sixteen_wires[@]}" >"$work/csv_ours"
+"$table_csv_peer" 16 >"$work/csv_peer"
+if cmp -s "$work/csv_ours" "$work/csv_peer"; then
+  ours=$((($(count /dev/null "$mandrel" --csv -m "${sixteen_wires[@]}") -
+    $(count /dev/null "$mandrel" --csv -m --wire-diameter=1)) / 15))
+  theirs=$((($(count /dev/null "$table_csv_peer" 16) - $(count /dev/null "$table_csv_peer" 1)) / 15))
+  compare_open "table CSV, a table / to_chars writer" "$ours" "$theirs" 150
+else
+  echo "table CSV: the peer does not write mandrel's bytes"
+  failed=1
+fi
 # The whole run against the C floor, at the goal of this round.
 compare_open "whole run, three empty answers (this round)" "$(count "$empty_answers" "$mandrel")" \
   "$(count "$empty_answers" "$floor")" 103

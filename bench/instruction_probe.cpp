@@ -20,6 +20,8 @@
 // to_chars_fixed   std::to_chars of the value in fixed form with no decimals,
 //                  written to stdout with fwrite, as the printers write theirs
 // vin_text         console_io::vin of a std::string, "Maker [Brenwick] ? "
+// vin_integer      console_io::vin of a 16-bit int, "Coils [8] ? "
+// c_prompt_chars   the C prompt with its default written by std::to_chars
 #include <console_io/console_io.hpp>
 
 #if defined(MANDREL_HAVE_FMT)
@@ -27,6 +29,7 @@
 #endif
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +97,27 @@ void vin_millimetres() {
   keep(answer);
 }
 
+void vin_integer() {
+  std::int16_t coils = 0;
+  console_io::vin("Coils", &coils, "d", 8, "");
+  keep(coils);
+}
+
+void c_prompt_chars() {
+  char line[64];
+  char question[64] = "Wire diameter [";
+  char* at = question + std::strlen(question);
+  at = std::to_chars(at, question + sizeof question - 8, value).ptr;
+  std::memcpy(at, " in] ? ", 8);
+  std::fputs(question, stdout);
+  std::fflush(stdout);
+  double answer = value;
+  if (std::fgets(line, sizeof line, stdin) != nullptr && line[0] != '\n') {
+    answer = std::strtod(line, nullptr);
+  }
+  keep(answer);
+}
+
 void vin_text() {
   std::string maker = "Brenwick";
   console_io::vin("Maker", maker, "");
@@ -117,6 +141,8 @@ constexpr Operation operations[] = {
     {"c_prompt_g", c_prompt_g},
     {"to_chars_fixed", to_chars_fixed},
     {"vin_text", vin_text},
+    {"vin_integer", vin_integer},
+    {"c_prompt_chars", c_prompt_chars},
 #if defined(MANDREL_HAVE_FMT)
     {"fmt_print", fmt_print},
 #endif
