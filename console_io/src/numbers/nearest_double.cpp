@@ -210,10 +210,7 @@ double nearest_double_of(std::uint64_t digits, std::int64_t exponent) {
   }
   SignificantDigits decimal;
   char text[20];
-  const char* first = write_digits_ending_at(digits, text + sizeof text);
-  for (; first != text + sizeof text; ++first) {
-    decimal.add(*first, false);
-  }
+  decimal.add_run(write_digits_ending_at(digits, text + sizeof text), text + sizeof text, false);
   decimal.exponent += exponent;
   return nearest_double_of(decimal);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace console_io::detail {
 
@@ -22,6 +23,25 @@ bool nearest_double_of_short(std::uint64_t digits, std::int64_t exponent, double
 // floating-point neighbours, divided by such a factor, has at most some
 // 780 significant digits before its last one at or above 10^-1080.
 struct SignificantDigits {
+  // How many zeros begin the run of digits [digit, end), eight bytes at a
+  // time while eight remain.
+  static std::int64_t zeros_at(const char* digit, const char* end) {
+    constexpr std::uint64_t eight_zeros = 0x3030303030303030U;
+    const char* zero = digit;
+    while (end - zero >= 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, zero, sizeof eight);
+      if (eight != eight_zeros) {
+        break;
+      }
+      zero += 8;
+    }
+    while (zero != end && *zero == '0') {
+      ++zero;
+    }
+    return zero - digit;
+  }
+
   static constexpr std::int64_t most_kept = 800;
   char digits[most_kept + 1];  // written before it is read: count says how many
   std::int64_t count = 0;
@@ -39,6 +59,25 @@ struct SignificantDigits {
     } else {
       dropped_nonzero = dropped_nonzero || digit != '0';
       exponent += after_point ? 0 : 1;
+    }
+  }
+
+  // A run of digits, as add takes them one by one. Past the digits kept a
+  // run matters only by its length and by holding a digit that is not 0,
+  // which zeros_at finds eight bytes at a time, as it passes over the
+  // zeros that lead a number.
+  void add_run(const char* digit, const char* end, bool after_point) {
+    if (count == 0) {
+      const char* zeros_end = digit + zeros_at(digit, end);
+      exponent -= after_point ? zeros_end - digit : 0;
+      digit = zeros_end;
+    }
+    for (; digit != end && count < most_kept; ++digit) {
+      add(*digit, after_point);
+    }
+    if (digit != end) {
+      dropped_nonzero = dropped_nonzero || zeros_at(digit, end) < end - digit;
+      exponent += after_point ? 0 : end - digit;
     }
   }
 

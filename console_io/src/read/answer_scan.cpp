@@ -20,11 +20,17 @@ namespace console_io::detail {
 
 namespace {
 
+// The end of a run of digits. The first few are looked at one by one, so
+// that an ordinary number calls nothing; a longer run is passed over by
+// the C library's strspn, many bytes at a time.
 const char* skip_digits(const char* text) {
-  while (is_digit(*text)) {
-    ++text;
+  constexpr int one_by_one = 32;
+  for (int i = 0; i < one_by_one; ++i, ++text) {
+    if (!is_digit(*text)) {
+      return text;
+    }
   }
-  return text;
+  return text + std::strspn(text, "0123456789");
 }
 
 // Takes an optional sign; true when it is a minus.
@@ -48,12 +54,13 @@ struct IntegralPart {
   int groups;  // the commas read as digit groups'
 };
 
-// The integral digits at text; calls digit for each digit.
-template <typename Digit>
-IntegralPart for_each_integral_digit(const char* text, Grouping grouping, Digit&& digit) {
-  const char* end = text;
-  for (; is_digit(*end); ++end) {
-    digit(*end);
+// The integral digits at text; calls run for each run of them, [begin,
+// end): the first, then each group's three.
+template <typename Run>
+IntegralPart for_each_integral_run(const char* text, Grouping grouping, Run&& run) {
+  const char* end = skip_digits(text);
+  if (end != text) {
+    run(text, end);
   }
   const auto first_group = end - text;
   // A decimal's first group of zeros groups only where the comma after it
@@ -70,9 +77,7 @@ IntegralPart for_each_integral_digit(const char* text, Grouping grouping, Digit&
   }
   int groups = 0;
   while (end[0] == ',' && is_digit(end[1]) && is_digit(end[2]) && is_digit(end[3]) && !is_digit(end[4])) {
-    digit(end[1]);
-    digit(end[2]);
-    digit(end[3]);
+    run(end + 1, end + 4);
     end += 4;
     ++groups;
   }
@@ -95,9 +100,7 @@ double digits_value(const char* begin, const char* end) {
     return static_cast<double>(n);
   }
   SignificantDigits decimal;
-  for (const char* digit = begin; digit != end; ++digit) {
-    decimal.add(*digit, false);
-  }
+  decimal.add_run(begin, end, false);
   return nearest_double_of(decimal);
 }
 
@@ -168,9 +171,7 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
                              const char* denominator_end) {
   const auto leading = [](const char* begin, const char* end, std::int64_t& length) {
     SignificantDigits decimal;
-    for (const char* digit = begin; digit != end; ++digit) {
-      decimal.add(*digit, false);
-    }
+    decimal.add_run(begin, end, false);
     length = decimal.count + decimal.exponent;  // digits after the leading zeros
     decimal.exponent = -decimal.count;          // 0.ddd...
     return nearest_double_of(decimal);
@@ -185,9 +186,7 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
   char* const end = digits + sizeof digits;
   const char* first = write_digits_ending_at(shortest.digits, end);
   SignificantDigits scaled;
-  for (const char* digit = first; digit != end; ++digit) {
-    scaled.add(*digit, false);
-  }
+  scaled.add_run(first, end, false);
   scaled.exponent += shortest.exponent + numerator_length - denominator_length;
   return nearest_double_of(scaled);
 }
@@ -270,21 +269,22 @@ struct DecimalWalk {
 
 // Walks the decimal at text: digits with at most one decimal point (at
 // least one digit in all), the integral ones perhaps in groups, then
-// perhaps an exponent. Its digits go to digit (with whether they stand
-// after the point), the point to point, and an exponent's sign and digits,
-// as strtod reads them, to exponent. Without a digit group, a comma
-// followed by a digit is the point.
-template <typename Digit, typename Point, typename Exponent>
-DecimalWalk walk_decimal(const char* text, Digit&& digit, Point&& point, Exponent&& exponent) {
-  const IntegralPart whole = for_each_integral_digit(text, Grouping::decimal, [&](char c) { digit(c, false); });
+// perhaps an exponent. Its runs of digits go to digits (with whether they
+// stand after the point), the point to point, and an exponent's sign and
+// digits, as strtod reads them, to exponent. Without a digit group, a
+// comma followed by a digit is the point.
+template <typename Digits, typename Point, typename Exponent>
+DecimalWalk walk_decimal(const char* text, Digits&& digits, Point&& point, Exponent&& exponent) {
+  const IntegralPart whole = for_each_integral_run(
+      text, Grouping::decimal, [&](const char* begin, const char* end) { digits(begin, end, false); });
   const char* end = whole.end;
   bool has_digit = end != text;
   const bool decimal_comma = *end == ',' && has_digit && whole.groups == 0 && is_digit(end[1]);
   if (*end == '.' || decimal_comma) {
     point();
-    const char* fraction_end = end + 1;
-    for (; is_digit(*fraction_end); ++fraction_end) {
-      digit(*fraction_end, true);
+    const char* fraction_end = skip_digits(end + 1);
+    if (fraction_end != end + 1) {
+      digits(end + 1, fraction_end, true);
     }
     has_digit = has_digit || fraction_end != end + 1;
     end = fraction_end;
@@ -305,8 +305,8 @@ DecimalWalk walk_decimal(const char* text, Digit&& digit, Point&& point, Exponen
 double general_value(const char* text) {
   SignificantDigits decimal;
   walk_decimal(
-      text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
-      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+      text, [&](const char* begin, const char* end, bool after_point) { decimal.add_run(begin, end, after_point); },
+      [] {}, [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
   return nearest_double_of(decimal);
 }
 
@@ -315,8 +315,8 @@ double general_value(const char* text) {
 bool read_decimal(const char* text, double& magnitude, Scanned& scanned) {
   ShortDecimal& decimal = scanned.decimal;
   const DecimalWalk walk = walk_decimal(
-      text, [&](char c, bool after_point) { decimal.add_digit(c, after_point); }, [] {},
-      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+      text, [&](const char* begin, const char* end, bool after_point) { decimal.add_run(begin, end, after_point); },
+      [] {}, [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
   if (!walk.has_digit) {
     return false;
   }
@@ -450,8 +450,8 @@ bool scaled_in_words(std::uint64_t digits, std::int64_t exponent, std::uint32_t 
 double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, bool single) {
   SignificantDigits decimal;
   walk_decimal(
-      text, [&](char c, bool after_point) { decimal.add(c, after_point); }, [] {},
-      [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
+      text, [&](const char* begin, const char* end, bool after_point) { decimal.add_run(begin, end, after_point); },
+      [] {}, [&](const char* start, const char* end) { decimal.exponent += exponent_value(start, end); });
   return nearest_of_digits(decimal, p, q, single);
 }
 
@@ -489,12 +489,26 @@ bool scan_integer(const char* line, std::uint64_t& bits, Scanned& scanned) {
   constexpr std::uint64_t most_before_a_digit = UINT64_MAX / 10;
   scanned.negative = negative;
   scanned.number = text;
-  scanned.end = for_each_integral_digit(text, Grouping::integer, [&](char digit) {
-                  const auto value = static_cast<std::uint64_t>(digit - '0');
-                  scanned.beyond_64_bits =
-                      scanned.beyond_64_bits || magnitude > most_before_a_digit || magnitude * 10 > UINT64_MAX - value;
-                  magnitude = magnitude * 10 + value;
-                }).end;
+  const auto add_run = [&](const char* digit, const char* end) {
+    // Only a run's last 64 digits reach the low 64 bits, for 10^64 is a
+    // multiple of 2^64; more than 20 after its leading zeros make a number
+    // of 2^64 or more.
+    constexpr std::ptrdiff_t low_bits_digits = 64;
+    constexpr std::ptrdiff_t most_below_2_to_64 = 20;
+    if (end - digit > low_bits_digits) {
+      const char* significant = digit + SignificantDigits::zeros_at(digit, end);
+      scanned.beyond_64_bits = scanned.beyond_64_bits || magnitude != 0 || end - significant > most_below_2_to_64;
+      magnitude = 0;
+      digit = end - low_bits_digits;
+    }
+    for (; digit != end; ++digit) {
+      const auto value = static_cast<std::uint64_t>(*digit - '0');
+      scanned.beyond_64_bits =
+          scanned.beyond_64_bits || magnitude > most_before_a_digit || magnitude * 10 > UINT64_MAX - value;
+      magnitude = magnitude * 10 + value;
+    }
+  };
+  scanned.end = for_each_integral_run(text, Grouping::integer, add_run).end;
   bits = negative ? 0 - magnitude : magnitude;
   return true;
 }

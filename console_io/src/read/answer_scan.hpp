@@ -14,14 +14,15 @@ struct ShortDecimal {
   std::int64_t digit_count = 0;
   std::int64_t exponent = 0;
 
-  void add_digit(char digit, bool after_point) {
-    if (digit_count < 19) {
-      digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+  // A run of digits [digit, end): the first 19 of the number make the
+  // integer, and every one counts.
+  void add_run(const char* digit, const char* end, bool after_point) {
+    const std::int64_t run = end - digit;
+    for (; digit != end && digit_count < 19; ++digit, ++digit_count) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*digit - '0');
     }
-    ++digit_count;
-    if (after_point) {
-      --exponent;
-    }
+    digit_count += end - digit;
+    exponent -= after_point ? run : 0;
   }
 };
 

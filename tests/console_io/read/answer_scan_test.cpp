@@ -16,6 +16,7 @@
 
 #include "case_name.hpp"
 #include "console.hpp"
+#include "read/answer_scan.hpp"
 
 namespace {
 
@@ -184,6 +185,69 @@ TEST(ShortDecimals, AreCorrectlyRoundedOnBothSidesOfTheExactCase) {
   });
   for (std::size_t i = 0; i < answers.size(); ++i) {
     EXPECT_EQ(stored[i], std::strtod(answers[i].c_str(), nullptr)) << answers[i];
+  }
+}
+
+// Numbers far longer than the digits that matter: passed over a run at a
+// time, past the 800 significant digits kept, past leading zeros, and
+// next to the halfway points that a digit far down decides.
+TEST(LongDecimals, AreCorrectlyRoundedHoweverLong) {
+  const std::string zeros(900, '0');
+  const std::vector<std::string> answers = {
+      std::string(1000, '1') + ".5",
+      std::string(1000, '9') + "e-990",
+      "9007199254740993" + zeros,
+      "9007199254740993." + zeros,
+      "9007199254740993." + zeros + "1",
+      "9007199254740993" + zeros + "1e-901",
+      "9007199254740995" + zeros + "e-900",
+      "0." + zeros + "123e905",
+      zeros + "1.25",
+      std::string(5000, '0') + "3." + std::string(5000, '7'),
+      "0." + std::string(2000, '0'),
+      std::string(799, '4') + "5" + std::string(40, '0') + "1e-800",
+  };
+  for (const std::string& answer : answers) {
+    double value = 0;
+    console_io::vin_result result;
+    console_io::vin_given(answer.c_str(), &value, "lf", -99, "", &result);
+    EXPECT_EQ(value, std::strtod(answer.c_str(), nullptr)) << answer.substr(0, 40) << "... of " << answer.size();
+    EXPECT_TRUE(result.as_typed()) << answer.substr(0, 40);
+  }
+}
+
+// An integer's low bits come from its last 64 digits, whatever stands
+// before them; it wraps when it does not fit, not when zeros lead it.
+TEST(LongIntegers, KeepTheirLowBits) {
+  const std::vector<std::string> answers = {
+      std::string(100, '0') + "4294967295",
+      std::string(100, '0') + "4294967296",
+      std::string(70, '9'),
+      "1" + std::string(64, '0'),
+      "1" + std::string(63, '0') + "7",
+      std::string(3000, '5') + "123",
+      std::string(60, '0') + "18446744073709551617",
+  };
+  for (const std::string& answer : answers) {
+    std::uint64_t low = 0;  // the number modulo 2^64, digit by digit
+    bool beyond_32_bits = false;
+    bool beyond_64_bits = false;
+    for (const char digit : answer) {
+      const auto value = static_cast<std::uint64_t>(digit - '0');
+      beyond_64_bits = beyond_64_bits || low > (UINT64_MAX - value) / 10;
+      low = low * 10 + value;
+      beyond_32_bits = beyond_32_bits || beyond_64_bits || low > 0xFFFFFFFFU;
+    }
+    std::uint64_t bits = 0;
+    console_io::detail::Scanned scanned;
+    ASSERT_TRUE(console_io::detail::scan_integer(answer.c_str(), bits, scanned));
+    EXPECT_EQ(bits, low) << answer.substr(0, 40);
+    EXPECT_EQ(scanned.beyond_64_bits, beyond_64_bits) << answer.substr(0, 40);
+    std::uint32_t value = 0;
+    console_io::vin_result result;
+    console_io::vin_given(answer.c_str(), &value, "lu", 0, "", &result);
+    EXPECT_EQ(value, static_cast<std::uint32_t>(low)) << answer.substr(0, 40);
+    EXPECT_EQ(result.wrapped, beyond_32_bits) << answer.substr(0, 40);
   }
 }
 
