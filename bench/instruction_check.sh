@@ -159,7 +159,9 @@ done
 # With the default 0.04, every answer against a C prompt that writes its
 # default with std::to_chars.
 for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 abc ""; do
-  compare_open "vin [0.04 in] answered '$answer' / to_chars prompt" "$(per_call vin 0.04 "$(answers_of "$answer")")" \
+  verdict=compare
+  [[ "$answer" == "1 1/4" || "$answer" == abc || -z "$answer" ]] && verdict=compare_open
+  "$verdict" "vin [0.04 in] answered '$answer' / to_chars prompt" "$(per_call vin 0.04 "$(answers_of "$answer")")" \
     "$(per_call c_prompt_chars 0.04 "$(answers_of "$answer")")" 100
 done
 # A 1 MiB answer line, for a double ("0.1" and blanks) and for a
@@ -185,11 +187,10 @@ long_blanks="$work/long_blanks"
 printf '%*s\n' "$mebibyte" "" | tr ' ' 7 >"$long_digits"
 printf 'a%*s\n' "$mebibyte" "" >"$long_blanks"
 printf '7\n' >"$work/short_digits"
-compare_open "1 MiB of digits, double: instructions a byte" "$(per_byte vin "$long_digits" "$work/short_digits")" 100 200
-compare_open "1 MiB of digits, integer: instructions a byte" \
-  "$(per_byte vin_integer "$long_digits" "$work/short_digits")" 100 200
-compare_open "1 MiB of blanks, string: instructions a byte" "$(per_byte vin_text "$long_blanks" "$work/short_text")" \
+compare "1 MiB of digits, double: instructions a byte" "$(per_byte vin "$long_digits" "$work/short_digits")" 100 200
+compare "1 MiB of digits, integer: instructions a byte" "$(per_byte vin_integer "$long_digits" "$work/short_digits")" \
   100 200
+compare "1 MiB of blanks, string: instructions a byte" "$(per_byte vin_text "$long_blanks" "$work/short_text")" 100 200
 # A table's CSV against a writer of the same bytes with std::to_chars: a
 # table's cost is that of sixteen less that of one, over fifteen, for each.
 sixteen_wires=()
@@ -200,7 +201,7 @@ if cmp -s "$work/csv_ours" "$work/csv_peer"; then
   ours=$((($(count /dev/null "$mandrel" --csv -m "${sixteen_wires[@]}") -
     $(count /dev/null "$mandrel" --csv -m --wire-diameter=1)) / 15))
   theirs=$((($(count /dev/null "$table_csv_peer" 16) - $(count /dev/null "$table_csv_peer" 1)) / 15))
-  compare_open "table CSV, a table / to_chars writer" "$ours" "$theirs" 150
+  compare "table CSV, a table / to_chars writer" "$ours" "$theirs" 150
 else
   echo "table CSV: the peer does not write mandrel's bytes"
   failed=1
