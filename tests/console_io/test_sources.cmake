@@ -22,6 +22,7 @@ set(console_io_test_sources
 # formatter, its log10 and pow), so the Windows build leaves them out.
 set(console_io_glibc_test_sources
   numbers/decimal_tables_test.cpp
+  numbers/exact_decimal_test.cpp
   numbers/shortest_decimal_test.cpp
   print/float_directives_test.cpp
   print/integer_directives_test.cpp
