@@ -294,8 +294,9 @@ bool take_option(CommandLine& line, const OptionName& option, const char* value,
 
 // The table as getopt_long takes it: the short letters after "+" (stop at
 // the first operand, which is refused) and ":" (a missing value told
-// apart), and the long names, each returning its letter or a code of its
-// own above every character.
+// apart, and no message of getopt_long's own: the refusals are written
+// here, in their own words), and the long names, each returning its letter
+// or a code of its own above every character.
 constexpr int option_total = static_cast<int>(sizeof option_names / sizeof option_names[0]);
 constexpr int long_only_codes = 256;
 
@@ -330,30 +331,45 @@ const OptionName* option_of_code(int code) {
   return nullptr;
 }
 
-// How many long options a name abbreviates (its length, up to any "=").
-int options_begun_by(const char* name, std::size_t length) {
-  int count = 0;
+// How many long options a name (its length, up to any "=") spells out,
+// and how many it abbreviates.
+struct NameMatches {
+  bool exact = false;
+  int begun = 0;
+};
+
+NameMatches matches_of(const char* name, std::size_t length) {
+  NameMatches matches;
   for (const OptionName& option : option_names) {
-    count += std::strncmp(option.name + 2, name, length) == 0 ? 1 : 0;
+    if (std::strncmp(option.name + 2, name, length) == 0) {
+      ++matches.begun;
+      matches.exact = matches.exact || option.name[2 + length] == '\0';
+    }
   }
-  return count;
+  return matches;
 }
 
-// Why getopt_long did not take an argument: it says "?" or ":", and with
-// optopt which option it found, if any. The C libraries differ in which of
-// the two a value for a flag gets, so the argument itself settles that.
-bool refuse_unreadable(CommandLine& line, const char* argument, int code, int found) {
+// Why getopt_long did not take an argument: it says ":" for a value
+// missing, "?" otherwise, and the C libraries differ in which of the two a
+// value for a flag gets; so the argument itself says which refusal it is.
+// (The option getopt_long found is not asked of it: that would bind one
+// more of the C library's variables at every start.)
+bool refuse_unreadable(CommandLine& line, const char* argument, int code) {
   if (argument[0] != '-' || argument[1] != '-') {
     return refuse(line, Refusal::unknown, argument);
   }
   const char* name = argument + 2;
   const char* equals = std::strchr(name, '=');
-  if (found != 0) {
-    return refuse(line, equals != nullptr ? Refusal::takes_no_value : Refusal::needs_a_value, argument);
-  }
   const std::size_t length = equals == nullptr ? std::strlen(name) : static_cast<std::size_t>(equals - name);
-  const bool ambiguous = code == '?' && length > 0 && options_begun_by(name, length) > 1;
-  return refuse(line, ambiguous ? Refusal::ambiguous : Refusal::unknown, argument);
+  const NameMatches matches = length == 0 ? NameMatches{} : matches_of(name, length);
+  const bool named = matches.exact || matches.begun == 1;
+  if (named && equals != nullptr) {
+    return refuse(line, Refusal::takes_no_value, argument);
+  }
+  if (named && code == ':') {
+    return refuse(line, Refusal::needs_a_value, argument);
+  }
+  return refuse(line, matches.begun > 1 ? Refusal::ambiguous : Refusal::unknown, argument);
 }
 
 // The diameter a run is about, from the options that name one; two that
@@ -538,17 +554,15 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   char* const* arguments = const_cast<char* const*>(argv);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   Seen seen = {};
   optind = 0;  // a scan of its own, whatever scanned before
-  opterr = 0;  // the refusals are written here, in their own words
   for (;;) {
     const int at = optind == 0 ? 1 : optind;  // the argument being read
-    optopt = 0;
     const int code = getopt_long(argc, arguments, table.letters, table.options, nullptr);
     if (code == -1) {
       break;
     }
     const OptionName* option = code == '?' || code == ':' ? nullptr : option_of_code(code);
     if (option == nullptr) {
-      refuse_unreadable(line, argv[at], code, optopt);
+      refuse_unreadable(line, argv[at], code);
       return line;
     }
     if (!take_option(line, *option, optarg, seen)) {

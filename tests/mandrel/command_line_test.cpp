@@ -166,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{
             "a_value_for_an_abbreviated_flag", {"--met=1"}, Refusal::takes_no_value, "--met=1", nullptr, nullptr},
         RefusedCase{"ambiguous_with_a_value", {"--mat=x"}, Refusal::ambiguous, "--mat=x", nullptr, nullptr},
+        RefusedCase{"a_value_for_a_flag_that_begins_another",
+                    {"--materials=x"},
+                    Refusal::takes_no_value,
+                    "--materials=x",
+                    nullptr,
+                    nullptr},
         // A value is read as the option loop hands it over: the first that
         // cannot be read is told, before what the options after it say.
         RefusedCase{"value_before_a_conflict",
