@@ -9,14 +9,17 @@
 #include <console_io/console_io.hpp>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ios>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/shortest_decimal.hpp"
 
@@ -144,6 +147,54 @@ TEST(ShortestDecimal, KnowsWhenItsDigitsAreNotTheNearest) {
     }
   }
   EXPECT_GT(found, 0);
+}
+
+// The shortest digits against std::to_chars' shortest exponent form, which
+// takes of the shortest the nearest: the same digits wherever the library's
+// are the nearest, and the same count where they are not.
+TEST(ShortestDecimal, AreThoseOfToChars) {
+  std::mt19937_64 random(20261226);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    values.push_back(std::fabs(from_bits(random())));
+  }
+  for (int e = -1074; e <= 1023; ++e) {
+    values.push_back(std::ldexp(1.0, e));
+  }
+  for (std::uint64_t bits = 1; bits < 5000; ++bits) {
+    values.push_back(from_bits(bits));
+  }
+  for (const double v : values) {
+    if (!std::isfinite(v) || v == 0) {
+      continue;
+    }
+    char text[40];
+    char* const end = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::scientific).ptr;
+    *end = '\0';
+    std::uint64_t digits = 0;
+    int count = 0;
+    const char* c = text;
+    for (; *c != 'e'; ++c) {
+      if (*c != '.') {
+        digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+        ++count;
+      }
+    }
+    const int exponent = static_cast<int>(std::strtol(c + 1, nullptr, 10)) - (count - 1);
+    ASSERT_LE(c, end);
+    const console_io::detail::ShortestDecimal ours = console_io::detail::shortest_decimal(v);
+    std::uint64_t our_digits = ours.digits;
+    int our_count = 0;
+    for (std::uint64_t rest = our_digits; rest != 0; rest /= 10) {
+      ++our_count;
+    }
+    if (ours.nearest) {
+      ASSERT_EQ(our_digits, digits) << std::hexfloat << v;
+      ASSERT_EQ(ours.exponent, exponent) << std::hexfloat << v;
+    } else {
+      ASSERT_EQ(our_count, count) << std::hexfloat << v;
+    }
+  }
 }
 
 }  // namespace
