@@ -155,6 +155,7 @@ TEST(ShortestDecimal, KnowsWhenItsDigitsAreNotTheNearest) {
 TEST(ShortestDecimal, AreThoseOfToChars) {
   std::mt19937_64 random(20261226);  // NOLINT(cert-msc32-c,cert-msc51-cpp): a fixed, reproducible sample
   std::vector<double> values;
+  values.reserve(100000 + 2098 + 5000);
   for (int i = 0; i < 100000; ++i) {
     values.push_back(std::fabs(from_bits(random())));
   }
