@@ -2,7 +2,6 @@
 
 #include <console_io/console_io.hpp>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -58,7 +57,7 @@ PrintedDiameter write_result(Session& session, const char* label, double diamete
   const auto append = [&](const char* text) {
     const std::size_t size = std::strlen(text);
     if (length + size < sizeof line) {
-      std::copy(text, text + size, line + length);
+      std::memcpy(line + length, text, size);
       length += size;
     }
   };
