@@ -57,7 +57,7 @@ PrintedDiameter write_result(Session& session, const char* label, double diamete
   const auto append = [&](const char* text) {
     const std::size_t size = std::strlen(text);
     if (length + size < sizeof line) {
-      std::memcpy(line + length, text, size);
+      std::memcpy(line + length, text, size);  // NOLINT(bugprone-not-null-terminated-result): written by its length
       length += size;
     }
   };
