@@ -132,9 +132,18 @@ constexpr SpecLetterTable make_spec_letter_table() noexcept {
 
 inline constexpr SpecLetterTable spec_letter_table = make_spec_letter_table();
 
+// "lf" and "le", a double's own specifications and the usual ones, are
+// known by their two bytes, without a pass over them.
+constexpr bool is_bare_double(const char* spec) noexcept {
+  return spec[0] == 'l' && (spec[1] == 'f' || spec[1] == 'e') && spec[2] == '\0';
+}
+
 }  // namespace detail
 
 constexpr std::int8_t classify(const char* spec) noexcept {
+  if (detail::is_bare_double(spec)) {
+    return code_double;
+  }
   unsigned letters = 0;
   for (; *spec != '\0'; ++spec) {
     letters |= detail::spec_letter_table.bits[static_cast<unsigned char>(*spec)];

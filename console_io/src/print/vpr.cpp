@@ -106,6 +106,11 @@ constexpr SpecMarkTable spec_mark_table = make_spec_mark_table();
 
 SpecMarks marks_of(const char* spec) {
   SpecMarks marks;
+  if (is_bare_double(spec)) {
+    marks.letter = spec + 1;
+    marks.end = spec + 2;
+    return marks;
+  }
   unsigned seen = 0;
   for (; *spec != '\0'; ++spec) {
     const unsigned mark = spec_mark_table.marks[static_cast<unsigned char>(*spec)];
