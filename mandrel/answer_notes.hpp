@@ -30,6 +30,6 @@ bool note_answers(std::span<const Answered> answers, bool input_end_told = false
 // On a terminal, an answer that is asked again: "'o.035' is not a number:
 // asked again", "'thick' after the wire diameter is not a unit: asked
 // again".
-void note_asked_again(const Answered& answered);
+[[gnu::cold]] void note_asked_again(const Answered& answered);
 
 }  // namespace mandrel

@@ -92,6 +92,6 @@ const char* wire_symbol(const Material& material);
 const char* modulus_symbol(const Material& material);
 
 // The list --materials writes: a material a line, in at most 79 columns.
-void write_materials(const ShopMaterials* shop);
+[[gnu::cold]] void write_materials(const ShopMaterials* shop);
 
 }  // namespace mandrel

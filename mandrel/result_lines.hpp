@@ -45,7 +45,7 @@ PrintedDiameter write_result(Session& session, const char* label, double diamete
 // A run that ends without its result: the empty line that would have
 // stood before it, so that the message starts a line of its own where
 // both streams meet, then the message on standard error.
-void report_no_result(Session& session, const char* message);
+[[gnu::cold]] void report_no_result(Session& session, const char* message);
 
 // Off the chart the ratio line is an extrapolation: said with the index,
 // in three significant digits or as many more as it takes to show it off
