@@ -122,7 +122,7 @@ if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
     le_verdict=compare_open
     le_goal=90
     [[ "$class" == bits || "$class" == huge ]] && le_goal=100
-    [[ "$class" == huge ]] && le_verdict=compare
+    [[ "$class" == bits || "$class" == huge ]] && le_verdict=compare
     "$le_verdict" "vpr le, $class / fmt {}" "$(class_cost vpr_le "$class")" "$fmt" "$le_goal"
   done
 fi

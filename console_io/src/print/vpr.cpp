@@ -385,7 +385,11 @@ std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char*
 }
 
 void vpr(const char* label, const void* slot, const char* spec) {
-  const std::int8_t code = cf(spec);
+  // cf's reading, and cf itself only for a fault it names.
+  std::int8_t code = classify(spec);
+  if (code < 0) {
+    code = cf(spec);
+  }
   detail::OutputText out(stdout);
   if (slot_type(code) == nullptr || !detail::print_classified(label, slot, spec, code, out)) {
     detail::refuse_print(out);
