@@ -346,11 +346,13 @@ Fewest<Wide> fewest_of_double(double value) {
     return magnitude < two_to_63 ? Fewest<Wide>{0, from_word(static_cast<std::uint64_t>(magnitude), type), true}
                                  : Fewest<Wide>{0, Wide{}, false};
   }
-  // A whole number: its text without decimals is exact. (Below 2^52 the
-  // conversion to an integer is exact and cuts toward zero; a signed one
-  // is a single instruction.)
-  const auto whole = static_cast<std::int64_t>(magnitude);
-  if (static_cast<double>(whole) == magnitude) {
+  // Within 1e-9 of a whole number W, the text without decimals is W
+  // itself, which reads back exactly: no decimals, as the first trial
+  // finds (a scaled mantissa such as 203.00000000000003 is one). The
+  // nearest whole number, as magnitude + 1/2 cut toward zero gives it where
+  // the two lie that close; below 2^52 the conversions are exact.
+  const auto whole = static_cast<std::int64_t>(magnitude + 0.5);
+  if (std::fabs(magnitude - static_cast<double>(whole)) < tolerance) {
     return Fewest<Wide>{0, from_word(static_cast<std::uint64_t>(whole), type), true};
   }
   const Binary v = binary_of(magnitude);
