@@ -351,7 +351,9 @@ Fewest<Wide> fewest_of_double(double value) {
   // finds (a scaled mantissa such as 203.00000000000003 is one). The
   // nearest whole number, as magnitude + 1/2 cut toward zero gives it where
   // the two lie that close; below 2^52 the conversions are exact.
-  const auto whole = static_cast<std::int64_t>(magnitude + 0.5);
+  // (It may go one too far only at half a unit from a whole number, where
+  // the comparison that follows rejects it; lround would be a maths call.)
+  const auto whole = static_cast<std::int64_t>(magnitude + 0.5);  // NOLINT(bugprone-incorrect-roundings)
   if (std::fabs(magnitude - static_cast<double>(whole)) < tolerance) {
     return Fewest<Wide>{0, from_word(static_cast<std::uint64_t>(whole), type), true};
   }
