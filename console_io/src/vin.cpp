@@ -163,6 +163,12 @@ bool take_integer_in_other_unit(const char* answer, const char* units, Value& va
 template <typename Value>
 [[gnu::always_inline]] inline void take_answer(const char* answer, void* slot, const Value& shown_default,
                                                const char* units, vin_result& taken) {
+  // An empty answer, the usual one, takes the default at once.
+  if (*answer == '\0') {
+    put(slot, shown_default);
+    taken.taken = taken_as::default_for_empty;
+    return;
+  }
   Value value{};
   detail::Scanned scanned;
   bool in_other_unit = false;
