@@ -295,21 +295,17 @@ Fewest<Wide> fewest_by_trying_each(Binary v, double magnitude) {
   return Fewest<Wide>{most_decimals_tried + 1, rounded_digits<Wide>(v, most_decimals_tried + 1).n, true};
 }
 
-// The short decimals people write (0.04, 0.203) first: d = 0 to 3, where
-// P = m * 10^d < 2^53 * 2^10 fits one word, and so does the shift while
-// s < 64 (from 2^-11 on); P is kept from one d to the next by one
-// multiplication by ten. False when none of them reads back near enough.
+// The short decimals people write (0.04, 0.203) first: d = 0 to 3. One of
+// them comes within 1e-9 only when 1000 |v| lies within 1e-6 of a whole
+// number W; the product is off by at most half a unit in its last place,
+// below 2^32 * 2^-53 < 0.5e-6 here (|v| < 2^22). Then the text of d
+// decimals is W / 10^(3 - d), and the fewest decimals are those of W
+// without the zeros that end it: a coarser text stands at least 10^-d from
+// W / 10^(3 - d), far beyond the tolerance. That one candidate is tried
+// exactly; its digits are W's, since v * 10^d lies within 1e-6 of them.
+// False when it does not read back near enough: then no d up to 3 does.
 template <typename Wide>
-bool few_decimals_in_one_word(Binary v, double magnitude, Fewest<Wide>& fewest) {
-  const int s = -v.exponent;
-  constexpr int widest_shift = 63;
-  if (s > widest_shift) {
-    return false;
-  }
-  // Three decimals or fewer come within 1e-9 only when 1000 |v| lies within
-  // 1e-6 of a whole number; its product is off by at most half a unit in
-  // its last place, below 2^32 * 2^-53 < 0.5e-6 here. Most values with more
-  // decimals are told apart by this, without a trial.
+bool few_decimals_in_one_word(double magnitude, Fewest<Wide>& fewest) {
   constexpr double thousand = 1000.0;
   constexpr double near_whole = 2e-6;
   const double thousand_times = magnitude * thousand;
@@ -317,17 +313,15 @@ bool few_decimals_in_one_word(Binary v, double magnitude, Fewest<Wide>& fewest) 
   if (fraction > near_whole && fraction < 1 - near_whole) {
     return false;
   }
-  const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
-  const std::uint64_t half = std::uint64_t{1} << (s - 1);
-  std::uint64_t p = v.significand;
-  for (std::int16_t d = 0; d <= 3; ++d, p *= 10) {
-    const std::uint64_t whole = p >> s;
-    const std::uint64_t rest = p & mask;
-    const std::uint64_t n = rounds_up(rest > half, rest == half, (whole & 1U) != 0) ? whole + 1 : whole;
-    if (std::fabs(magnitude - read_back(n, d)) < tolerance) {
-      fewest = Fewest<Wide>{d, from_word(n, Wide{}), true};
-      return true;
-    }
+  // The nearest whole number: fraction lies within 2e-6 of 0 or of 1.
+  std::uint64_t n = static_cast<std::uint64_t>(thousand_times) + (fraction > near_whole ? 1 : 0);
+  std::int16_t d = 3;
+  for (; d > 0 && n % 10 == 0; --d) {
+    n /= 10;
+  }
+  if (std::fabs(magnitude - read_back(n, d)) < tolerance) {
+    fewest = Fewest<Wide>{d, from_word(n, Wide{}), true};
+    return true;
   }
   return false;
 }
@@ -362,7 +356,7 @@ Fewest<Wide> fewest_of_double(double value) {
     return fewest_by_trying_each<Wide>(v, magnitude);
   }
   Fewest<Wide> fewest;
-  return few_decimals_in_one_word(v, magnitude, fewest) ? fewest : fewest_from_nine_decimals<Wide>(v, magnitude);
+  return few_decimals_in_one_word(magnitude, fewest) ? fewest : fewest_from_nine_decimals<Wide>(v, magnitude);
 }
 
 // A float is compared in single precision: the read-back double rounded to
