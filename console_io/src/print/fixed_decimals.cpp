@@ -256,10 +256,13 @@ Fewest<Wide> fewest_from_nine_decimals(Binary v, double magnitude) {
       ++k;
     }
   }
+  // A candidate's digits follow from N9's: its last 9 - d digits are 0, 1
+  // or all nines, so v * 10^d rounds to (N9 + 1) / 10^(9 - d). Below 2^22
+  // they are below 2^53, and the read-back alone decides.
   for (auto d = static_cast<std::int16_t>(most_decimals_tried - k); d < most_decimals_tried; ++d) {
-    const Digits<Wide> digits = rounded_digits<Wide>(v, d);
-    if (reads_back_near(v, magnitude, d, digits)) {
-      return Fewest<Wide>{d, digits.n, true};
+    const std::uint64_t n = past_nine / powers_of_ten[most_decimals_tried - d];
+    if (std::fabs(magnitude - read_back(n, d)) < tolerance) {
+      return Fewest<Wide>{d, from_word(n, Wide{}), true};
     }
   }
   if (reads_back_near(v, magnitude, most_decimals_tried, nine)) {
