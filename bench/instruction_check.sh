@@ -160,7 +160,7 @@ done
 # default with std::to_chars.
 for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 abc ""; do
   verdict=compare
-  [[ "$answer" == "1 1/4" || "$answer" == abc || -z "$answer" ]] && verdict=compare_open
+  [[ "$answer" == "1 1/4" ]] && verdict=compare_open
   "$verdict" "vin [0.04 in] answered '$answer' / to_chars prompt" "$(per_call vin 0.04 "$(answers_of "$answer")")" \
     "$(per_call c_prompt_chars 0.04 "$(answers_of "$answer")")" 100
 done
@@ -224,7 +224,7 @@ compare_open "stripped mandrel, KB / 80 KB" "$(($(stat -c %s "$stripped") / 1024
 # mandrel's two questions of a double, with their defaults, at the goal of
 # the last round.
 for value in 0.04 0.203; do
-  compare_open "vin [$value in] / C prompt" "$(per_call vin "$value")" "$(per_call c_prompt "$value")" 120
+  compare "vin [$value in] / C prompt" "$(per_call vin "$value")" "$(per_call c_prompt "$value")" 120
 done
 # An answer in the question's own unit, or with a decimal comma, against
 # the same number written plainly, at a question in millimetres. One in
