@@ -221,7 +221,7 @@ bool read_header(BatchRun& run, CsvRecord& header) {
   }
   if ((has(Field::wire_type) || has(Field::material)) &&
       (run.given.material != nullptr || run.given.of[static_cast<int>(Value::wire_type)].given)) {
-    refuse_header("the header names each row's wire: --material and --wire-type go without it");
+    refuse_header("each row names its wire: --material and --wire-type go without it");
     return false;
   }
   if (run.reverse) {

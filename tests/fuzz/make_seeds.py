@@ -64,7 +64,10 @@ ENDED_COMMAND_LINES = [(["-ot"], b"0\n0.1\n1.2\n\n"), (["-t", "--mean", "-m"], b
                        (["--batch", "--stock", "-m"], b"\xef\xbb\xbfWire Type;Wire Diameter;Outside Diameter\r\n"
                                                       b"bronze;0,8;6,5\r\n1;1e308;-1\r\n\"open;1\n"),
                        (["--batch", "-r", "--material=music"], b"wire diameter\tmandrel diameter [in]\n0.1\t0.8\n"
-                                                               b"1/16\t20\n")]
+                                                               b"1/16\t20\n"),
+                       # A header that names the rows' wire beside --material: its refusal in 79 columns.
+                       (["--batch", "-r", "--material=music"],
+                        b"\xef\xbb\xbfWire Type;Wire Diameter;Outside Diameter\r\nb2.2\n08\n1m\t20\n")]
 COMMAND_LINE_ANSWERS = [b"", b"\n\n\n\n\n", b"0\n0.1\n1\n\n1.05\n", b"1\n1e308\n-1e308\n"]
 
 

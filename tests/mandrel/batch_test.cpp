@@ -262,7 +262,7 @@ std::vector<BatchCase> batch_cases() {
        {"--batch", "--material=music"},
        "material,wire diameter,inside diameter\nmusic,0.1,1\n",
        "",
-       "mandrel: the header names each row's wire: --material and --wire-type go without it\n",
+       "mandrel: each row names its wire: --material and --wire-type go without it\n",
        2},
       {"reverse_without_mandrel",
        {"--batch", "-r"},
