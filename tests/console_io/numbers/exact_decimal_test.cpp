@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.hpp"
 #include "numbers/exact_decimal.hpp"
 
 namespace {
@@ -21,11 +22,7 @@ namespace {
 using console_io::detail::ExactDecimal;
 using console_io::detail::RoundedDecimal;
 
-double from_bits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using testing_support::from_bits;
 
 // Digits and exponent as "%.*e" writes them: "1.2345e-07" is 12345 and -11.
 RoundedDecimal as_printed(double magnitude, int significant) {

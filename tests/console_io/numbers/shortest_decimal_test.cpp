@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.hpp"
 #include "numbers/shortest_decimal.hpp"
 
 namespace {
@@ -50,11 +51,7 @@ std::string shortest(double value) {
   return text;
 }
 
-double from_bits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using testing_support::from_bits;
 
 TEST(ShortestText, WritesTheFormsOfDataFiles) {
   const struct {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.hpp"
 #include "print/fixed_decimals.hpp"
 #include "trial_decimals.hpp"
 
@@ -24,11 +25,7 @@ using console_io::detail::fixed_decimal_count;
 using console_io::detail::write_fixed;
 using testing_support::trial_decimal_count;
 
-double from_bits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using testing_support::from_bits;
 
 // Samples of each kind, both signs, finite only.
 std::vector<double> sample_doubles() {

@@ -17,6 +17,7 @@
 #include <console_io/console_io.hpp>
 
 #include "c_directive.hpp"
+#include "double_bits.hpp"
 #include "print/float_directives.hpp"
 
 namespace {
@@ -44,11 +45,7 @@ std::string by_the_library(const Directive& directive, double value) {
   return std::string(text, length);
 }
 
-double from_bits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using testing_support::from_bits;
 
 // The classes of double a printer meets.
 std::vector<double> sample_values(std::mt19937_64& random) {

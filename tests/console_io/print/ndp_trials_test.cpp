@@ -10,16 +10,13 @@
 #include <random>
 #include <vector>
 
+#include "double_bits.hpp"
 #include "print/ndp.hpp"
 #include "trial_decimals.hpp"
 
 namespace {
 
-double from_bits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using testing_support::from_bits;
 
 // Where a rounding to 1 to 11 significant digits could slip: random bits,
 // short decimals at every decade and their neighbours, decimals halfway
