@@ -10,7 +10,6 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -24,28 +23,44 @@ namespace console_io {
 
 namespace {
 
+// The value a slot holds while it is asked for: the char's own, a float, a
+// double, or for every other integer type one SlotInteger of the slot's
+// shape, so that a single routine asks for them all.
+template <typename Slot>
+using AskedValue = std::conditional_t<std::is_integral_v<Slot> && !std::is_same_v<Slot, signed char>,
+                                      detail::SlotInteger, Slot>;
+
+template <typename Value>
+constexpr bool is_integer_slot = std::is_same_v<Value, detail::SlotInteger>;
+
 template <typename Value>
 void put(void* slot, Value value) {
-  std::memcpy(slot, &value, sizeof value);
+  if constexpr (is_integer_slot<Value>) {
+    detail::write_integer_slot(slot, value);
+  } else {
+    std::memcpy(slot, &value, sizeof value);
+  }
 }
 
 // A double (the default, or a decimal answer) in the slot's type: integers
 // are cut toward zero and keep the slot's width of low bits; a float is the
 // nearest float; a double is the value itself.
 template <typename Value>
-Value in_slot_type(double value) {
+Value in_slot_type(double value, std::int8_t code) {
   if constexpr (std::is_same_v<Value, float>) {
     return detail::nearest_float(value);
   } else if constexpr (std::is_same_v<Value, double>) {
     return value;
+  } else if constexpr (is_integer_slot<Value>) {
+    const detail::IntegerShape shape = detail::integer_shape(code);
+    return detail::SlotInteger{detail::cut_to(shape, detail::low_bits(value)), shape};
   } else {
-    using Bits = std::make_unsigned_t<Value>;
-    return static_cast<Value>(static_cast<Bits>(detail::low_bits(value)));
+    return static_cast<Value>(static_cast<unsigned char>(detail::low_bits(value)));
   }
 }
 
 // Scans the answer with the conversion of the slot's type; false when the
-// line yields no value.
+// line yields no value. An integer slot's value comes in with its shape.
 template <typename Value>
 bool scan_answer(const char* answer, Value& value, detail::Scanned& scanned) {
   if constexpr (std::is_same_v<Value, signed char>) {
@@ -69,14 +84,13 @@ bool scan_answer(const char* answer, Value& value, detail::Scanned& scanned) {
   } else {
     std::uint64_t bits = 0;
     const bool read = detail::scan_integer(answer, bits, scanned);
-    using Bits = std::make_unsigned_t<Value>;
-    value = static_cast<Value>(static_cast<Bits>(bits));
+    value.bits = detail::cut_to(value.shape, bits);
     // Whether the whole number fits the slot: its magnitude against the
     // slot's largest (positive) or least (negative) value.
     const std::uint64_t magnitude = scanned.negative ? 0 - bits : bits;
-    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<Value>::max());
-    constexpr std::uint64_t most_below_zero = std::is_signed_v<Value> ? largest + 1 : 0;
-    scanned.wrapped = read && (scanned.beyond_64_bits || magnitude > (scanned.negative ? most_below_zero : largest));
+    const std::uint64_t bound =
+        scanned.negative ? detail::most_below_zero_of(value.shape) : detail::largest_of(value.shape);
+    scanned.wrapped = read && (scanned.beyond_64_bits || magnitude > bound);
     return read;
   }
 }
@@ -128,9 +142,8 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
 // is. False, with nothing taken, when no other unit follows the number
 // read so, or the question's own unit follows the integer: the integer's
 // own reading stands.
-template <typename Value>
-bool take_integer_in_other_unit(const char* answer, const char* units, Value& value, detail::Scanned& scanned,
-                                const char*& unit_end, vin_result& taken) {
+bool take_integer_in_other_unit(const char* answer, const char* units, detail::SlotInteger& value,
+                                detail::Scanned& scanned, const char*& unit_end, vin_result& taken) {
   const detail::LengthUnit* asked_in = detail::unit_named(units);
   if (asked_in == nullptr) {
     return false;
@@ -150,7 +163,8 @@ bool take_integer_in_other_unit(const char* answer, const char* units, Value& va
     return false;
   }
   const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
-  value = in_slot_type<Value>(detail::scaled_decimal(scanned, factor.numerator, factor.denominator, false));
+  value.bits = detail::cut_to(value.shape,
+                              detail::low_bits(detail::scaled_decimal(scanned, factor.numerator, factor.denominator, false)));
   unit_end = after;
   taken.converted = true;
   taken.unit = written->symbol;
@@ -169,11 +183,11 @@ template <typename Value>
     taken.taken = taken_as::default_for_empty;
     return;
   }
-  Value value{};
+  Value value = shown_default;  // replaced by the answer's, an integer's shape kept
   detail::Scanned scanned;
   bool in_other_unit = false;
   const char* unit_end = nullptr;
-  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
+  if constexpr (is_integer_slot<Value>) {
     in_other_unit = take_integer_in_other_unit(answer, units, value, scanned, unit_end, taken);
   }
   if (!in_other_unit && !scan_answer(answer, value, scanned)) {
@@ -188,7 +202,7 @@ template <typename Value>
     return;
   }
   const char* rest = in_other_unit ? unit_end : scanned.end;
-  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, signed char>) {
+  if constexpr (is_integer_slot<Value>) {
     // The question's own unit after the integer is read and passed over.
     const char* after = nullptr;
     if (!in_other_unit && *rest != '\0' && detail::unit_written(rest, after) == detail::unit_named(units) &&
@@ -248,7 +262,14 @@ void write_prompt(const char* question, const Value& shown_default, const char* 
   detail::OutputText prompt(stdout);
   prompt.append(std::string_view(question));
   prompt.append(" [");
-  if (!detail::print_value("", shown_default, spec, detail::printing_rows[code], prompt)) {
+  bool printed = false;
+  if constexpr (std::is_same_v<Value, signed char>) {
+    const detail::SlotInteger character{static_cast<unsigned char>(shown_default), detail::integer_shape(code)};
+    printed = detail::print_value("", character, spec, detail::printing_rows[code], prompt);
+  } else {
+    printed = detail::print_value("", shown_default, spec, detail::printing_rows[code], prompt);
+  }
+  if (!printed) {
     detail::refuse_print(prompt);
   }
   if (*units != '\0') {
@@ -264,7 +285,7 @@ void write_prompt(const char* question, const Value& shown_default, const char* 
 template <typename Value>
 void ask_for_value(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
                    const char* units, vin_result& taken) {
-  const Value shown_default = in_slot_type<Value>(default_value);
+  const Value shown_default = in_slot_type<Value>(default_value, code);
   write_prompt(question, shown_default, spec, code, units);
   detail::WholeLine line;
   std::fflush(stdout);
@@ -295,7 +316,7 @@ inline void ask_into(const char* question, void* slot, const char* spec, double 
         } else {
           static_assert(sizeof(Value) <= sizeof(double));
           assert(slot_type(code)->width == sizeof(Value));
-          ask_for_value<Value>(question, slot, spec, code, default_value, units, answer);
+          ask_for_value<AskedValue<Value>>(question, slot, spec, code, default_value, units, answer);
         }
       },
       [&] { detail::refuse_question(question, spec, answer); });
@@ -328,8 +349,9 @@ void vin_given(const char* answer, void* slot, const char* spec, double default_
   vin_result ignored;
   vin_result& given = taken == nullptr ? ignored : *taken;
   given = vin_result{};
+  const std::int8_t code = classify(spec);
   with_slot_type(
-      classify(spec),
+      code,
       [&](auto tag) {
         using Value = typename decltype(tag)::type;
         if constexpr (std::is_same_v<Value, char*>) {
@@ -345,7 +367,7 @@ void vin_given(const char* answer, void* slot, const char* spec, double default_
             text[kept] = '\0';
           }
         } else {
-          take_answer(answer, slot, in_slot_type<Value>(default_value), units, given);
+          take_answer(answer, slot, in_slot_type<AskedValue<Value>>(default_value, code), units, given);
         }
       },
       [&] { given.taken = taken_as::refused; });

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "numbers/value_conversion.hpp"
 #include "print/digit_grouping.hpp"
 #include "print/engineering_notation.hpp"
 #include "print/fixed_decimals.hpp"
@@ -163,20 +164,15 @@ bool find_directive(Value value, const char* spec, const SpecMarks& marks, const
 
 // Step 2 and 3 for an integer: d and i from its value, o, u, x and X from
 // its bits at the slot's width, c from the character (as the C formatter
-// takes it, an unsigned char).
-template <typename Value>
-std::size_t write_integer(Value value, const Directive& directive, char* text, std::size_t capacity) {
+// takes it, an unsigned char: a char slot takes only c).
+std::size_t write_integer(const SlotInteger& integer, const Directive& directive, char* text, std::size_t capacity) {
   const char conversion = directive.conversion;
   bool negative = false;
-  unsigned long long magnitude = 0;
-  if constexpr (std::is_same_v<Value, signed char>) {
-    magnitude = static_cast<unsigned char>(value);  // a char slot takes only c
-  } else if (conversion == 'c' || holds(unsigned_conversions, conversion)) {
-    magnitude = static_cast<std::make_unsigned_t<Value>>(value);
-  } else {
-    const auto wide = static_cast<long long>(value);
-    negative = wide < 0;
-    magnitude = negative ? 0ULL - static_cast<unsigned long long>(wide) : static_cast<unsigned long long>(wide);
+  unsigned long long magnitude = integer.bits;
+  if (conversion != 'c' && !holds(unsigned_conversions, conversion)) {
+    const std::int64_t value = value_of(integer);
+    negative = value < 0;
+    magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   }
   return write_integer_directive(directive, negative, magnitude, text, capacity);
 }
@@ -300,11 +296,7 @@ bool print_value(const char* label, Value value, const char* spec, const Printin
   return true;
 }
 
-template bool print_value(const char*, signed char, const char*, const PrintingRow&, OutputText&);
-template bool print_value(const char*, std::int16_t, const char*, const PrintingRow&, OutputText&);
-template bool print_value(const char*, std::uint16_t, const char*, const PrintingRow&, OutputText&);
-template bool print_value(const char*, std::int32_t, const char*, const PrintingRow&, OutputText&);
-template bool print_value(const char*, std::uint32_t, const char*, const PrintingRow&, OutputText&);
+template bool print_value(const char*, SlotInteger, const char*, const PrintingRow&, OutputText&);
 template bool print_value(const char*, float, const char*, const PrintingRow&, OutputText&);
 template bool print_value(const char*, double, const char*, const PrintingRow&, OutputText&);
 
@@ -357,6 +349,8 @@ bool print_classified(const char* label, const void* slot, const char* spec, std
         using Value = typename decltype(tag)::type;
         if constexpr (std::is_same_v<Value, char*>) {
           printed = print_text(label, static_cast<const char*>(slot), spec, row, out);
+        } else if constexpr (std::is_integral_v<Value>) {
+          printed = print_value(label, read_integer_slot(slot, integer_shape(code)), spec, row, out);
         } else {
           printed = print_value(label, read_slot<Value>(slot), spec, row, out);
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "numbers/value_conversion.hpp"
 #include "print/output_text.hpp"
 #include "print/printing_format.hpp"
 
@@ -13,7 +14,8 @@ namespace console_io::detail {
 // 9. False, with nothing written, when vpr refuses the specification.
 bool print_classified(const char* label, const void* slot, const char* spec, std::int8_t code, OutputText& out);
 
-// The same for a number of the slot's type, with its code's printing row.
+// The same for a number of the slot's type, with its code's printing row:
+// a float, a double, or any integer slot's content.
 template <typename Value>
 bool print_value(const char* label, Value value, const char* spec, const PrintingRow& row, OutputText& out);
 
