@@ -27,8 +27,8 @@ namespace {
 // double, or for every other integer type one SlotInteger of the slot's
 // shape, so that a single routine asks for them all.
 template <typename Slot>
-using AskedValue = std::conditional_t<std::is_integral_v<Slot> && !std::is_same_v<Slot, signed char>,
-                                      detail::SlotInteger, Slot>;
+using AskedValue =
+    std::conditional_t<std::is_integral_v<Slot> && !std::is_same_v<Slot, signed char>, detail::SlotInteger, Slot>;
 
 template <typename Value>
 constexpr bool is_integer_slot = std::is_same_v<Value, detail::SlotInteger>;
@@ -163,8 +163,8 @@ bool take_integer_in_other_unit(const char* answer, const char* units, detail::S
     return false;
   }
   const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
-  value.bits = detail::cut_to(value.shape,
-                              detail::low_bits(detail::scaled_decimal(scanned, factor.numerator, factor.denominator, false)));
+  value.bits = detail::cut_to(
+      value.shape, detail::low_bits(detail::scaled_decimal(scanned, factor.numerator, factor.denominator, false)));
   unit_end = after;
   taken.converted = true;
   taken.unit = written->symbol;

@@ -57,9 +57,7 @@ constexpr std::int64_t value_of(const SlotInteger& integer) {
 constexpr std::uint64_t largest_of(IntegerShape shape) {
   return cut_to(shape, ~std::uint64_t{0}) >> (shape.is_signed ? 1U : 0U);
 }
-constexpr std::uint64_t most_below_zero_of(IntegerShape shape) {
-  return shape.is_signed ? largest_of(shape) + 1 : 0;
-}
+constexpr std::uint64_t most_below_zero_of(IntegerShape shape) { return shape.is_signed ? largest_of(shape) + 1 : 0; }
 
 // A slot of the shape read, and written with the low bits of a whole
 // number; the caller's variable has exactly the shape's bytes.

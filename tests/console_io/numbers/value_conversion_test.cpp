@@ -60,8 +60,7 @@ TEST(IntegerSlots, HoldTheirCodesWidthSignAndBounds) {
   using namespace console_io::detail;
   for (const ShapeCase& c : {ShapeCase{code_char, 1, -128, 127}, ShapeCase{code_short, 2, -32768, 32767},
                              ShapeCase{code_unsigned_short, 2, 0, 65535}, ShapeCase{code_int, 2, -32768, 32767},
-                             ShapeCase{code_unsigned, 2, 0, 65535},
-                             ShapeCase{code_long, 4, -2147483648LL, 2147483647},
+                             ShapeCase{code_unsigned, 2, 0, 65535}, ShapeCase{code_long, 4, -2147483648LL, 2147483647},
                              ShapeCase{code_unsigned_long, 4, 0, 4294967295U}}) {
     const IntegerShape shape = integer_shape(c.code);
     EXPECT_EQ(shape.bytes, c.bytes) << int{c.code};
