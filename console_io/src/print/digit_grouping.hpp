@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "numbers/decimal_digits.hpp"
 
 namespace console_io::detail {
 
@@ -12,5 +15,24 @@ namespace console_io::detail {
 // capacity its size. Returns the new length; 0 when the commas would not
 // fit, and then the text is as it was.
 std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, std::size_t scope);
+
+// The same rule for a writer that knows its integral digits' count: the
+// commas go in as the digits are written, with no search and no move.
+// count digits take this many commas.
+constexpr std::size_t commas_among(std::size_t count) { return count > 3 ? (count - 1) / 3 : 0; }
+
+// The count digits of n (leading zeros included) ending at end, with a ","
+// before every three from the end: three digits and a comma a step.
+inline void write_grouped_digits(std::uint64_t n, std::size_t count, char* end) {
+  constexpr std::uint64_t thousand = 1000;
+  for (; count > 3; count -= 3) {
+    const std::uint64_t rest = n / thousand;
+    write_last_digits_of_part(static_cast<std::uint32_t>(n - rest * thousand), 3, end);
+    end -= 4;
+    *end = ',';
+    n = rest;
+  }
+  write_last_digits_of_part(static_cast<std::uint32_t>(n), count, end);
+}
 
 }  // namespace console_io::detail

@@ -68,7 +68,7 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
 template <typename Mantissa>
 int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity, bool& prints_as_thousand) {
   std::int16_t decimals = 0;
-  const std::size_t length = write_fewest_fixed(mantissa, text, capacity, decimals);
+  const std::size_t length = write_fewest_fixed(mantissa, false, text, capacity, decimals);
   const std::size_t point_and_decimals = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
   const std::size_t sign = mantissa < 0 ? 1 : 0;
   prints_as_thousand = length > 0 && length - point_and_decimals - sign > 3;

@@ -44,6 +44,7 @@
 #include "numbers/rounding.hpp"
 #include "numbers/value_conversion.hpp"
 #include "numbers/wide_integer.hpp"
+#include "print/digit_grouping.hpp"
 
 namespace console_io::detail {
 
@@ -150,20 +151,26 @@ char* decimal_digits(Wide n, char* end) {
   return digit - count;
 }
 
-// N of one word, the usual case, written in place: the whole part and the
-// decimals are each written to where they belong.
-std::size_t write_word_digits(bool negative, std::uint64_t n, std::size_t point, char* text, std::size_t capacity) {
+// N of one word, the usual case, written in place: the whole part, grouped
+// when asked, and the decimals are each written to where they belong.
+std::size_t write_word_digits(bool negative, std::uint64_t n, std::size_t point, bool grouped, char* text,
+                              std::size_t capacity) {
   const std::uint64_t whole = n / powers_of_ten[point];
   const std::size_t whole_count = digit_count(whole);
-  const std::size_t length = (negative ? 1 : 0) + whole_count + (point > 0 ? point + 1 : 0);
+  const std::size_t commas = grouped ? commas_among(whole_count) : 0;
+  const std::size_t length = (negative ? 1 : 0) + whole_count + commas + (point > 0 ? point + 1 : 0);
   if (length >= capacity) {
     return 0;
   }
   if (negative) {
     text[0] = '-';
   }
-  char* const whole_end = text + (negative ? 1 : 0) + whole_count;
-  write_last_digits(whole, whole_count, whole_end);
+  char* const whole_end = text + (negative ? 1 : 0) + whole_count + commas;
+  if (commas == 0) {
+    write_last_digits(whole, whole_count, whole_end);
+  } else {
+    write_grouped_digits(whole, whole_count, whole_end);
+  }
   if (point > 0) {
     *whole_end = '.';
     write_last_digits(n % powers_of_ten[point], point, text + length);
@@ -205,12 +212,17 @@ template <typename Wide>
   return length;
 }
 
-// N written with d decimals and the sign, as "%.*f" writes it; the length,
-// 0 when it does not fit.
+// N written with d decimals and the sign, as "%.*f" writes it, its whole
+// digits grouped when asked; the length, 0 when it does not fit. Only the
+// fewest decimals' N is grouped, and it always fits a word: the first count
+// d that reads back exactly has 10^(d-1) below 10 / ulp(v), so N < 10 v /
+// ulp(v) < 10 * 2^53 (and below 2^22 the most decimals, 10, keep N under
+// 2^22 * 10^10; from 2^52 on N is v itself).
 template <typename Wide>
-std::size_t write_digits(bool negative, Wide n, int decimals, char* text, std::size_t capacity) {
+std::size_t write_digits(bool negative, Wide n, int decimals, bool grouped, char* text, std::size_t capacity) {
   const auto point = static_cast<std::size_t>(decimals);
-  return high_word(n) == 0 ? write_word_digits(negative, low_word(n), point, text, capacity)
+  assert(high_word(n) == 0 || !grouped);
+  return high_word(n) == 0 ? write_word_digits(negative, low_word(n), point, grouped, text, capacity)
                            : write_wide_digits(negative, n, point, text, capacity);
 }
 
@@ -395,16 +407,17 @@ std::size_t fixed_text(double value, int decimals, char* text, std::size_t capac
   if (!std::isfinite(value) || magnitude >= two_to_63 || decimals < 0 || decimals > most_fixed_decimals) {
     return 0;
   }
-  return write_digits(std::signbit(value), rounded_digits<Wide>(binary_of(magnitude), decimals).n, decimals, text,
-                      capacity);
+  return write_digits(std::signbit(value), rounded_digits<Wide>(binary_of(magnitude), decimals).n, decimals, false,
+                      text, capacity);
 }
 
 template <typename Wide, typename Value>
-std::size_t fewest_text(Value value, char* text, std::size_t capacity, std::int16_t& decimals) {
+std::size_t fewest_text(Value value, bool grouped, char* text, std::size_t capacity, std::int16_t& decimals) {
   const Fewest<Wide> fewest = sizeof(Value) == sizeof(float) ? fewest_of_float<Wide>(static_cast<float>(value))
                                                              : fewest_of_double<Wide>(static_cast<double>(value));
   decimals = fewest.decimals;
-  return fewest.has_digits ? write_digits(std::signbit(value), fewest.n, fewest.decimals, text, capacity) : 0;
+  return fewest.has_digits ? write_digits(std::signbit(value), fewest.n, fewest.decimals, grouped, text, capacity)
+                           : 0;
 }
 
 }  // namespace
@@ -414,11 +427,11 @@ std::int16_t fixed_decimal_count(float value) { return fewest_of_float<FastWide>
 std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity) {
   return fixed_text<FastWide>(value, decimals, text, capacity);
 }
-std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals) {
-  return fewest_text<FastWide>(value, text, capacity, decimals);
+std::size_t write_fewest_fixed(double value, bool grouped, char* text, std::size_t capacity, std::int16_t& decimals) {
+  return fewest_text<FastWide>(value, grouped, text, capacity, decimals);
 }
-std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals) {
-  return fewest_text<FastWide>(value, text, capacity, decimals);
+std::size_t write_fewest_fixed(float value, bool grouped, char* text, std::size_t capacity, std::int16_t& decimals) {
+  return fewest_text<FastWide>(value, grouped, text, capacity, decimals);
 }
 
 }  // namespace console_io::detail

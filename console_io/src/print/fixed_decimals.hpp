@@ -31,10 +31,11 @@ std::int16_t fixed_decimal_count(float value);
 // the text does not fit, and the caller formats it otherwise.
 std::size_t write_fixed(double value, int decimals, char* text, std::size_t capacity);
 
-// Both at once: the value written with its fewest decimals, which are set;
-// the length, or 0 as for write_fixed (the count is set all the same). A
+// Both at once: the value written with its fewest decimals, which are set,
+// and its whole digits grouped with commas when grouped is true; the
+// length, or 0 as for write_fixed (the count is set all the same). A
 // float's digits are those of the double it converts to.
-std::size_t write_fewest_fixed(double value, char* text, std::size_t capacity, std::int16_t& decimals);
-std::size_t write_fewest_fixed(float value, char* text, std::size_t capacity, std::int16_t& decimals);
+std::size_t write_fewest_fixed(double value, bool grouped, char* text, std::size_t capacity, std::int16_t& decimals);
+std::size_t write_fewest_fixed(float value, bool grouped, char* text, std::size_t capacity, std::int16_t& decimals);
 
 }  // namespace console_io::detail

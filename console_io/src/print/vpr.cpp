@@ -178,8 +178,8 @@ std::size_t write_integer(const SlotInteger& integer, const Directive& directive
 }
 
 // What the digits' step wrote: the text's length, and the length of its
-// first part that grouping may touch (the whole digits of a rebuilt
-// fixed-point text; none of engineering notation).
+// first part that grouping may still touch (none of a rebuilt fixed-point
+// text, grouped as it is written, or of engineering notation).
 struct NumberText {
   std::size_t length = 0;
   std::size_t grouping_scope = 0;
@@ -203,7 +203,8 @@ NumberText write_engineering(Value value, char* text, std::size_t capacity) {
 }
 
 template <typename Value>
-NumberText write_floating(Value value, Route route, PrintingFormat& format, char* text, std::size_t capacity) {
+NumberText write_floating(Value value, Route route, bool grouped, PrintingFormat& format, char* text,
+                          std::size_t capacity) {
   Directive& directive = format.directive;
   const bool finite = std::isfinite(value);
   // A rebuilt fixed-point directive has no text before it.
@@ -217,12 +218,10 @@ NumberText write_floating(Value value, Route route, PrintingFormat& format, char
     // Beyond 2^63 the count is set all the same, and the general writer
     // writes the digits.
     std::int16_t decimals = 0;
-    length = write_fewest_fixed(value, text, capacity, decimals);
+    length = write_fewest_fixed(value, grouped, text, capacity, decimals);
     directive.precision = decimals;
     if (length != 0) {
-      // Only the whole digits can take commas.
-      const std::size_t point_and_decimals = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
-      return NumberText{length, length - point_and_decimals};
+      return NumberText{length, 0};
     }
   }
   if (length == 0) {
@@ -272,7 +271,7 @@ bool print_value(const char* label, Value value, const char* spec, const Printin
   const std::size_t capacity = out.room_size();
   NumberText number;
   if constexpr (is_floating<Value>) {
-    number = write_floating(value, route, format, text, capacity);
+    number = write_floating(value, route, is_grouped(row, format.directive), format, text, capacity);
   } else {
     number.length = write_integer(value, format.directive, text, capacity);
     if (format.directive.conversion == 'c' && number.length != 0) {

@@ -35,7 +35,7 @@ void check_range(std::uint64_t first, std::uint64_t end) {
     }
     char written[64];
     std::int16_t fast = -1;
-    const std::size_t length = console_io::detail::write_fewest_fixed(value, written, sizeof written, fast);
+    const std::size_t length = console_io::detail::write_fewest_fixed(value, false, written, sizeof written, fast);
     const std::int16_t trial = testing_support::trial_decimal_count(value);
     char printed[64] = "";
     if (length != 0) {

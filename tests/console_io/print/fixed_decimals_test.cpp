@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "double_bits.hpp"
+#include "print/digit_grouping.hpp"
 #include "print/fixed_decimals.hpp"
 #include "trial_decimals.hpp"
 
@@ -97,8 +98,8 @@ struct Arithmetic {
   std::int16_t (*double_count)(double);
   std::int16_t (*float_count)(float);
   std::size_t (*write)(double, int, char*, std::size_t);
-  std::size_t (*write_fewest_double)(double, char*, std::size_t, std::int16_t&);
-  std::size_t (*write_fewest_float)(float, char*, std::size_t, std::int16_t&);
+  std::size_t (*write_fewest_double)(double, bool, char*, std::size_t, std::int16_t&);
+  std::size_t (*write_fewest_float)(float, bool, char*, std::size_t, std::int16_t&);
 };
 
 const Arithmetic arithmetics[] = {{"built", fixed_decimal_count, fixed_decimal_count, write_fixed,
@@ -145,7 +146,7 @@ TEST(FixedDecimals, FewestWrittenTogetherMatchCountAndFormatter) {
       char expected[400];
       char written[64];
       std::int16_t decimals = -1;
-      const std::size_t length = arithmetic.write_fewest_double(v, written, sizeof written, decimals);
+      const std::size_t length = arithmetic.write_fewest_double(v, false, written, sizeof written, decimals);
       ASSERT_EQ(decimals, trial_decimal_count(v)) << arithmetic.name << " " << std::hexfloat << v;
       std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
       if (std::fabs(v) < 9223372036854775808.0) {
@@ -155,7 +156,7 @@ TEST(FixedDecimals, FewestWrittenTogetherMatchCountAndFormatter) {
       }
       const auto f = static_cast<float>(v);
       if (std::isfinite(f)) {
-        const std::size_t float_length = arithmetic.write_fewest_float(f, written, sizeof written, decimals);
+        const std::size_t float_length = arithmetic.write_fewest_float(f, false, written, sizeof written, decimals);
         ASSERT_EQ(decimals, trial_decimal_count(f)) << arithmetic.name << " " << std::hexfloat << f;
         std::snprintf(expected, sizeof expected, "%.*f", decimals, static_cast<double>(f));
         if (std::fabs(f) < 9223372036854775808.0F) {
@@ -163,6 +164,30 @@ TEST(FixedDecimals, FewestWrittenTogetherMatchCountAndFormatter) {
         }
       }
     }
+  }
+}
+
+// Grouped as they are written: the plain text with a "," before every
+// three whole digits, as grouping the written text gives it; a buffer
+// one byte short of the grouped text is refused.
+TEST(FixedDecimals, FewestWrittenGroupedAreThePlainTextGrouped) {
+  const std::vector<double> samples = sample_doubles();
+  for (const double v : samples) {
+    char plain[80];
+    char grouped[80];
+    std::int16_t decimals = -1;
+    const std::size_t plain_length = console_io::detail::write_fewest_fixed(v, false, plain, sizeof plain, decimals);
+    const std::size_t length = console_io::detail::write_fewest_fixed(v, true, grouped, sizeof grouped, decimals);
+    if (plain_length == 0) {
+      ASSERT_EQ(length, 0U) << std::hexfloat << v;
+      continue;
+    }
+    const std::size_t point_and_decimals = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
+    const std::size_t expected_length = console_io::detail::group_digits(plain, plain_length, sizeof plain,
+                                                                         plain_length - point_and_decimals);
+    ASSERT_EQ(std::string(grouped, length), std::string(plain, expected_length)) << std::hexfloat << v;
+    char short_of_it[80];
+    ASSERT_EQ(console_io::detail::write_fewest_fixed(v, true, short_of_it, length, decimals), 0U) << std::hexfloat << v;
   }
 }
 
