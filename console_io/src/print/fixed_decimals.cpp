@@ -416,8 +416,7 @@ std::size_t fewest_text(Value value, bool grouped, char* text, std::size_t capac
   const Fewest<Wide> fewest = sizeof(Value) == sizeof(float) ? fewest_of_float<Wide>(static_cast<float>(value))
                                                              : fewest_of_double<Wide>(static_cast<double>(value));
   decimals = fewest.decimals;
-  return fewest.has_digits ? write_digits(std::signbit(value), fewest.n, fewest.decimals, grouped, text, capacity)
-                           : 0;
+  return fewest.has_digits ? write_digits(std::signbit(value), fewest.n, fewest.decimals, grouped, text, capacity) : 0;
 }
 
 }  // namespace

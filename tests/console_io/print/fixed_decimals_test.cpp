@@ -183,8 +183,8 @@ TEST(FixedDecimals, FewestWrittenGroupedAreThePlainTextGrouped) {
       continue;
     }
     const std::size_t point_and_decimals = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
-    const std::size_t expected_length = console_io::detail::group_digits(plain, plain_length, sizeof plain,
-                                                                         plain_length - point_and_decimals);
+    const std::size_t expected_length =
+        console_io::detail::group_digits(plain, plain_length, sizeof plain, plain_length - point_and_decimals);
     ASSERT_EQ(std::string(grouped, length), std::string(plain, expected_length)) << std::hexfloat << v;
     char short_of_it[80];
     ASSERT_EQ(console_io::detail::write_fewest_fixed(v, true, short_of_it, length, decimals), 0U) << std::hexfloat << v;
