@@ -105,7 +105,7 @@ constexpr SpecMarkTable make_spec_mark_table() {
 
 constexpr SpecMarkTable spec_mark_table = make_spec_mark_table();
 
-SpecMarks marks_of(const char* spec) {
+[[gnu::always_inline]] inline SpecMarks marks_of(const char* spec) {
   SpecMarks marks;
   if (is_bare_double(spec)) {
     marks.letter = spec + 1;
@@ -271,7 +271,8 @@ bool print_value(const char* label, Value value, const char* spec, const Printin
   const std::size_t capacity = out.room_size();
   NumberText number;
   if constexpr (is_floating<Value>) {
-    number = write_floating(value, route, is_grouped(row, format.directive), format, text, capacity);
+    // A rebuilt fixed-point directive is f or F: grouped as its row is.
+    number = write_floating(value, route, row.grouped, format, text, capacity);
   } else {
     number.length = write_integer(value, format.directive, text, capacity);
     if (format.directive.conversion == 'c' && number.length != 0) {
