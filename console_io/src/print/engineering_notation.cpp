@@ -66,7 +66,8 @@ Mantissa scaled_to_leading_digit(double magnitude, std::int16_t exponent) {
 // one pass; the length written, and whether it has four integral digits,
 // which from a mantissa below 1000 only rounding to 1000 gives.
 template <typename Mantissa>
-int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity, bool& prints_as_thousand) {
+[[gnu::always_inline]] inline int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity,
+                                                 bool& prints_as_thousand) {
   std::int16_t decimals = 0;
   const std::size_t length = write_fewest_fixed(mantissa, false, text, capacity, decimals);
   const std::size_t point_and_decimals = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
@@ -77,7 +78,7 @@ int print_mantissa(Mantissa mantissa, char* text, std::size_t capacity, bool& pr
 
 // " E" and the exponent, as "%d" writes it; the length, 0 when it does not
 // fit. A double's exponent has at most three digits.
-std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capacity) {
+[[gnu::always_inline]] inline std::size_t write_exponent(std::int16_t exponent, char* text, std::size_t capacity) {
   const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
   const std::size_t count = magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
   const std::size_t length = 2 + (exponent < 0 ? 1 : 0) + count;
@@ -107,7 +108,11 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity, std::si
     // Down to the next multiple of three, one decade a turn; three more
     // while rounding left the mantissa below 1.
     [[maybe_unused]] int turns = 0;
-    for (int to_multiple = ((exponent % 3) + 3) % 3; to_multiple > 0; --to_multiple) {
+    // The decades down to a multiple of three, from an exponent made
+    // positive by a multiple of three (it is at least -324).
+    constexpr int above_every_exponent = 327;
+    for (unsigned to_multiple = static_cast<unsigned>(exponent + above_every_exponent) % 3U; to_multiple > 0;
+         --to_multiple) {
       assert(++turns <= most_normalisation_turns);
       mantissa = static_cast<Mantissa>(mantissa * 10);
       --exponent;

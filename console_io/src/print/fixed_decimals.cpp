@@ -153,8 +153,8 @@ char* decimal_digits(Wide n, char* end) {
 
 // N of one word, the usual case, written in place: the whole part, grouped
 // when asked, and the decimals are each written to where they belong.
-std::size_t write_word_digits(bool negative, std::uint64_t n, std::size_t point, bool grouped, char* text,
-                              std::size_t capacity) {
+[[gnu::always_inline]] inline std::size_t write_word_digits(bool negative, std::uint64_t n, std::size_t point,
+                                                            bool grouped, char* text, std::size_t capacity) {
   const std::uint64_t whole = n / powers_of_ten[point];
   const std::size_t whole_count = digit_count(whole);
   const std::size_t commas = grouped ? commas_among(whole_count) : 0;
@@ -219,7 +219,8 @@ template <typename Wide>
 // ulp(v) < 10 * 2^53 (and below 2^22 the most decimals, 10, keep N under
 // 2^22 * 10^10; from 2^52 on N is v itself).
 template <typename Wide>
-std::size_t write_digits(bool negative, Wide n, int decimals, bool grouped, char* text, std::size_t capacity) {
+[[gnu::always_inline]] inline std::size_t write_digits(bool negative, Wide n, int decimals, bool grouped, char* text,
+                                                       std::size_t capacity) {
   const auto point = static_cast<std::size_t>(decimals);
   assert(high_word(n) == 0 || !grouped);
   return high_word(n) == 0 ? write_word_digits(negative, low_word(n), point, grouped, text, capacity)
