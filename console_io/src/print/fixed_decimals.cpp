@@ -343,7 +343,7 @@ bool few_decimals_in_one_word(double magnitude, Fewest<Wide>& fewest) {
 }
 
 template <typename Wide>
-Fewest<Wide> fewest_of_double(double value) {
+[[gnu::always_inline]] inline Fewest<Wide> fewest_of_double(double value) {
   const double magnitude = std::fabs(value);
   const Wide type{};
   // Below 1e-9 the text of no decimals, 0, is near enough.
