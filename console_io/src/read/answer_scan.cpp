@@ -123,10 +123,9 @@ bool all_zeros(const char* begin, const char* end) {
   return true;
 }
 
-// A run of digits that ends at a "/" followed by a denominator that is not
-// zero: N/D.
-bool find_numerator_and_denominator(const char* text, FractionText& fraction) {
-  const char* numerator_end = skip_digits(text);
+// A run of digits, from text to numerator_end, that ends at a "/" followed
+// by a denominator that is not zero: N/D.
+bool find_numerator_and_denominator(const char* text, const char* numerator_end, FractionText& fraction) {
   if (numerator_end == text || *numerator_end != '/' || !is_digit(numerator_end[1])) {
     return false;
   }
@@ -143,25 +142,29 @@ bool find_numerator_and_denominator(const char* text, FractionText& fraction) {
 // Inch fractions, as the trade writes sizes: N/D, W N/D (blanks or tabs
 // between W and N) and W-N/D, with W, N and D runs of decimal digits, D not
 // zero and nothing between the digits and the "/". Anything else is no
-// fraction ("1.5/2", "1/0", "1 / 4").
-bool find_fraction(const char* text, FractionText& fraction) {
-  const char* whole_end = skip_digits(text);
-  if (whole_end == text) {
+// fraction ("1.5/2", "1/0", "1 / 4"). The first run of digits, from text to
+// first_end, is already found.
+bool find_fraction_after(const char* text, const char* first_end, FractionText& fraction) {
+  if (first_end == text) {
     return false;
   }
   fraction.whole = text;
-  if (*whole_end == '/') {
+  if (*first_end == '/') {
     fraction.whole_end = text;
-    return find_numerator_and_denominator(text, fraction);
+    return find_numerator_and_denominator(text, first_end, fraction);
   }
-  fraction.whole_end = whole_end;
-  const char* numerator = whole_end;
+  fraction.whole_end = first_end;
+  const char* numerator = first_end;
   if (*numerator == '-') {
     ++numerator;
   } else {
     numerator = skip_blanks(numerator);
   }
-  return numerator != whole_end && find_numerator_and_denominator(numerator, fraction);
+  return numerator != first_end && find_numerator_and_denominator(numerator, skip_digits(numerator), fraction);
+}
+
+bool find_fraction(const char* text, FractionText& fraction) {
+  return find_fraction_after(text, skip_digits(text), fraction);
 }
 
 // N/D for runs of digits so long that N or D is beyond the double range:
@@ -192,10 +195,12 @@ double quotient_of_long_runs(const char* numerator, const char* numerator_end, c
 }
 
 // A fraction's value is W + N/D in double precision. (When N or D is
-// beyond the double range, N/D comes from their leading digits.)
-bool read_fraction(const char* text, double& magnitude, const char*& end) {
+// beyond the double range, N/D comes from their leading digits.) Its first
+// run of digits, from text to first_end, has been read as a decimal of its
+// own, whose value is first_value: W's, when it is W.
+bool read_fraction(const char* text, const char* first_end, double first_value, double& magnitude, const char*& end) {
   FractionText fraction{};
-  if (!find_fraction(text, fraction)) {
+  if (!find_fraction_after(text, first_end, fraction)) {
     return false;
   }
   const double numerator = digits_value(fraction.numerator, fraction.denominator - 1);
@@ -205,7 +210,7 @@ bool read_fraction(const char* text, double& magnitude, const char*& end) {
           ? quotient_of_long_runs(fraction.numerator, fraction.denominator - 1, fraction.denominator, fraction.end)
           : numerator / denominator;
   if (fraction.whole != fraction.whole_end) {
-    magnitude += digits_value(fraction.whole, fraction.whole_end);
+    magnitude += first_value;
   }
   end = fraction.end;
   return true;
@@ -413,7 +418,8 @@ double scaled_fraction(const FractionText& fraction, std::uint32_t p, std::uint3
   if (longest > longest_exact_fraction_run) {
     double magnitude = 0;
     const char* end = nullptr;
-    read_fraction(fraction.whole, magnitude, end);
+    const char* first_end = skip_digits(fraction.whole);
+    read_fraction(fraction.whole, first_end, digits_value(fraction.whole, first_end), magnitude, end);
     magnitude = magnitude * p / q;
     return single ? static_cast<double>(nearest_float(magnitude)) : magnitude;
   }
@@ -523,11 +529,13 @@ bool scan_decimal(const char* line, double& value, Scanned& scanned) {
     return false;
   }
   // A fraction begins as a decimal of its first digits alone (no point, no
-  // exponent), which end where the "/" or the blank or hyphen after W
-  // stands; it is the reading then.
+  // group's comma, no exponent: as many characters as digits), which end
+  // where the "/" or the blank or hyphen after W stands; it is the reading
+  // then, and the decimal's value is W's.
   const char after = *scanned.end;
   if ((after == '/' || after == '-' || after == ' ' || after == '\t') && scanned.decimal.exponent == 0 &&
-      read_fraction(text, magnitude, scanned.end)) {
+      scanned.decimal.digit_count == scanned.end - text &&
+      read_fraction(text, scanned.end, magnitude, magnitude, scanned.end)) {
     scanned.ambiguous_comma = false;
     scanned.fraction = true;
   }

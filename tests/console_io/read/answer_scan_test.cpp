@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"twenty_digits_over", "99999999999999999999/4", 1e20 / 4},
         DecimalCase{"zero_denominator", "1/0", 1}, DecimalCase{"no_denominator", "1/", 1},
         DecimalCase{"blanks_around_slash", "1 / 4", 1}, DecimalCase{"whole_blank_slash", "1 1 /4", 1},
+        // A whole part is digits alone: leading zeros, but no group, point
+        // or decimal comma.
+        DecimalCase{"whole_with_leading_zeros", "007 1/4", 7.25}, DecimalCase{"grouped_whole", "1,234 1/2", 1234},
+        DecimalCase{"whole_with_point", "1. 1/4", 1}, DecimalCase{"whole_with_decimal_comma", "2,5 1/4", 2.5},
         DecimalCase{"grouped", "150,000", 150000}, DecimalCase{"grouped_decimals", "1,234.5", 1234.5},
         DecimalCase{"grouped_millions", "-1,234,567.891", -1234567.891}, DecimalCase{"decimal_comma", "1,5", 1.5},
         DecimalCase{"decimal_comma_four_digits", "1,2345", 1.2345},
