@@ -113,10 +113,8 @@ if "$probe" fmt_print 0 0.1 >/dev/null 2>&1; then
     lf=$(class_cost vpr_lf "$class")
     if [[ "$class" == bits || "$class" == huge ]]; then
       compare "vpr lf, $class / to_chars fixed" "$lf" "$(class_cost to_chars_fixed "$class")" 200
-    elif [[ "$class" != middle ]]; then
-      compare "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     else
-      compare_open "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
+      compare "vpr lf, $class / fmt {}" "$lf" "$fmt" 100
     fi
     # "le" at 0.9 of {fmt}, and at 1.0 on huge values and bit patterns.
     le_verdict=compare_open
@@ -159,9 +157,7 @@ done
 # With the default 0.04, every answer against a C prompt that writes its
 # default with std::to_chars.
 for answer in 0.1 3.141592653589793 1,234.5 "1 1/4" "12.5 E-3" 1e300 4.9e-324 abc ""; do
-  verdict=compare
-  [[ "$answer" == "1 1/4" ]] && verdict=compare_open
-  "$verdict" "vin [0.04 in] answered '$answer' / to_chars prompt" "$(per_call vin 0.04 "$(answers_of "$answer")")" \
+  compare "vin [0.04 in] answered '$answer' / to_chars prompt" "$(per_call vin 0.04 "$(answers_of "$answer")")" \
     "$(per_call c_prompt_chars 0.04 "$(answers_of "$answer")")" 100
 done
 # A 1 MiB answer line, for a double ("0.1" and blanks) and for a
