@@ -26,6 +26,7 @@ set(console_io_glibc_test_sources
   numbers/shortest_decimal_test.cpp
   print/float_directives_test.cpp
   print/integer_directives_test.cpp
-  print/ndp_trials_test.cpp)
+  print/ndp_trials_test.cpp
+  numbers/wide_powers_of_ten_test.cpp)
 list(TRANSFORM console_io_test_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM console_io_glibc_test_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

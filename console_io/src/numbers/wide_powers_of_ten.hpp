@@ -698,4 +698,39 @@ inline const WidePower& wide_power_of_ten(int q) { return wide_power_rows::wide_
 // floor(q log2 10), exact for |q| up to 1650 (the paper's constant).
 constexpr int floor_log2_pow10(int q) { return static_cast<int>((q * std::int64_t{913124641741}) >> 38); }
 
+// The double nearest to 10^q, as its bits, for q from -324 to 308; a tie
+// goes up (10^23 = 5^23 2^23, with 5^23 of 54 bits, is the one power that
+// lies halfway between two doubles).
+//
+// 10^q = beta 2^r, and a double is m 2^e with 2^52 <= m < 2^53 and e at
+// least -1074: for a normal result e = r + 73, the biased exponent is
+// floor(q log2 10) + 1023, and m is beta / 2^73 rounded. Below the normal
+// range e stays at -1074 and more of beta's bits go (S = 73 + 1 - biased).
+// The row holds g = floor(beta) + 1, so the dropped part of beta lies in
+// [R - 1, R) with R the dropped bits of g: beta rounds up exactly when
+// R > 2^(S-1) (R = 2^(S-1) + 1 being the exact tie, or above it). The
+// bits dropped are g's low 63 and the lowest S - 63 of its high word.
+inline std::uint64_t nearest_double_bits_of_power(int q) {
+  const WidePower& g = wide_power_of_ten(q);
+  const int biased = floor_log2_pow10(q) + 1023;
+  if (biased >= 1) {
+    // S = 73: the high word's low 10 bits and the low word. R > 2^72 is
+    // those 10 bits above 2^9, or at 2^9 with any low bit set.
+    constexpr std::uint64_t low_ten = 0x3FF;
+    constexpr std::uint64_t half_and_more = 0x401;  // 2^9, doubled, and a low bit
+    const std::uint64_t dropped = ((g.high & low_ten) << 1U) | (g.low != 0 ? 1U : 0U);
+    // m carries its leading bit into the exponent field: biased - 1 there
+    // makes biased, and a carry out of m to 2^53 makes one more.
+    return (static_cast<std::uint64_t>(biased - 1) << 52U) + (g.high >> 10U) + (dropped >= half_and_more ? 1 : 0);
+  }
+  const int high_dropped = 11 - biased;
+  if (high_dropped >= 64) {
+    return 0;  // below half the least subnormal: beta / 2^S < 2^126 / 2^127
+  }
+  const std::uint64_t half = std::uint64_t{1} << (high_dropped - 1);
+  const std::uint64_t rest = g.high & ((half << 1U) - 1);
+  const bool up = rest > half || (rest == half && g.low != 0);
+  return (g.high >> high_dropped) + (up ? 1 : 0);
+}
+
 }  // namespace console_io::detail
