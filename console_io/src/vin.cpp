@@ -304,9 +304,8 @@ void ask_for_value(const char* question, void* slot, const char* spec, std::int8
 
 // vin's work, written out into each of its callers: a call more is a
 // tenth of what the comparison with C allows.
-inline void ask_into(const char* question, void* slot, const char* spec, double default_value, const char* units,
-                     vin_result& answer) {
-  const std::int8_t code = classify(spec);
+inline void ask_into(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
+                     const char* units, vin_result& answer) {
   with_slot_type(
       code,
       [&](auto tag) {
@@ -324,9 +323,9 @@ inline void ask_into(const char* question, void* slot, const char* spec, double 
 
 }  // namespace
 
-void detail::ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
-                 vin_result& fresh) {
-  ask_into(question, slot, spec, default_value, units, fresh);
+void detail::ask(const char* question, void* slot, const char* spec, std::int8_t code, double default_value,
+                 const char* units, vin_result& fresh) {
+  ask_into(question, slot, spec, code, default_value, units, fresh);
 }
 
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units,
@@ -336,12 +335,12 @@ void vin(const char* question, void* slot, const char* spec, double default_valu
     return;
   }
   *taken = vin_result{};
-  ask_into(question, slot, spec, default_value, units, *taken);
+  ask_into(question, slot, spec, classify(spec), default_value, units, *taken);
 }
 
 void vin(const char* question, void* slot, const char* spec, double default_value, const char* units) {
   vin_result ignored;
-  ask_into(question, slot, spec, default_value, units, ignored);
+  ask_into(question, slot, spec, classify(spec), default_value, units, ignored);
 }
 
 void vin_given(const char* answer, void* slot, const char* spec, double default_value, const char* units,

@@ -37,6 +37,13 @@ static_assert(console_io::detail::is_refused<Colour>);
 static_assert(console_io::detail::is_refused<const double>);
 static_assert(console_io::detail::is_refused<long long>);
 
+// A checked specification carries the code it was classified with as it
+// compiled, which the call hands on instead of classifying again.
+static_assert(console_io::checked_spec<double>("lf").code() == console_io::code_double);
+static_assert(console_io::checked_spec<double>("%8.3lf").code() == console_io::code_double);
+static_assert(console_io::checked_spec<std::int32_t>("ld").code() == console_io::code_long);
+static_assert(console_io::checked_spec<std::uint16_t>("%hu").code() == console_io::code_unsigned_short);
+
 template <typename Buffer>
 concept text_vin_compiles = requires(Buffer& buffer) {
   console_io::vin("Q", buffer, "s", 0.0, "");

@@ -200,46 +200,50 @@ template <typename Variable>
 class checked_spec {
  public:
   // NOLINTNEXTLINE(google-explicit-constructor): converts from the literal, as a format string does.
-  consteval checked_spec(const char* text) : text_(text) {
-    const std::int8_t code = classify(text);
-    if (code < 0) {
+  consteval checked_spec(const char* text) : text_(text), code_(classify(text)) {
+    if (code_ < 0) {
       detail::the_specification_names_no_type();
-    } else if (!detail::slot_holds<Variable>(code)) {
-      detail::refuse_specification<Variable>(code);
+    } else if (!detail::slot_holds<Variable>(code_)) {
+      detail::refuse_specification<Variable>(code_);
     }
   }
 
   [[nodiscard]] constexpr const char* text() const noexcept { return text_; }
+  // Its conversion type code, found as it compiled: the call does not
+  // classify it again.
+  [[nodiscard]] constexpr std::int8_t code() const noexcept { return code_; }
 
  private:
   const char* text_;
+  std::int8_t code_;
 };
 
 template <typename Variable, std::enable_if_t<detail::is_slot<Variable>, int> = 0>
 vin_result vin(const char* question, Variable& variable, detail::identity_t<checked_spec<Variable>> spec,
                double default_value, const char* units) {
   vin_result taken;
-  detail::ask(question, static_cast<void*>(&variable), spec.text(), default_value, units, taken);
+  detail::ask(question, static_cast<void*>(&variable), spec.text(), spec.code(), default_value, units, taken);
   return taken;
 }
 
 template <typename Variable, std::enable_if_t<detail::is_slot<Variable>, int> = 0>
 void vpr(const char* label, const Variable& variable, detail::identity_t<checked_spec<Variable>> spec) {
-  vpr(label, static_cast<const void*>(&variable), spec.text());
+  detail::print(label, static_cast<const void*>(&variable), spec.text(), spec.code());
 }
 
 inline void vpr(const char* label, const std::string& text, detail::identity_t<checked_spec<std::string>> spec) {
-  vpr(label, static_cast<const void*>(text.c_str()), spec.text());
+  detail::print(label, static_cast<const void*>(text.c_str()), spec.text(), spec.code());
 }
 #else
 template <typename Variable, std::enable_if_t<detail::is_slot<Variable>, int> = 0>
 vin_result vin(const char* question, Variable& variable, const char* spec, double default_value, const char* units) {
   vin_result taken;
-  if (!detail::slot_holds<Variable>(classify(spec))) {
+  const std::int8_t code = classify(spec);
+  if (!detail::slot_holds<Variable>(code)) {
     detail::refuse_question(question, spec, taken);
     return taken;
   }
-  detail::ask(question, static_cast<void*>(&variable), spec, default_value, units, taken);
+  detail::ask(question, static_cast<void*>(&variable), spec, code, default_value, units, taken);
   return taken;
 }
 
@@ -250,7 +254,7 @@ void vpr(const char* label, const Variable& variable, const char* spec) {
     detail::refuse_print();
     return;
   }
-  vpr(label, static_cast<const void*>(&variable), spec);
+  detail::print(label, static_cast<const void*>(&variable), spec, code);
 }
 
 inline void vpr(const char* label, const std::string& text, const char* spec) {
@@ -259,7 +263,7 @@ inline void vpr(const char* label, const std::string& text, const char* spec) {
     detail::refuse_print();
     return;
   }
-  vpr(label, static_cast<const void*>(text.c_str()), spec);
+  detail::print(label, static_cast<const void*>(text.c_str()), spec, code);
 }
 #endif
 
@@ -300,7 +304,7 @@ template <std::size_t Size>
 vin_result vin(const char* question, char (&buffer)[Size], const char* spec, double default_value, const char* units) {
   static_assert(Size >= detail::string_slot_size, "a char buffer for vin needs at least 40 bytes");
   vin_result taken;
-  detail::ask(question, static_cast<void*>(buffer), spec, default_value, units, taken);
+  detail::ask(question, static_cast<void*>(buffer), spec, classify(spec), default_value, units, taken);
   return taken;
 }
 

@@ -137,9 +137,12 @@ bool ask_for_line(const char* question, const char* shown, line_sink keep, void*
 // it names no type at all), or the line "vpr ERROR".
 void refuse_question(const char* question, const char* spec, vin_result& taken);
 
-// vin, into a vin_result that is as it was made.
-void ask(const char* question, void* slot, const char* spec, double default_value, const char* units,
+// vin, into a vin_result that is as it was made, and vpr, for a
+// specification whose conversion type code the caller has found already
+// (the typed forms, at compile time or before their check).
+void ask(const char* question, void* slot, const char* spec, std::int8_t code, double default_value, const char* units,
          vin_result& fresh);
+void print(const char* label, const void* slot, const char* spec, std::int8_t code);
 void refuse_print();
 
 }  // namespace detail

@@ -378,9 +378,12 @@ std::size_t vpr_into(char* text, std::size_t size, const void* slot, const char*
   return out.finish();
 }
 
-void vpr(const char* label, const void* slot, const char* spec) {
-  // cf's reading, and cf itself only for a fault it names.
-  std::int8_t code = classify(spec);
+namespace {
+
+// vpr given the specification's code: cf itself only for a fault it names.
+// Written into both callers, vpr's own path a call shorter.
+[[gnu::always_inline]] inline void print_coded(const char* label, const void* slot, const char* spec,
+                                               std::int8_t code) {
   if (code < 0) {
     code = cf(spec);
   }
@@ -390,5 +393,13 @@ void vpr(const char* label, const void* slot, const char* spec) {
   }
   out.finish();
 }
+
+}  // namespace
+
+void detail::print(const char* label, const void* slot, const char* spec, std::int8_t code) {
+  print_coded(label, slot, spec, code);
+}
+
+void vpr(const char* label, const void* slot, const char* spec) { print_coded(label, slot, spec, classify(spec)); }
 
 }  // namespace console_io
