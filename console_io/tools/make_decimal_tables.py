@@ -81,8 +81,8 @@ def main():
 
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 
+#include "numbers/double_fields.hpp"
 #include "numbers/wide_powers_of_ten.hpp"
 
 namespace console_io::detail {
@@ -104,12 +104,6 @@ inline constexpr std::int16_t decade_threshold_offsets[] = {
 %s};
 // clang-format on
 
-inline double double_of_bits(std::uint64_t bits) {
-  double x = 0;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
-
 inline double glibc_pow10(int k) {
   assert(k >= lowest_power_of_ten && k <= highest_power_of_ten);
   std::uint64_t bits = nearest_double_bits_of_power(k);
@@ -130,11 +124,9 @@ inline int decade(double x, int binary_exponent) {
   int k = (binary_exponent * 78913) >> 18;
   k = k < lowest_decade ? lowest_decade : k > highest_decade ? highest_decade : k;
   if (k < highest_decade) {
-    std::uint64_t x_bits = 0;
-    std::memcpy(&x_bits, &x, sizeof x_bits);
     const int next = k + 1;
     const auto offset = static_cast<std::uint64_t>(std::int64_t{decade_threshold_offsets[next - lowest_decade]});
-    k += x_bits >= nearest_double_bits_of_power(next) - offset ? 1 : 0;
+    k += bits_of(x) >= nearest_double_bits_of_power(next) - offset ? 1 : 0;
   }
   return k;
 }

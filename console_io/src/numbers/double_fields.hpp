@@ -17,6 +17,28 @@ namespace console_io::detail {
 inline constexpr int double_fraction_bits = 52;
 inline constexpr int lowest_double_exponent = -1074;  // of the smallest subnormal's one bit
 
+inline constexpr int double_exponent_bias = 1023;
+
+// A double's bits, and the double of bits.
+inline std::uint64_t bits_of(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+inline double double_of_bits(std::uint64_t bits) {
+  double x = 0;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The bits of a positive normal double from its biased exponent (1 to
+// 2046) and its significand with the hidden bit, 2^52 to 2^53: the hidden
+// bit adds itself into the exponent field, so a significand rounded up to
+// 2^53 makes the next binade's first double.
+constexpr std::uint64_t positive_normal_bits(int biased, std::uint64_t significand) {
+  return (static_cast<std::uint64_t>(biased - 1) << double_fraction_bits) + significand;
+}
+
 // |x| = significand * 2^exponent.
 struct BinaryValue {
   std::uint64_t significand = 0;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "numbers/double_fields.hpp"
+
 namespace console_io::detail {
 
 struct WidePower {
@@ -712,16 +714,14 @@ constexpr int floor_log2_pow10(int q) { return static_cast<int>((q * std::int64_
 // bits dropped are g's low 63 and the lowest S - 63 of its high word.
 inline std::uint64_t nearest_double_bits_of_power(int q) {
   const WidePower& g = wide_power_of_ten(q);
-  const int biased = floor_log2_pow10(q) + 1023;
+  const int biased = floor_log2_pow10(q) + double_exponent_bias;
   if (biased >= 1) {
     // S = 73: the high word's low 10 bits and the low word. R > 2^72 is
     // those 10 bits above 2^9, or at 2^9 with any low bit set.
     constexpr std::uint64_t low_ten = 0x3FF;
     constexpr std::uint64_t half_and_more = 0x401;  // 2^9, doubled, and a low bit
     const std::uint64_t dropped = ((g.high & low_ten) << 1U) | (g.low != 0 ? 1U : 0U);
-    // m carries its leading bit into the exponent field: biased - 1 there
-    // makes biased, and a carry out of m to 2^53 makes one more.
-    return (static_cast<std::uint64_t>(biased - 1) << 52U) + (g.high >> 10U) + (dropped >= half_and_more ? 1 : 0);
+    return positive_normal_bits(biased, (g.high >> 10U) + (dropped >= half_and_more ? 1 : 0));
   }
   const int high_dropped = 11 - biased;
   if (high_dropped >= 64) {
