@@ -23,6 +23,7 @@
 
 #include "double_bits.hpp"
 #include "numbers/shortest_decimal.hpp"
+#include "shortest_digits.hpp"
 
 namespace {
 
@@ -166,31 +167,13 @@ TEST(ShortestDecimal, AreThoseOfToChars) {
     if (!std::isfinite(v) || v == 0) {
       continue;
     }
-    char text[40];
-    char* const end = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::scientific).ptr;
-    *end = '\0';
-    std::uint64_t digits = 0;
-    int count = 0;
-    const char* c = text;
-    for (; *c != 'e'; ++c) {
-      if (*c != '.') {
-        digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
-        ++count;
-      }
-    }
-    const int exponent = static_cast<int>(std::strtol(c + 1, nullptr, 10)) - (count - 1);
-    ASSERT_LE(c, end);
+    const testing_support::ShortestDigits theirs = testing_support::shortest_by_to_chars(v);
     const console_io::detail::ShortestDecimal ours = console_io::detail::shortest_decimal(v);
-    std::uint64_t our_digits = ours.digits;
-    int our_count = 0;
-    for (std::uint64_t rest = our_digits; rest != 0; rest /= 10) {
-      ++our_count;
-    }
     if (ours.nearest) {
-      ASSERT_EQ(our_digits, digits) << std::hexfloat << v;
-      ASSERT_EQ(ours.exponent, exponent) << std::hexfloat << v;
+      ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << v;
+      ASSERT_EQ(ours.exponent, theirs.exponent) << std::hexfloat << v;
     } else {
-      ASSERT_EQ(our_count, count) << std::hexfloat << v;
+      ASSERT_EQ(testing_support::digit_count_of(ours.digits), theirs.count) << std::hexfloat << v;
     }
   }
 }

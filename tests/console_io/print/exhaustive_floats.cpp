@@ -1,7 +1,8 @@
 // Every float, its fewest decimals worked out in integer arithmetic against
-// printing and reading back each trial text, and the digits written with
-// them against the C formatter's. Not part of the test run: it
-// takes minutes on every core of the machine.
+// printing and reading back each trial text, the digits written with them
+// against the C formatter's, and its shortest digits (as a double) against
+// std::to_chars'. Not part of the test run: it takes minutes on every core
+// of the machine.
 //
 //   build/default/tests/console_io/console_io_exhaustive_floats [threads]
 //
@@ -17,13 +18,28 @@
 #include <thread>
 #include <vector>
 
+#include "numbers/shortest_decimal.hpp"
 #include "print/fixed_decimals.hpp"
+#include "shortest_digits.hpp"
 #include "trial_decimals.hpp"
 
 namespace {
 
 std::atomic<std::uint64_t> differing{0};
 std::mutex reporting;
+
+// The library's shortest digits against std::to_chars': the same digits
+// where the library's are the nearest of the shortest, the same count
+// where they are not.
+bool same_shortest(double value) {
+  if (value == 0) {
+    return true;
+  }
+  const testing_support::ShortestDigits theirs = testing_support::shortest_by_to_chars(value);
+  const console_io::detail::ShortestDecimal ours = console_io::detail::shortest_decimal(value);
+  return ours.nearest ? ours.digits == theirs.digits && ours.exponent == theirs.exponent
+                      : testing_support::digit_count_of(ours.digits) == theirs.count;
+}
 
 void check_range(std::uint64_t first, std::uint64_t end) {
   for (std::uint64_t bits = first; bits < end; ++bits) {
@@ -47,6 +63,10 @@ void check_range(std::uint64_t first, std::uint64_t end) {
       const std::lock_guard<std::mutex> lock(reporting);
       std::printf("%a: %d decimals (\"%s\"), the trial %d (\"%s\")\n", static_cast<double>(value), fast,
                   length == 0 ? "" : written, trial, printed);
+    }
+    if (!same_shortest(static_cast<double>(value)) && differing.fetch_add(1) < 20) {
+      const std::lock_guard<std::mutex> lock(reporting);
+      std::printf("%a: shortest digits not those of std::to_chars\n", static_cast<double>(value));
     }
   }
 }
