@@ -52,7 +52,9 @@ std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, s
   while (first_digit < first && !is_digit(text[first_digit])) {
     ++first_digit;
   }
-  const std::size_t commas = first - 1 >= first_digit ? static_cast<std::size_t>((first - 1 - first_digit) / 3 + 1) : 0;
+  // The number's integral digits run from its first digit to three past
+  // the first point (which is at least -3: the count is never negative).
+  const std::size_t commas = commas_among(static_cast<std::size_t>(first + 3 - first_digit));
   if (commas == 0) {
     return length;
   }

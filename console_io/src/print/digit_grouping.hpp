@@ -16,13 +16,14 @@ namespace console_io::detail {
 // fit, and then the text is as it was.
 std::size_t group_digits(char* text, std::size_t length, std::size_t capacity, std::size_t scope);
 
-// The same rule for a writer that knows its integral digits' count: the
-// commas go in as the digits are written, with no search and no move.
-// count digits take this many commas.
+// The commas that count integral digits take: one before every three
+// from their end.
 constexpr std::size_t commas_among(std::size_t count) { return count > 3 ? (count - 1) / 3 : 0; }
 
-// The count digits of n (leading zeros included) ending at end, with a ","
-// before every three from the end: three digits and a comma a step.
+// The same rule for a writer that knows its integral digits' count, the
+// commas put in as the digits are written, with no search and no move:
+// the count digits of n (leading zeros included) ending at end, three
+// digits and a comma a step.
 inline void write_grouped_digits(std::uint64_t n, std::size_t count, char* end) {
   constexpr std::uint64_t thousand = 1000;
   for (; count > 3; count -= 3) {

@@ -105,11 +105,10 @@ std::size_t write_form(Mantissa value, char* text, std::size_t capacity, std::si
     const double magnitude = std::fabs(static_cast<double>(value));
     exponent = static_cast<std::int16_t>(decade(magnitude, leading_bit_exponent(magnitude)));
     mantissa = scaled_to_leading_digit<Mantissa>(magnitude, exponent);
-    // Down to the next multiple of three, one decade a turn; three more
-    // while rounding left the mantissa below 1.
+    // Down to the next multiple of three, one decade a turn (counted from
+    // the exponent made positive by a multiple of three: it is at least
+    // -324); three more while rounding left the mantissa below 1.
     [[maybe_unused]] int turns = 0;
-    // The decades down to a multiple of three, from an exponent made
-    // positive by a multiple of three (it is at least -324).
     constexpr int above_every_exponent = 327;
     for (unsigned to_multiple = static_cast<unsigned>(exponent + above_every_exponent) % 3U; to_multiple > 0;
          --to_multiple) {
