@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calculation.hpp"
+#include "engine/calculation.hpp"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.hpp"
+#include "command_line/command_line.hpp"
 #include "fuzz_console.hpp"
-#include "run.hpp"
-#include "text_columns.hpp"
+#include "app/run.hpp"
+#include "text/text_columns.hpp"
 
 namespace {
 

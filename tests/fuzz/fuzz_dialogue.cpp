@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
-#include "calculation.hpp"
-#include "dialogue.hpp"
+#include "engine/calculation.hpp"
+#include "modes/dialogue.hpp"
 #include "fuzz_console.hpp"
 #include "mandrel_texts.hpp"
 #include "reference_scan.hpp"
-#include "text_columns.hpp"
+#include "text/text_columns.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calculation.hpp"
+#include "engine/calculation.hpp"
 #include "case_name.hpp"
 
 namespace {

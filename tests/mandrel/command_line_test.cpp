@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "command_line.hpp"
+#include "command_line/command_line.hpp"
 
 namespace {
 

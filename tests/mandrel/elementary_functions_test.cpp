@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "elementary_functions.hpp"
+#include "engine/elementary_functions.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "case_name.hpp"
-#include "materials.hpp"
+#include "engine/materials.hpp"
 
 namespace {
 

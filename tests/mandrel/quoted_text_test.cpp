@@ -7,7 +7,7 @@
 #include <string>
 
 #include "case_name.hpp"
-#include "quoted_text.hpp"
+#include "text/quoted_text.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "result_lines.hpp"
+#include "words/result_lines.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calculation.hpp"
+#include "engine/calculation.hpp"
 #include "case_name.hpp"
 #include "mandrel_texts.hpp"
 #include "program.hpp"

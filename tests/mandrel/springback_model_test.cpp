@@ -6,10 +6,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "calculation.hpp"
-#include "materials.hpp"
-#include "springback.hpp"
-#include "springback_model.hpp"
+#include "engine/calculation.hpp"
+#include "engine/materials.hpp"
+#include "engine/springback.hpp"
+#include "engine/springback_model.hpp"
 
 namespace {
 

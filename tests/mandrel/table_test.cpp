@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calculation.hpp"
+#include "engine/calculation.hpp"
 #include "mandrel_texts.hpp"
 #include "program.hpp"
 

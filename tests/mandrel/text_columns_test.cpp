@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cwchar>
 
-#include "text_columns.hpp"
+#include "text/text_columns.hpp"
 
 namespace {
 

@@ -1,0 +1,104 @@
+#include "app/run.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "command_line/command_line.hpp"
+#include "modes/batch.hpp"
+#include "modes/dialogue.hpp"
+#include "modes/reverse.hpp"
+#include "modes/table.hpp"
+#include "text/materials_file.hpp"
+#include "text/quoted_text.hpp"
+#include "words/materials_list.hpp"
+#include "words/result_lines.hpp"
+#include "words/texts.hpp"
+
+namespace mandrel {
+
+namespace {
+
+constexpr int wrong_argument_status = 2;
+
+// What the help and the version wrote must have arrived, as for a run.
+int delivered() { return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
+
+// "mandrel: shop.csv:3: A is not a number: 'x'", in at most 79 columns.
+void report_materials_refusal(const char* path, const MaterialsRefusal& refusal) {
+  constexpr int columns = 79;
+  char where[16] = "";
+  if (refusal.line > 0) {
+    std::snprintf(where, sizeof where, ":%d", refusal.line);
+  }
+  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(where) + 2 + std::strlen(refusal.message));
+  char shown[4 * columns + 4];
+  quote_text(path, columns - around > 12 ? columns - around : 12, shown);
+  std::fprintf(stderr, "%s%s%s: %s\n", note_start, shown, where, refusal.message);
+}
+
+// The shop's materials, when the command line names a file of them.
+bool read_shop_materials(const CommandLine& line, ShopMaterials& shop) {
+  if (line.materials_file == nullptr) {
+    return true;
+  }
+  const MaterialsRefusal refusal = read_materials_file(line.materials_file, shop);
+  if (refusal.refused) {
+    report_materials_refusal(line.materials_file, refusal);
+    return false;
+  }
+  return true;
+}
+
+int run_mode(CommandLine& line, const ShopMaterials* shop) {
+  find_given_material(line, shop);
+  const GivenValues& given = line.given;
+  if (line.request == Request::wrong_argument) {
+    report_refusal(line);
+    return wrong_argument_status;
+  }
+  if (line.batch) {
+    return run_batch(line, given, shop);
+  }
+  switch (line.mode) {
+    case Mode::table:
+      return run_table(line, given);
+    case Mode::reverse:
+      return run_reverse(line, given);
+    case Mode::dialogue:
+      break;
+  }
+  return run_dialogue(line, given);
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv) {
+  CommandLine line = read_command_line(argc, argv);
+  ShopMaterials shop;
+  switch (line.request) {
+    case Request::wrong_argument:
+      report_refusal(line);
+      return wrong_argument_status;
+    case Request::help:
+      write_usage();
+      return delivered();
+    case Request::version:
+      write_version();
+      return delivered();
+    case Request::materials:
+      if (!read_shop_materials(line, shop)) {
+        return wrong_argument_status;
+      }
+      write_materials(line.materials_file == nullptr ? nullptr : &shop);
+      return delivered();
+    case Request::run:
+      break;
+  }
+  if (!read_shop_materials(line, shop)) {
+    return wrong_argument_status;
+  }
+  return run_mode(line, line.materials_file == nullptr ? nullptr : &shop);
+}
+
+}  // namespace mandrel

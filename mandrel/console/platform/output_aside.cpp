@@ -1,0 +1,65 @@
+#include "platform/output_aside.hpp"
+
+#include <cstdio>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace mandrel {
+
+namespace {
+
+#if defined(_WIN32)
+int duplicate(int descriptor) { return _dup(descriptor); }
+int duplicate_onto(int from, int to) { return _dup2(from, to); }
+int close_descriptor(int descriptor) { return _close(descriptor); }
+int open_null_device() { return _open("NUL", _O_WRONLY); }
+int descriptor_of(std::FILE* stream) { return _fileno(stream); }
+#else
+int duplicate(int descriptor) { return dup(descriptor); }
+int duplicate_onto(int from, int to) { return dup2(from, to); }
+int close_descriptor(int descriptor) { return close(descriptor); }
+int open_null_device() { return open("/dev/null", O_WRONLY | O_CLOEXEC); }
+int descriptor_of(std::FILE* stream) { return fileno(stream); }
+#endif
+
+}  // namespace
+
+int set_standard_output_aside() {
+  std::fflush(stdout);
+  const int output = descriptor_of(stdout);
+  const int kept = duplicate(output);
+  if (kept < 0) {
+    return -1;
+  }
+  if (duplicate_onto(descriptor_of(stderr), output) >= 0) {
+    return kept;
+  }
+  const int null_device = open_null_device();
+  if (null_device >= 0 && duplicate_onto(null_device, output) >= 0) {
+    close_descriptor(null_device);
+    return kept;
+  }
+  if (null_device >= 0) {
+    close_descriptor(null_device);
+  }
+  close_descriptor(kept);
+  return -1;
+}
+
+void bring_standard_output_back(int kept) {
+  if (kept < 0) {
+    return;
+  }
+  std::fflush(stdout);
+  std::clearerr(stdout);  // a failure of standard error is not the data's
+  duplicate_onto(kept, descriptor_of(stdout));
+  close_descriptor(kept);
+}
+
+}  // namespace mandrel

@@ -1,0 +1,144 @@
+#include "materials.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "elementary_functions.hpp"
+#include "text_case.hpp"
+
+namespace mandrel {
+
+namespace {
+
+// Every row from Shigley's Mechanical Engineering Design: A and m of the
+// minimum tensile strength and the wire sizes they were fitted over from
+// Table 10-4, E from Table 10-5 (its bands of music and hard-drawn wire:
+// below 0.033 in, to 0.063, to 0.125, above).
+
+// music wire, ASTM A228: Table 10-4 A 201 kpsi in^m, m 0.145, 0.004 to 0.256 in;
+// Table 10-5 E 29.5, 29.0, 28.5, 28.0 Mpsi.
+constexpr MaterialBand music_wire[] = {{201, 0.145, 0.004, 0.033, 29.5},
+                                       {201, 0.145, 0.033, 0.063, 29.0},
+                                       {201, 0.145, 0.063, 0.125, 28.5},
+                                       {201, 0.145, 0.125, 0.256, 28.0}};
+// hard-drawn wire, ASTM A227: Table 10-4 A 140, m 0.190, 0.028 to 0.500 in;
+// Table 10-5 E 28.8, 28.7, 28.6, 28.5 Mpsi.
+constexpr MaterialBand hard_drawn[] = {{140, 0.190, 0.028, 0.033, 28.8},
+                                       {140, 0.190, 0.033, 0.063, 28.7},
+                                       {140, 0.190, 0.063, 0.125, 28.6},
+                                       {140, 0.190, 0.125, 0.500, 28.5}};
+// oil-tempered wire, ASTM A229: Table 10-4 A 147, m 0.187, 0.020 to 0.500 in;
+// Table 10-5 E 28.5 Mpsi.
+constexpr MaterialBand oil_tempered[] = {{147, 0.187, 0.020, 0.500, 28.5}};
+// chrome-vanadium, ASTM A232: Table 10-4 A 169, m 0.168, 0.032 to 0.437 in;
+// Table 10-5 E 29.5 Mpsi.
+constexpr MaterialBand chrome_vanadium[] = {{169, 0.168, 0.032, 0.437, 29.5}};
+// chrome-silicon, ASTM A401: Table 10-4 A 202, m 0.108, 0.063 to 0.375 in;
+// Table 10-5 E 29.5 Mpsi.
+constexpr MaterialBand chrome_silicon[] = {{202, 0.108, 0.063, 0.375, 29.5}};
+// stainless 302, ASTM A313: Table 10-4 A 169, 128, 90 and m 0.146, 0.263,
+// 0.478 over 0.013 to 0.10, 0.10 to 0.20, 0.20 to 0.40 in; Table 10-5 E 28.0 Mpsi.
+constexpr MaterialBand stainless_302[] = {
+    {169, 0.146, 0.013, 0.10, 28.0}, {128, 0.263, 0.10, 0.20, 28.0}, {90, 0.478, 0.20, 0.40, 28.0}};
+// phosphor bronze, ASTM B159: Table 10-4 A 145, 121, 110 and m 0, 0.028,
+// 0.064 over 0.004 to 0.022, 0.022 to 0.075, 0.075 to 0.30 in; Table 10-5 E 15.0 Mpsi.
+constexpr MaterialBand phosphor_bronze[] = {
+    {145, 0, 0.004, 0.022, 15.0}, {121, 0.028, 0.022, 0.075, 15.0}, {110, 0.064, 0.075, 0.30, 15.0}};
+
+template <int n>
+constexpr Material handbook_material(const char* key, const char* name, const char* standard,
+                                     const MaterialBand (&bands)[n], bool has_chart_line = false,
+                                     WireType chart_wire = WireType::music_wire) {
+  return {key, name, standard, MaterialUnits::inch, bands, n, handbook, has_chart_line, chart_wire};
+}
+
+constexpr Material table_materials[] = {
+    handbook_material("music", "music wire", "ASTM A228", music_wire, true, WireType::music_wire),
+    handbook_material("hard-drawn", "hard-drawn wire", "ASTM A227", hard_drawn),
+    handbook_material("oil-tempered", "oil-tempered wire", "ASTM A229", oil_tempered),
+    handbook_material("chrome-vanadium", "chrome-vanadium", "ASTM A232", chrome_vanadium),
+    handbook_material("chrome-silicon", "chrome-silicon", "ASTM A401", chrome_silicon),
+    handbook_material("stainless-302", "stainless 302", "ASTM A313", stainless_302),
+    handbook_material("phosphor-bronze", "phosphor bronze", "ASTM B159", phosphor_bronze, true,
+                      WireType::phosphor_bronze),
+};
+static_assert(sizeof table_materials / sizeof table_materials[0] + shop_most_materials == most_materials);
+
+constexpr double millimetres_per_inch = 25.4;
+
+}  // namespace
+
+int all_materials(const ShopMaterials* shop, const Material** materials) {
+  int count = 0;
+  const int shop_count = shop == nullptr ? 0 : shop->material_count;
+  bool replaces[shop_most_materials] = {};
+  for (const Material& material : table_materials) {
+    const Material* chosen = &material;
+    for (int i = 0; i < shop_count; ++i) {
+      if (same_text_any_case(shop->materials[i].key, material.key)) {
+        chosen = &shop->materials[i];
+        replaces[i] = true;
+      }
+    }
+    materials[count++] = chosen;
+  }
+  for (int i = 0; i < shop_count; ++i) {
+    if (!replaces[i]) {
+      materials[count++] = &shop->materials[i];
+    }
+  }
+  return count;
+}
+
+MaterialMatch find_material(const ShopMaterials* shop, const char* key) {
+  const Material* materials[most_materials];
+  const int count = all_materials(shop, materials);
+  MaterialMatch match;
+  int begun = 0;
+  for (int i = 0; i < count; ++i) {
+    if (same_text_any_case(materials[i]->key, key)) {
+      match = {};
+      match.material = materials[i];
+      return match;
+    }
+    if (key[0] != '\0' && begins_in_any_case(materials[i]->key, key, std::strlen(key))) {
+      if (begun < 2) {
+        match.candidates[begun] = materials[i];
+      }
+      ++begun;
+    }
+  }
+  if (begun == 1) {
+    match.material = match.candidates[0];
+  }
+  match.ambiguous = begun > 1;
+  return match;
+}
+
+MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres) {
+  MaterialWire wire;
+  const bool si = material.units == MaterialUnits::si;
+  wire.diameter = si == in_millimetres ? wire_diameter
+                  : si                 ? wire_diameter * millimetres_per_inch
+                                       : wire_diameter / millimetres_per_inch;
+  const MaterialBand* first = &material.bands[0];
+  const MaterialBand* last = &material.bands[material.band_count - 1];
+  wire.band = last;
+  for (int i = 0; i < material.band_count; ++i) {
+    if (wire.diameter <= material.bands[i].wire_to) {
+      wire.band = &material.bands[i];
+      break;
+    }
+  }
+  wire.extrapolated = !(wire.diameter >= first->wire_from && wire.diameter <= last->wire_to);
+  wire.strength = wire.band->tensile_a / power(wire.diameter, wire.band->tensile_m);
+  wire.modulus = wire.band->modulus;
+  wire.strain = flow_stress_factor * wire.strength / (1000 * wire.modulus);
+  return wire;
+}
+
+const char* strength_symbol(const Material& material) { return material.units == MaterialUnits::si ? "MPa" : "kpsi"; }
+const char* wire_symbol(const Material& material) { return material.units == MaterialUnits::si ? "mm" : "in"; }
+const char* modulus_symbol(const Material& material) { return material.units == MaterialUnits::si ? "GPa" : "Mpsi"; }
+
+}  // namespace mandrel

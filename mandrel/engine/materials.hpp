@@ -1,0 +1,95 @@
+// The spring wires the springback model knows: each one's minimum tensile
+// strength as a handbook fits it, S = A / d^m over bands of wire diameter,
+// and its Young's modulus E; and a shop's own, read from a CSV file.
+#pragma once
+
+#include "calculation.hpp"
+
+namespace mandrel {
+
+// The units a material's numbers are in: A in kpsi in^m for d in inches,
+// the wire in inches, E in Mpsi; or A in MPa mm^m for d in mm, the wire in
+// mm, E in GPa. Either way s = k S / (1000 E).
+enum class MaterialUnits { inch, si };
+
+// A band of wire diameters, from wire_from to wire_to; a band's upper
+// bound belongs to it, the lower to the band below (the first band's is
+// its own).
+struct MaterialBand {
+  double tensile_a;
+  double tensile_m;
+  double wire_from;
+  double wire_to;
+  double modulus;
+};
+
+// Where the table's rows come from (each row names its table beside it).
+inline constexpr char handbook[] = "Shigley's Mechanical Engineering Design, Tables 10-4 and 10-5";
+
+struct Material {
+  const char* key;       // --material's name for it: letters, digits, '-'
+  const char* name;      // "music wire"
+  const char* standard;  // "ASTM A228", or empty
+  MaterialUnits units;
+  const MaterialBand* bands;  // in rising order, each starting where the last ended
+  int band_count;
+  const char* source;  // where the numbers come from
+  bool has_chart_line;
+  WireType chart_wire;  // the chart's line for it, where it has one
+};
+
+// The flow stress over the minimum tensile strength: sigma = k S(d). The
+// least-squares fit of the model to the music-wire chart over spring
+// indices 5 to 15, its springback weighed relative to the chart's, at
+// d = 0.040 in with A228's A and m and E = 29.0 Mpsi.
+inline constexpr double flow_stress_factor = 0.912;  // k
+
+// A shop's materials, read from its file into this caller's store.
+inline constexpr int shop_most_materials = 32;
+inline constexpr int shop_most_bands = 128;
+inline constexpr int material_key_most = 16;
+inline constexpr int material_name_most = 48;
+struct ShopMaterials {
+  char keys[shop_most_materials][material_key_most + 1];
+  char names[shop_most_materials][material_name_most + 1];
+  MaterialBand bands[shop_most_bands];
+  Material materials[shop_most_materials];
+  int material_count = 0;
+  int band_count = 0;
+  const char* source = nullptr;  // the file's name
+};
+
+// Every material of the run: the table's, each replaced by the shop's of
+// the same key, then the shop's others. Returns their number.
+inline constexpr int most_materials = 7 + shop_most_materials;
+int all_materials(const ShopMaterials* shop, const Material** materials);
+
+// The material a key names, in any case: the one it spells out, else the
+// one it begins; null when it names none or begins several (ambiguous is
+// then true, and the first two are in candidates).
+struct MaterialMatch {
+  const Material* material = nullptr;
+  bool ambiguous = false;
+  const Material* candidates[2] = {};
+};
+MaterialMatch find_material(const ShopMaterials* shop, const char* key);
+
+// A wire of a material: its band, its diameter in the material's units,
+// S(d), E and the table's strain s = k S / (1000 E). extrapolated is true
+// when the diameter lies outside every band (the nearest is used).
+struct MaterialWire {
+  const MaterialBand* band = nullptr;
+  double diameter = 0;
+  double strength = 0;
+  double modulus = 0;
+  double strain = 0;
+  bool extrapolated = false;
+};
+MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres);
+
+// The symbols of a material's units: "kpsi", "in", "Mpsi", or SI.
+const char* strength_symbol(const Material& material);
+const char* wire_symbol(const Material& material);
+const char* modulus_symbol(const Material& material);
+
+}  // namespace mandrel
