@@ -3,6 +3,9 @@
 // coil of wire follows, where the measurement can mean one.
 #pragma once
 
+#include "reasons.hpp"
+#include "springback.hpp"
+
 namespace mandrel {
 
 // A trial's measurement means something only this near what was expected:
@@ -28,5 +31,17 @@ struct TrialOutcome {
   double corrected_mandrel_diameter;
 };
 bool correction_holds(const TrialOutcome& outcome);
+
+// The chart's line through a trial, or the reason it is refused. The slope
+// of the line through the measured point falls as the measurement grows
+// only while the measured ratio is at least half the intercept (beyond, a
+// larger spring would steepen it less): past that point the correction
+// would turn back.
+struct ChartTrial {
+  RatioLine line;
+  double factor;
+  Reason refusal;
+};
+ChartTrial chart_trial(const Spring& wanted, double trial_mandrel, double measured_mean);
 
 }  // namespace mandrel

@@ -12,6 +12,7 @@
 #include "text/materials_file.hpp"
 #include "text/quoted_text.hpp"
 #include "words/materials_list.hpp"
+#include "words/note_lines.hpp"
 #include "words/result_lines.hpp"
 #include "words/texts.hpp"
 
@@ -24,17 +25,15 @@ constexpr int wrong_argument_status = 2;
 // What the help and the version wrote must have arrived, as for a run.
 int delivered() { return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
 
-// "mandrel: shop.csv:3: A is not a number: 'x'", in at most 79 columns.
+// "mandrel: shop.csv:3: A is not a number: 'x'", in one line.
 void report_materials_refusal(const char* path, const MaterialsRefusal& refusal) {
-  constexpr int columns = 79;
-  char where[16] = "";
+  char tail[16 + sizeof refusal.message];
   if (refusal.line > 0) {
-    std::snprintf(where, sizeof where, ":%d", refusal.line);
+    std::snprintf(tail, sizeof tail, ":%d: %s", refusal.line, refusal.message);
+  } else {
+    std::snprintf(tail, sizeof tail, ": %s", refusal.message);
   }
-  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(where) + 2 + std::strlen(refusal.message));
-  char shown[4 * columns + 4];
-  quote_text(path, columns - around > 12 ? columns - around : 12, shown);
-  std::fprintf(stderr, "%s%s%s: %s\n", note_start, shown, where, refusal.message);
+  say_around_quoted("", path, tail, 12);
 }
 
 // The shop's materials, when the command line names a file of them.

@@ -20,11 +20,13 @@
 #include <unistd.h>
 #endif
 
+#include "engine/spring_outcome.hpp"
 #include "engine/springback.hpp"
 #include "engine/stock_sizes.hpp"
 #include "engine/text_case.hpp"
 #include "modes/dialogue.hpp"
 #include "modes/reverse.hpp"
+#include "questions/questions.hpp"
 #include "text/csv_fields.hpp"
 #include "text/csv_records.hpp"
 #include "text/quoted_text.hpp"
@@ -78,6 +80,7 @@ struct BatchRun {
   bool decimal_comma = false;  // a semicolon file: its numbers are written with a comma
   bool reverse = false;
   bool materials = false;  // rows may be worked out with a material: its columns are written
+  SpringRequest request;   // what every row's spring shares: the units, the factor, the stock sizes
 };
 
 // Everything a batch holds, made once: the input's buffer, a record and a
@@ -143,11 +146,9 @@ void refuse_header(const char* what, const char* text = nullptr) {
     say_formatted("%s%s\n", note_start, what);
     return;
   }
-  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(what)) + 4;
-  const int room = line_columns - around > 8 ? line_columns - around : 8;
-  char quoted[4 * line_columns + 4];
-  quote_text(text, room, quoted);
-  say_formatted("%s%s: '%s'\n", note_start, what, quoted);
+  char before[96];
+  std::snprintf(before, sizeof before, "%s: '", what);
+  say_around_quoted(before, text, "'", 8);
 }
 
 // A length column's unit: one that an answer may carry ("mm", "in", `"`).
@@ -439,10 +440,10 @@ bool read_length(const BatchRun& run, Field field, const char* cell, double& val
 // How a row's springback is told: its wire type or material cell, else
 // the command line's, else music wire on the chart. False, noted, for a
 // cell that names none.
-bool read_springback(const BatchRun& run, const CsvRecord& record, double wire_diameter, Springback& springback) {
+bool read_springback(const BatchRun& run, const CsvRecord& record, SpringRequest& request) {
   const GivenValues& given = run.given;
-  const Material* material = given.material;
-  WireType wire_type = wire_type_of(static_cast<std::int16_t>(given.of[static_cast<int>(Value::wire_type)].value));
+  request.material = given.material;
+  request.wire_type = wire_type_of(static_cast<std::int16_t>(given.of[static_cast<int>(Value::wire_type)].value));
   if (run.columns.of[static_cast<int>(Field::material)] >= 0) {
     char key[64];
     std::snprintf(key, sizeof key, "%s", cell_of(run, record, Field::material));
@@ -454,7 +455,7 @@ bool read_springback(const BatchRun& run, const CsvRecord& record, double wire_d
                   match.ambiguous ? "names more than one material" : "names no material");
         return false;
       }
-      material = match.material;
+      request.material = match.material;
     }
   }
   if (run.columns.of[static_cast<int>(Field::wire_type)] >= 0) {
@@ -467,79 +468,67 @@ bool read_springback(const BatchRun& run, const CsvRecord& record, double wire_d
         note_cell("wire type", cell_of(run, record, Field::wire_type), "is neither music (0) nor bronze (1)");
         return false;
       }
-      wire_type = static_cast<WireType>(named);
+      request.wire_type = static_cast<WireType>(named);
     }
-  }
-  if (material != nullptr) {
-    springback = material_springback(*material, wire_diameter, run.line.metric, given.springback);
-    note_if_extrapolated(springback);
-  } else {
-    springback = chart_springback(wire_type);
   }
   return true;
 }
 
+// The cells of a strength range: a side without a coil, or without a
+// finite result, is left empty.
+void take_range(const StrengthRange& range, Results& results) {
+  results.has_side[0] = range.stronger_coils && std::isfinite(range.stronger);
+  results.side[0] = range.stronger;
+  results.has_side[1] = range.weaker_coils && std::isfinite(range.weaker);
+  results.side[1] = range.weaker;
+}
+
 // The mandrel for the row's spring, and what goes with it.
-void work_out_mandrel(const BatchRun& run, const Spring& spring, Results& results) {
-  const Springback& springback = spring.springback;
-  const Calculation result = mandrel_for(springback, spring.wire_diameter, spring.diameter, spring.value);
-  if (!std::isfinite(result.mandrel_diameter)) {
-    say(no_mandrel_message(springback, spring, result));
+void work_out_mandrel(const SpringRequest& request, Results& results) {
+  const MandrelOutcome outcome = mandrel_outcome(request);
+  if (outcome.notes.has(Reason::strength_extrapolated)) {
+    say_extrapolated(outcome.spring.springback);
+  }
+  if (outcome.failure != Reason::none) {
+    say(message_of(outcome.failure));
     return;
   }
   results.found = true;
-  results.value = result.mandrel_diameter;
-  results.spring_index = result.spring_index;
-  if (springback.material != nullptr) {
-    int i = 0;
-    for (const double side : {1 + strength_either_side, 1 - strength_either_side}) {
-      const Springback other = with_factor(springback, springback.factor * side);
-      results.side[i] = mandrel_for(other, spring.wire_diameter, spring.diameter, spring.value).mandrel_diameter;
-      results.has_side[i] = std::isfinite(results.side[i]);
-      ++i;
-    }
-  } else {
-    warn_if_off_the_chart(result.spring_index);
+  results.value = outcome.result.mandrel_diameter;
+  results.spring_index = outcome.result.spring_index;
+  if (outcome.has_range) {
+    take_range(outcome.range, results);
   }
-  warn_if_not_positive(result.mandrel_diameter);
-  if (run.line.stock) {
-    results.stock = stock_around(run.units.stock_parts, result.mandrel_diameter);
+  say_result_notes(outcome.notes, outcome.result.spring_index);
+  if (outcome.has_stock) {
+    results.stock = outcome.stock.around;
     if (results.stock.beyond_count) {
       say(stock_beyond_count);
     }
-    const double sizes[2] = {results.stock.below, results.stock.above};
-    for (int i = 0; i < 2; ++i) {
-      const Wound wound = wound_on(spring, sizes[i] / run.units.stock_parts);
-      results.winds[i] = wound.found;
-      results.wound[i] = wound.value;
-    }
+    results.winds[0] = outcome.stock.below.found;
+    results.wound[0] = outcome.stock.below.value;
+    results.winds[1] = outcome.stock.above.found;
+    results.wound[1] = outcome.stock.above.value;
   }
 }
 
 // The spring the row's mandrel winds, and what goes with it.
-void work_out_spring(const BatchRun& run, const Spring& spring, double mandrel_diameter, Results& results) {
-  const Springback& springback = spring.springback;
-  const Winding winding = spring_on(springback, spring.wire_diameter, mandrel_diameter);
-  if (const char* message = no_spring_message(springback, spring.wire_diameter, mandrel_diameter, winding)) {
-    say(message);
+void work_out_spring(const SpringRequest& request, Results& results) {
+  const WindingOutcome outcome = winding_outcome(request);
+  if (outcome.notes.has(Reason::strength_extrapolated)) {
+    say_extrapolated(outcome.spring.springback);
+  }
+  if (outcome.failure != Reason::none) {
+    say(message_of(outcome.failure));
     return;
   }
-  const double above_inside = wire_diameters_above_inside(run.line.diameter) * spring.wire_diameter;
   results.found = true;
-  results.value = winding.inside_diameter + above_inside;
-  results.spring_index = winding.spring_index;
-  if (springback.material != nullptr) {
-    int i = 0;
-    for (const double side : {1 + strength_either_side, 1 - strength_either_side}) {
-      const Winding other =
-          spring_on(with_factor(springback, springback.factor * side), spring.wire_diameter, mandrel_diameter);
-      results.has_side[i] = other.found && std::isfinite(other.inside_diameter);
-      results.side[i] = other.inside_diameter + above_inside;
-      ++i;
-    }
-  } else {
-    warn_if_off_the_chart(winding.spring_index, spring_root_rounding);
+  results.value = outcome.spring.value;
+  results.spring_index = outcome.winding.spring_index;
+  if (outcome.has_range) {
+    take_range(outcome.range, results);
   }
+  say_result_notes(outcome.notes, outcome.winding.spring_index);
 }
 
 // Why a record gives no row of fields.
@@ -578,19 +567,18 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
   if (fault != nullptr) {
     say(fault);
   } else {
-    double wire_diameter = 0;
-    double value = 0;
+    SpringRequest request = run.request;
     const bool wire_read =
-        read_length(run, Field::wire_diameter, cell_of(run, record, Field::wire_diameter), wire_diameter);
-    const bool value_read = read_length(run, run.columns.spring, cell_of(run, record, run.columns.spring), value);
-    Springback springback;
-    if (wire_read && value_read && read_springback(run, record, wire_diameter, springback)) {
-      const SpringDiameter diameter = run.reverse ? run.line.diameter : spring_diameter_of(run.columns.spring);
-      const Spring spring = {springback, wire_diameter, diameter, value};
+        read_length(run, Field::wire_diameter, cell_of(run, record, Field::wire_diameter), request.wire_diameter);
+    const bool value_read =
+        read_length(run, run.columns.spring, cell_of(run, record, run.columns.spring), request.value);
+    if (wire_read && value_read && read_springback(run, record, request)) {
       if (run.reverse) {
-        work_out_spring(run, spring, value, results);
+        request.diameter = run.line.diameter;
+        work_out_spring(request, results);
       } else {
-        work_out_mandrel(run, spring, results);
+        request.diameter = spring_diameter_of(run.columns.spring);
+        work_out_mandrel(request, results);
       }
     }
   }
@@ -697,15 +685,11 @@ void clear_progress(const Progress& progress) {
 bool output_is_file() { return regular_file_size(1) >= 0; }
 
 // "mandrel: before path after cause", the path shown safely in what is
-// left of one line of line_columns columns, as a materials file's is.
+// left of one line, as a materials file's is.
 void say_about_input(const char* path, const char* before, const char* after, int cause) {
-  const char* reason = std::strerror(cause);
-  const int around =
-      static_cast<int>(std::strlen(note_start) + std::strlen(before) + std::strlen(after) + std::strlen(reason));
-  const int room = line_columns - around > 12 ? line_columns - around : 12;
-  char quoted[4 * line_columns + 4];
-  quote_text(path, room, quoted);
-  say_formatted("%s%s%s%s%s\n", note_start, before, quoted, after, reason);
+  char tail[160];
+  std::snprintf(tail, sizeof tail, "%s%s", after, std::strerror(cause));
+  say_around_quoted(before, path, tail, 12);
 }
 
 std::FILE* open_input(const CommandLine& line) {
@@ -805,6 +789,9 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   start_input(buffers.input, stream, !output_is_file());
   BatchRun run = {line, units_of(line), given, shop, {}};
   run.reverse = line.mode == Mode::reverse;
+  run.request.in_millimetres = line.metric;
+  run.request.springback_factor = given.springback;
+  run.request.stock_parts = line.stock ? run.units.stock_parts : 0;
   const int status = run_rows(run, buffers);
   close_input(line, stream);
   return finished(status);

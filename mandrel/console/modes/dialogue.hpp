@@ -4,9 +4,7 @@
 // winding's correction when the command line asks for them.
 #pragma once
 
-#include "command_line/command_line.hpp"
-#include "engine/calculation.hpp"
-#include "engine/springback.hpp"
+#include "session/run_options.hpp"
 
 namespace mandrel {
 
@@ -17,9 +15,5 @@ namespace mandrel {
 // trial correction), standard output could not be written (the reason
 // then goes to standard error) or a line for standard error was lost.
 int run_dialogue(const CommandLine& line, const GivenValues& given);
-
-// Why a spring has no mandrel, its result not being a finite number: a
-// zero wire, a model that needs positive sizes, or values beyond range.
-const char* no_mandrel_message(const Springback& springback, const Spring& spring, const Calculation& result);
 
 }  // namespace mandrel

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "engine/calculation.hpp"
+#include "engine/spring_outcome.hpp"
 #include "engine/springback.hpp"
-#include "engine/stock_sizes.hpp"
 #include "platform/output_aside.hpp"
 #include "questions/questions.hpp"
 #include "text/quoted_text.hpp"
@@ -150,27 +150,50 @@ struct Row {
   bool empty[most_columns];
 };
 
-// The springback of the table's one mandrel column: the material's, or
-// the chart's line of the wire type named.
-Springback springback_of_column(const TableRun& run, const Springback* material) {
-  return material != nullptr ? *material : chart_springback(run.wire_type);
+// A row's spring as the engine takes it: the material's wire, or the
+// chart's line of a wire type.
+SpringRequest request_at(const TableRun& run, double value, double wire_diameter, const Springback* material) {
+  SpringRequest request;
+  request.material = material != nullptr ? material->material : nullptr;
+  request.wire_type = run.wire_type;
+  request.wire_diameter = wire_diameter;
+  request.diameter = run.diameter;
+  request.value = value;
+  request.in_millimetres = run.session.line.metric;
+  request.springback_factor = material != nullptr ? material->factor : 1;
+  request.stock_parts = run.stock ? run.session.units.stock_parts : 0;
+  return request;
+}
+
+double chart_mandrel(SpringRequest request, WireType wire_type) {
+  request.material = nullptr;
+  request.wire_type = wire_type;
+  request.stock_parts = 0;
+  return mandrel_outcome(request).result.mandrel_diameter;
+}
+
+// A cell of the stock columns: a size in parts, or the spring it winds.
+bool stock_cell(Column column, const StockSizes& stock, double& cell) {
+  const StockAround& around = stock.around;
+  switch (column) {
+    case Column::stock_below:
+      cell = around.below;
+      return around.listed && around.has_below;
+    case Column::winds_below:
+      cell = stock.below.value;
+      return around.listed && around.has_below && stock.below.found;
+    case Column::stock_above:
+      cell = around.above;
+      return around.listed;
+    default:
+      cell = stock.above.value;
+      return around.listed && stock.above.found;
+  }
 }
 
 Row row_at(const TableRun& run, const Layout& layout, double value, double wire_diameter, const Springback* material) {
-  const Springback springback = springback_of_column(run, material);
-  const Calculation result = mandrel_for(springback, wire_diameter, run.diameter, value);
-  const StockAround stock =
-      run.stock ? stock_around(run.session.units.stock_parts, result.mandrel_diameter) : StockAround{};
-  const Spring spring = {springback, wire_diameter, run.diameter, value};
-  const auto mandrel_at = [&](double side) {
-    return mandrel_for(with_factor(springback, springback.factor * side), wire_diameter, run.diameter, value)
-        .mandrel_diameter;
-  };
-  const auto winds = [&](double parts, double& cell) {
-    const Wound wound = wound_on(spring, parts / run.session.units.stock_parts);
-    cell = wound.value;
-    return wound.found;
-  };
+  const SpringRequest request = request_at(run, value, wire_diameter, material);
+  const MandrelOutcome outcome = mandrel_outcome(request);
   Row row{};
   for (int c = 0; c < layout.count; ++c) {
     double& cell = row.values[c];
@@ -180,36 +203,28 @@ Row row_at(const TableRun& run, const Layout& layout, double value, double wire_
         cell = value;
         break;
       case Column::spring_index:
-        cell = result.spring_index;
+        cell = outcome.result.spring_index;
         break;
       case Column::music_wire:
-        cell = calculate_for(WireType::music_wire, wire_diameter, run.diameter, value).mandrel_diameter;
+        cell = chart_mandrel(request, WireType::music_wire);
         break;
       case Column::phosphor_bronze:
-        cell = calculate_for(WireType::phosphor_bronze, wire_diameter, run.diameter, value).mandrel_diameter;
+        cell = chart_mandrel(request, WireType::phosphor_bronze);
         break;
       case Column::mandrel:
-        cell = result.mandrel_diameter;
+        cell = outcome.result.mandrel_diameter;
         break;
       case Column::stronger:
-        cell = mandrel_at(1 + strength_either_side);
+        cell = outcome.has_range ? outcome.range.stronger : outcome.result.mandrel_diameter;
         break;
       case Column::weaker:
-        cell = mandrel_at(1 - strength_either_side);
+        cell = outcome.has_range ? outcome.range.weaker : outcome.result.mandrel_diameter;
         break;
       case Column::stock_below:
-        cell = stock.below;
-        has = stock.listed && stock.has_below;
-        break;
       case Column::winds_below:
-        has = stock.listed && stock.has_below && winds(stock.below, cell);
-        break;
       case Column::stock_above:
-        cell = stock.above;
-        has = stock.listed;
-        break;
       case Column::winds_above:
-        has = stock.listed && winds(stock.above, cell);
+        has = stock_cell(layout.columns[c], outcome.stock, cell);
         break;
     }
     row.empty[c] = !has;

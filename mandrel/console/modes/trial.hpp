@@ -3,10 +3,8 @@
 // the mandrel that winds the spring wanted on this coil of wire.
 #pragma once
 
-#include "engine/calculation.hpp"
-#include "engine/springback.hpp"
-#include "engine/trial_correction.hpp"
-#include "questions/questions.hpp"
+#include "engine/spring_outcome.hpp"
+#include "session/session.hpp"
 #include "words/result_lines.hpp"
 
 namespace mandrel {
@@ -18,6 +16,6 @@ namespace mandrel {
 // when the measurement cannot mean a correction: a spring measured no
 // larger than its mandrel, a line that puts the ratio outside 0 to 1 on
 // the chart, or a spring so far off (see correction_holds).
-int run_trial(Session& session, const Spring& wanted, const PrintedDiameter& printed_mandrel);
+int run_trial(Session& session, const SpringRequest& wanted, const PrintedDiameter& printed_mandrel);
 
 }  // namespace mandrel

@@ -144,10 +144,23 @@ WireType wire_type_answered(const Answered& answered) {
   return wire_type_of(static_cast<std::int16_t>(answered.value));
 }
 
+SpringRequest request_of_run(const Session& session) {
+  SpringRequest request;
+  request.material = session.given.material;
+  request.diameter = session.line.diameter;
+  request.in_millimetres = session.line.metric;
+  request.springback_factor = session.given.springback;
+  request.stock_parts = session.line.stock ? session.units.stock_parts : 0;
+  return request;
+}
+
 Springback springback_of_run(const Session& session, double wire_diameter) {
-  const Springback springback =
-      material_springback(*session.given.material, wire_diameter, session.line.metric, session.given.springback);
-  note_if_extrapolated(springback);
+  SpringRequest request = request_of_run(session);
+  request.wire_diameter = wire_diameter;
+  const Springback springback = springback_of(request);
+  if (strength_extrapolated(springback)) {
+    say_extrapolated(springback);
+  }
   return springback;
 }
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "engine/calculation.hpp"
-#include "engine/springback.hpp"
+#include "engine/spring_outcome.hpp"
 #include "session/session.hpp"
 
 namespace mandrel {
@@ -38,6 +38,11 @@ int wire_type_named(const char* answer);
 // word answered names.
 Answered ask_wire_type(Session& session);
 WireType wire_type_answered(const Answered& answered);
+
+// A spring of this run as the engine takes it: the material or the
+// chart, the diameter named, the units, the factor and whether stock
+// sizes are wanted; the wire and its values are the answers'.
+SpringRequest request_of_run(const Session& session);
 
 // The springback of the run's material for this wire, with the factor
 // given; a wire outside the material's data gets its note.

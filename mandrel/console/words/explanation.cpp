@@ -79,16 +79,15 @@ constexpr const char* model_formula =
     "The coil Dw springs back to D: 1/D = 1/Dw - K f(beta) s / wire, K = 16 / (3 pi)\n";
 
 // The model's beta and f(beta) for a coil.
-void write_beta(double strain, double coil_diameter, double wire_diameter) {
-  const double beta = strain * coil_diameter / wire_diameter;
-  std::printf("beta = s x Dw / wire = %s\n", shown(beta).text);
-  std::printf("f(beta) = %s\n", shown(moment_fraction(beta)).text);
+void write_beta(const ModelWorking& working) {
+  std::printf("beta = s x Dw / wire = %s\n", shown(working.beta).text);
+  std::printf("f(beta) = %s\n", shown(working.moment_fraction).text);
 }
 
 // The coil the model found, after its beta and f(beta).
-void write_coil(double strain, double coil_diameter, double wire_diameter, const char* symbol) {
-  write_beta(strain, coil_diameter, wire_diameter);
-  write_length("Dw", coil_diameter, symbol);
+void write_coil(const ModelWorking& working, const char* symbol) {
+  write_beta(working);
+  write_length("Dw", working.coil_diameter, symbol);
 }
 
 constexpr char diameter_names[spring_diameters][20] = {"Inside diameter", "Outside diameter", "Mean diameter"};
@@ -97,7 +96,9 @@ constexpr char mean_from[spring_diameters][32] = {"Mean diameter = inside + wire
 
 }  // namespace
 
-void explain_mandrel(const Session& session, const Spring& spring, const Calculation& result) {
+void explain_mandrel(const Session& session, const MandrelOutcome& outcome) {
+  const Spring& spring = outcome.spring;
+  const Calculation& result = outcome.result;
   const char* symbol = session.units.symbol;
   const int diameter = static_cast<int>(spring.diameter);
   write_wire(spring, symbol);
@@ -115,20 +116,20 @@ void explain_mandrel(const Session& session, const Spring& spring, const Calcula
   }
   write_strain(springback, symbol);
   std::fputs(model_formula, stdout);
-  write_coil(springback.strain, result.mandrel_diameter + spring.wire_diameter, spring.wire_diameter, symbol);
+  write_coil(outcome.working, symbol);
   write_length("Mandrel diameter = Dw - wire", result.mandrel_diameter, symbol);
-  const Material& material = *springback.material;
-  if (material.has_chart_line) {
-    const Calculation chart =
-        mandrel_for(chart_springback(material.chart_wire), spring.wire_diameter, spring.diameter, spring.value);
+  if (outcome.has_chart_mandrel) {
     char label[64];
     std::snprintf(label, sizeof label, "Chart's mandrel diameter for %s",
-                  wire_names[static_cast<int>(material.chart_wire)]);
-    write_length(label, chart.mandrel_diameter, symbol);
+                  wire_names[static_cast<int>(springback.material->chart_wire)]);
+    write_length(label, outcome.chart_mandrel_diameter, symbol);
   }
 }
 
-void explain_spring(const Session& session, const Spring& spring, double mandrel_diameter, const Winding& winding) {
+void explain_spring(const Session& session, const WindingOutcome& outcome) {
+  const Spring& spring = outcome.spring;
+  const double mandrel_diameter = outcome.mandrel_diameter;
+  const Winding& winding = outcome.winding;
   const char* symbol = session.units.symbol;
   const Springback& springback = spring.springback;
   const RatioLine line = springback.line;
@@ -138,7 +139,7 @@ void explain_spring(const Session& session, const Spring& spring, double mandrel
     write_strain(springback, symbol);
     std::fputs(model_formula, stdout);
     write_length("Dw = mandrel + wire", mandrel_diameter + spring.wire_diameter, symbol);
-    write_beta(springback.strain, mandrel_diameter + spring.wire_diameter, spring.wire_diameter);
+    write_beta(outcome.working);
     write_length("Mean diameter D = Dw / (1 - K beta f(beta))", winding.mean_diameter, symbol);
     std::printf("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
     write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);
@@ -160,7 +161,9 @@ void explain_spring(const Session& session, const Spring& spring, double mandrel
   }
 }
 
-void explain_trial(const Session& session, const Spring& spring, const TrialWorking& trial) {
+void explain_trial(const Session& session, const MandrelOutcome& outcome) {
+  const Spring& spring = outcome.spring;
+  const TrialCorrection& trial = outcome.trial;
   const char* symbol = session.units.symbol;
   write_length("Trial mandrel diameter", trial.trial_mandrel_diameter, symbol);
   write_length("Measured mean diameter", trial.measured_mean_diameter, symbol);
@@ -172,8 +175,7 @@ void explain_trial(const Session& session, const Spring& spring, const TrialWork
     std::fputs("This coil's s solves 1 - Dw / D = K beta f(beta), beta = s x Dw / wire\n", stdout);
     std::printf("This coil's s = %s\n", shown(trial.springback.strain).text);
     std::printf("Springback factor = s / table's s = %s\n", shown(trial.springback.factor).text);
-    write_coil(trial.springback.strain, trial.corrected.mandrel_diameter + spring.wire_diameter, spring.wire_diameter,
-               symbol);
+    write_coil(trial.working, symbol);
     write_length("Corrected mandrel diameter = Dw - wire", trial.corrected.mandrel_diameter, symbol);
     return;
   }

@@ -2,9 +2,8 @@
 // line each, so that a reader can check the result by hand.
 #pragma once
 
-#include "engine/calculation.hpp"
-#include "engine/springback.hpp"
-#include "questions/questions.hpp"
+#include "engine/spring_outcome.hpp"
+#include "session/session.hpp"
 
 namespace mandrel {
 
@@ -12,22 +11,16 @@ namespace mandrel {
 // index, the ratio line, the ratio and the mandrel diameter; for a
 // material, its strength and strain, the model's beta and f(beta), the
 // coil and the mandrel, and the chart's mandrel where it has a line.
-void explain_mandrel(const Session& session, const Spring& spring, const Calculation& result);
+void explain_mandrel(const Session& session, const MandrelOutcome& outcome);
 
 // The spring a mandrel winds: the values read, the line, the mean diameter
 // that solves its quadratic, the index, the ratio and the spring's
 // diameter.
-void explain_spring(const Session& session, const Spring& spring, double mandrel_diameter, const Winding& winding);
+void explain_spring(const Session& session, const WindingOutcome& outcome);
 
 // A trial's correction: the measured point, the trial's line through it
 // (or the coil's strain), and the corrected mandrel.
-struct TrialWorking {
-  double trial_mandrel_diameter;
-  double measured_mean_diameter;
-  Springback springback;  // the trial's
-  Calculation corrected;
-};
-void explain_trial(const Session& session, const Spring& spring, const TrialWorking& trial);
+void explain_trial(const Session& session, const MandrelOutcome& outcome);
 
 // A table's lines: each wire's ratio line (or the material's strain) and
 // how a row is worked out.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "text/quoted_text.hpp"
 #include "words/texts.hpp"
 
 namespace mandrel {
@@ -57,6 +58,14 @@ void say_formatted(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
   if (length > 0) {
     say(line, static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1);
   }
+}
+
+void say_around_quoted(const char* before, const char* text, const char* after, int least_room) {
+  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(before) + std::strlen(after));
+  const int room = line_columns - around > least_room ? line_columns - around : least_room;
+  char quoted[4 * line_columns + 4];
+  quote_text(text, room < line_columns ? room : line_columns, quoted);
+  say_formatted("%s%s%s%s\n", note_start, before, quoted, after);
 }
 
 void keep_notes(KeptNotes* kept) {

@@ -23,6 +23,11 @@ void say(const char* line, std::size_t length);
 // Says the line that format and its arguments make, as printf does.
 [[gnu::format(printf, 1, 2)]] void say_formatted(const char* format, ...);
 
+// One line around a text from outside: "mandrel: ", before, the text
+// shown safely, after and the line's end. The text gets the columns the
+// rest leaves of line_columns, and never fewer than least_room.
+void say_around_quoted(const char* before, const char* text, const char* after, int least_room);
+
 // From here on the notes said go into kept (emptied first); with null,
 // to standard error again.
 void keep_notes(KeptNotes* kept);

@@ -100,28 +100,61 @@ ShownIndex shown_index(double spring_index) {
 
 }  // namespace
 
-void warn_if_off_the_chart(double spring_index, double rounding) {
-  if (!on_the_chart(spring_index) &&
-      !on_the_chart(spring_index * (spring_index < chart_lowest_index ? 1 + rounding : 1 - rounding))) {
-    say_formatted(outside_chart_format, shown_index(spring_index).text);
-  }
-}
+void say_off_the_chart(double spring_index) { say_formatted(outside_chart_format, shown_index(spring_index).text); }
 
-void note_if_extrapolated(const Springback& springback) {
-  // A wire that is no wire gets no result, and its own words for it.
-  if (springback.material == nullptr || !springback.wire.extrapolated || !(springback.wire.diameter > 0) ||
-      !std::isfinite(springback.wire.diameter)) {
-    return;
-  }
+void say_extrapolated(const Springback& springback) {
   const Material& material = *springback.material;
   char range[96];
-  std::snprintf(range, sizeof range, "%g to %g %s", material.bands[0].wire_from,
+  std::snprintf(range, sizeof range, "%s%g to %g %s", extrapolated_middle, material.bands[0].wire_from,
                 material.bands[material.band_count - 1].wire_to, wire_symbol(material));
-  const int around = static_cast<int>(std::strlen(note_start) + std::strlen(extrapolated_start) +
-                                      std::strlen(extrapolated_middle) + std::strlen(range));
-  char name[4 * line_columns + 4];
-  quote_text(material.name, line_columns - around > 8 ? line_columns - around : 8, name);
-  say_formatted("%s%s%s%s%s\n", note_start, extrapolated_start, name, extrapolated_middle, range);
+  say_around_quoted(extrapolated_start, material.name, range, 8);
+}
+
+const char* message_of(Reason reason) {
+  switch (reason) {
+    case Reason::zero_wire:
+      return zero_wire_message;
+    case Reason::model_needs_positive:
+      return model_needs_positive;
+    case Reason::zero_wire_winds_nothing:
+      return zero_wire_winds_nothing;
+    case Reason::spring_beyond_range:
+      return spring_out_of_range;
+    case Reason::mandrel_too_large:
+      return mandrel_too_large;
+    case Reason::only_flexes:
+      return only_flexes;
+    case Reason::model_needs_a_coil:
+      return model_needs_a_coil;
+    case Reason::winds_no_spring:
+      return winds_no_spring;
+    case Reason::not_positive:
+      return not_positive_message;
+    case Reason::stock_beyond_count:
+      return stock_beyond_count;
+    case Reason::trial_not_larger:
+      return trial_not_larger;
+    case Reason::trial_ratio_off:
+      return trial_ratio_off;
+    case Reason::trial_far_off:
+      return trial_far_off;
+    case Reason::none:
+    case Reason::beyond_range:
+    case Reason::trial_beyond_range:
+    case Reason::off_the_chart:
+    case Reason::strength_extrapolated:
+      break;
+  }
+  return out_of_range_message;
+}
+
+void say_result_notes(const Reasons& notes, double spring_index) {
+  if (notes.has(Reason::off_the_chart)) {
+    say_off_the_chart(spring_index);
+  }
+  if (notes.has(Reason::not_positive)) {
+    say(not_positive_message);
+  }
 }
 
 namespace {
@@ -134,35 +167,16 @@ void write_range(const Session& session, double low, double high) {
 
 }  // namespace
 
-void write_strength_range(const Session& session, const Spring& spring) {
-  double ends[2];
-  int i = 0;
-  for (const double side : {1 + strength_either_side, 1 - strength_either_side}) {
-    const Springback other = with_factor(spring.springback, spring.springback.factor * side);
-    ends[i++] = mandrel_for(other, spring.wire_diameter, spring.diameter, spring.value).mandrel_diameter;
-  }
-  write_range(session, ends[0], ends[1]);
+void write_strength_range(const Session& session, const StrengthRange& range) {
+  write_range(session, range.stronger, range.weaker);
 }
 
-void write_spring_range(const Session& session, const Spring& spring, double mandrel_diameter) {
-  double ends[2];
-  int i = 0;
-  for (const double side : {1 + strength_either_side, 1 - strength_either_side}) {
-    const Springback other = with_factor(spring.springback, spring.springback.factor * side);
-    const Winding winding = spring_on(other, spring.wire_diameter, mandrel_diameter);
-    if (!winding.found) {
-      std::fputs(no_coil_above, stdout);
-      return;
-    }
-    ends[i++] = winding.inside_diameter + wire_diameters_above_inside(spring.diameter) * spring.wire_diameter;
+void write_spring_range(const Session& session, const StrengthRange& range) {
+  if (!range.stronger_coils || !range.weaker_coils) {
+    std::fputs(no_coil_above, stdout);
+    return;
   }
-  write_range(session, ends[0], ends[1]);
-}
-
-void warn_if_not_positive(double mandrel_diameter) {
-  if (!shows_positive(mandrel_diameter)) {
-    say(not_positive_message);
-  }
+  write_range(session, range.stronger, range.weaker);
 }
 
 namespace {

@@ -3,7 +3,8 @@
 // message of a run that has none.
 #pragma once
 
-#include "questions/questions.hpp"
+#include "engine/spring_outcome.hpp"
+#include "session/session.hpp"
 
 namespace mandrel {
 
@@ -41,23 +42,26 @@ PrintedDiameter write_result(Session& session, const char* label, double diamete
 
 // Off the chart the ratio line is an extrapolation: said with the index,
 // in three significant digits or as many more as it takes to show it off
-// the chart (4.9996 is not "5"). An index worked out with some rounding
-// in it is taken as on the chart within that much of its ends, a relative
-// error.
-void warn_if_off_the_chart(double spring_index, double rounding = 0);
+// the chart (4.9996 is not "5").
+void say_off_the_chart(double spring_index);
 
 // A wire outside its material's data has its strength extrapolated:
 // "strength extrapolated: music wire is known from 0.004 to 0.256 in".
-void note_if_extrapolated(const Springback& springback);
+void say_extrapolated(const Springback& springback);
+
+// The line that says a reason: why there is no result, or what a result
+// is worth (not positive, beyond the stock sizes counted).
+const char* message_of(Reason reason);
+
+// The notes on a result, in the order they are said: off the chart (with
+// its index), then not positive.
+void say_result_notes(const Reasons& notes, double spring_index);
 
 // After a material's result, the results for a tensile strength 5 % either
 // side of its table's: the mandrel for the spring, or the spring the
-// mandrel winds, smaller first.
-void write_strength_range(const Session& session, const Spring& spring);
-void write_spring_range(const Session& session, const Spring& spring, double mandrel_diameter);
-
-// A mandrel diameter that is not positive winds nothing.
-void warn_if_not_positive(double mandrel_diameter);
+// mandrel winds, smaller first; for the spring, a word where no coil forms.
+void write_strength_range(const Session& session, const StrengthRange& range);
+void write_spring_range(const Session& session, const StrengthRange& range);
 
 // Whether everything written has reached standard output; when it has not,
 // says so on standard error. A run whose output was lost is no success.

@@ -22,7 +22,7 @@ void write_fraction(char (&text)[48], double parts) {
   }
 }
 
-void write_stock_size(const char* which, double parts, const Units& units, const Spring& spring) {
+void write_stock_size(const char* which, double parts, const Units& units, const Spring& spring, const Wound& wound) {
   const double size = parts / units.stock_parts;
   std::fputs("Stock mandrel", stdout);
   std::fputs(which, stdout);
@@ -31,7 +31,6 @@ void write_stock_size(const char* which, double parts, const Units& units, const
   if (units.stock_as_fractions) {
     std::printf(" (%.3f %s)", size, units.symbol);
   }
-  const Wound wound = wound_on(spring, size);
   if (!wound.found) {
     std::fputs(" winds no spring\n", stdout);
     return;
@@ -62,19 +61,18 @@ bool inch_fraction(double length, char (&text)[48]) {
   return true;
 }
 
-void write_stock_sizes(Session& session, const Spring& spring, double mandrel_diameter) {
+void write_stock_sizes(const Session& session, const Spring& spring, const StockSizes& stock) {
   const Units& units = session.units;
-  const StockAround stock = stock_around(units.stock_parts, mandrel_diameter);
-  if (stock.beyond_count) {
+  if (stock.around.beyond_count) {
     say(stock_beyond_count);
   }
-  if (!stock.listed) {
+  if (!stock.around.listed) {
     return;
   }
-  if (stock.has_below) {
-    write_stock_size(" below", stock.below, units, spring);
+  if (stock.around.has_below) {
+    write_stock_size(" below", stock.around.below, units, spring, stock.below);
   }
-  write_stock_size(" above", stock.above, units, spring);
+  write_stock_size(" above", stock.around.above, units, spring, stock.above);
 }
 
 }  // namespace mandrel

@@ -2,7 +2,7 @@
 // two nearest a result with the spring each winds.
 #pragma once
 
-#include "engine/springback.hpp"
+#include "engine/spring_outcome.hpp"
 #include "session/session.hpp"
 
 namespace mandrel {
@@ -22,6 +22,6 @@ bool inch_fraction(double length, char (&text)[48]);
 // above: the largest size not above the result and the next. The spring is
 // named by the diameter the run was asked for. Nothing for a result that
 // is no mandrel; a note for one beyond the sizes counted.
-void write_stock_sizes(Session& session, const Spring& spring, double mandrel_diameter);
+void write_stock_sizes(const Session& session, const Spring& spring, const StockSizes& stock);
 
 }  // namespace mandrel
