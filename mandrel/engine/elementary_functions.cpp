@@ -139,6 +139,13 @@ double power(double x, double y) {
   return exponential(y * natural_log(x));
 }
 
+double logarithm(double x) {
+  if (!(x > 0) || !std::isfinite(x)) {
+    return not_a_number;
+  }
+  return natural_log(x);
+}
+
 double arcsine(double x) {
   if (!(x >= 0 && x <= 1)) {
     return not_a_number;

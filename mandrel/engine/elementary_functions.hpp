@@ -1,5 +1,5 @@
-// The two functions of the springback model beyond arithmetic and the
-// square root: a power and the arcsine, by their series.
+// The functions of the springback model beyond arithmetic and the square
+// root: a power, the logarithm and the arcsine, by their series.
 //
 // mandrel needs nothing but the C library when it runs. The maths library
 // would be one more shared library for the loader to map and resolve at
@@ -15,6 +15,10 @@ namespace mandrel {
 // carries over to the result (for a spring wire's strength, |y ln x| is
 // below 5).
 double power(double x, double y);
+
+// ln x for x above 0 and finite, within a unit or two in the last place;
+// not a number for any other x.
+double logarithm(double x);
 
 // The arcsine of x from 0 to 1, in radians (0 to pi/2), within 4 units in
 // the last place; not a number outside them.

@@ -1,6 +1,7 @@
 #include "materials.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstring>
 
 #include "elementary_functions.hpp"
@@ -115,6 +116,49 @@ MaterialMatch find_material(const ShopMaterials* shop, const char* key) {
   return match;
 }
 
+namespace {
+
+// How far either side of the edge between bands j and j + 1 the two are
+// joined: a factor on the edge diameter, at most join_zone_ratio and at
+// most the square root of either band's own ratio of ends, so that the
+// zones at a band's two edges meet at most in its middle (in ln d).
+double join_ratio(const MaterialBand& below, const MaterialBand& above) {
+  double ratio = join_zone_ratio;
+  for (const MaterialBand* band : {&below, &above}) {
+    const double half = std::sqrt(band->wire_to / band->wire_from);
+    if (half < ratio) {
+      ratio = half;
+    }
+  }
+  return ratio;
+}
+
+// The edge whose zone holds the diameter, with the weight of the band
+// above it there; none (band null) outside every zone.
+struct JoinAt {
+  int below = -1;
+  double weight = 0;
+};
+JoinAt join_at(const Material& material, double diameter) {
+  JoinAt join;
+  for (int j = 0; j + 1 < material.band_count; ++j) {
+    const double edge = material.bands[j].wire_to;
+    const double ratio = join_ratio(material.bands[j], material.bands[j + 1]);
+    if (ratio > 1 && diameter > edge / ratio && diameter < edge * ratio) {
+      join.below = j;
+      join.weight = logarithm(diameter * ratio / edge) / logarithm(ratio * ratio);
+      return join;
+    }
+  }
+  return join;
+}
+
+}  // namespace
+
+double band_strength(const MaterialBand& band, double diameter) {
+  return band.tensile_a / power(diameter, band.tensile_m);
+}
+
 MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres) {
   MaterialWire wire;
   const bool si = material.units == MaterialUnits::si;
@@ -131,8 +175,18 @@ MaterialWire wire_of(const Material& material, double wire_diameter, bool in_mil
     }
   }
   wire.extrapolated = !(wire.diameter >= first->wire_from && wire.diameter <= last->wire_to);
-  wire.strength = wire.band->tensile_a / power(wire.diameter, wire.band->tensile_m);
+  wire.strength = band_strength(*wire.band, wire.diameter);
   wire.modulus = wire.band->modulus;
+  const JoinAt join = join_at(material, wire.diameter);
+  if (join.below >= 0) {
+    const MaterialBand& below = material.bands[join.below];
+    const MaterialBand& above = material.bands[join.below + 1];
+    wire.band = &below;
+    wire.joined = &above;
+    wire.weight = join.weight;
+    wire.strength = (1 - join.weight) * band_strength(below, wire.diameter) + join.weight * band_strength(above, wire.diameter);
+    wire.modulus = (1 - join.weight) * below.modulus + join.weight * above.modulus;
+  }
   wire.strain = flow_stress_factor * wire.strength / (1000 * wire.modulus);
   return wire;
 }

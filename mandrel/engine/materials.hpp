@@ -74,11 +74,26 @@ struct MaterialMatch {
 };
 MaterialMatch find_material(const ShopMaterials* shop, const char* key);
 
+// Real wire does not change its strength or stiffness at a table's band
+// edge, so across each edge e the two bands' S(d) and E are joined:
+// linearly in ln d over the zone from e / 1.05 to 1.05 e, the band above
+// weighing t = ln(1.05 d / e) / ln(1.05^2) and the band below 1 - t. An
+// edge itself takes the two bands' mean; outside the zones the table's
+// values hold. A band too short for its zones has them narrower: each at
+// most the square root of the band's ratio of ends, so that they meet at
+// most in its middle. S and E then run on without a step, and at a fixed
+// spring index the mandrel rises with the wire diameter.
+inline constexpr double join_zone_ratio = 1.05;
+
 // A wire of a material: its band, its diameter in the material's units,
 // S(d), E and the table's strain s = k S / (1000 E). extrapolated is true
-// when the diameter lies outside every band (the nearest is used).
+// when the diameter lies outside every band (the nearest is used). In a
+// zone where two bands are joined, band is the one below, joined the one
+// above and weight the latter's share.
 struct MaterialWire {
   const MaterialBand* band = nullptr;
+  const MaterialBand* joined = nullptr;
+  double weight = 0;
   double diameter = 0;
   double strength = 0;
   double modulus = 0;
@@ -86,6 +101,9 @@ struct MaterialWire {
   bool extrapolated = false;
 };
 MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres);
+
+// One band's S(d) = A / d^m, the diameter in the material's units.
+double band_strength(const MaterialBand& band, double diameter);
 
 // The symbols of a material's units: "kpsi", "in", "Mpsi", or SI.
 const char* strength_symbol(const Material& material);

@@ -503,7 +503,7 @@ void work_out_mandrel(const SpringRequest& request, Results& results) {
   if (outcome.has_stock) {
     results.stock = outcome.stock.around;
     if (results.stock.beyond_count) {
-      say(stock_beyond_count);
+      say(stock_beyond_count_message);
     }
     results.winds[0] = outcome.stock.below.found;
     results.wound[0] = outcome.stock.below.value;
@@ -787,7 +787,7 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   }
   BatchBuffers& buffers = batch_buffers;
   start_input(buffers.input, stream, !output_is_file());
-  BatchRun run = {line, units_of(line), given, shop, {}};
+  BatchRun run = {line, units_of(line), given, shop, {}, ',', false, false, false, {}};
   run.reverse = line.mode == Mode::reverse;
   run.request.in_millimetres = line.metric;
   run.request.springback_factor = given.springback;

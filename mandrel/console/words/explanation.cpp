@@ -53,6 +53,24 @@ void write_wire(const Spring& spring, const char* symbol) {
   write_length("Wire diameter", spring.wire_diameter, symbol);
 }
 
+// A wire near a band edge: the two bands' strengths and moduli, and the
+// share of each.
+void write_joined_bands(const Material& material, const MaterialWire& wire) {
+  const char* unit = strength_symbol(material);
+  std::printf("Bands joined at %s %s: the band above weighs t = %s\n", shown(wire.band->wire_to).text,
+              wire_symbol(material), shown(wire.weight).text);
+  const MaterialBand* bands[2] = {wire.band, wire.joined};
+  const char* sides[2] = {"below", "above"};
+  for (int i = 0; i < 2; ++i) {
+    std::printf("S %s = A / d^m = %s / %s^%s = %s %s\n", sides[i], shown(bands[i]->tensile_a).text,
+                shown(wire.diameter).text, shown(bands[i]->tensile_m).text,
+                shown(band_strength(*bands[i], wire.diameter)).text, unit);
+  }
+  std::printf("Tensile strength S = (1 - t) S below + t S above = %s %s\n", shown(wire.strength).text, unit);
+  std::printf("Young's modulus E = (1 - t) x %s + t x %s = %s %s\n", shown(wire.band->modulus).text,
+              shown(wire.joined->modulus).text, shown(wire.modulus).text, modulus_symbol(material));
+}
+
 // The material's wire: its strength at this diameter, the modulus and the
 // strain the model takes.
 void write_strain(const Springback& springback, const char* symbol) {
@@ -61,10 +79,14 @@ void write_strain(const Springback& springback, const char* symbol) {
   if (std::strcmp(symbol, wire_symbol(material)) != 0) {
     write_length("Wire diameter in the table's unit", wire.diameter, wire_symbol(material));
   }
-  std::printf("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
-              shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
-              strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
-  std::printf("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
+  if (wire.joined != nullptr) {
+    write_joined_bands(material, wire);
+  } else {
+    std::printf("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
+                shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
+                strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
+    std::printf("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
+  }
   if (springback.factor != 1) {
     std::printf("Strain s = springback x k x S / (1000 E) = %s x %s x %s / (1000 x %s) = %s\n",
                 shown(springback.factor).text, shown(flow_stress_factor).text, shown(wire.strength).text,

@@ -115,29 +115,29 @@ const char* message_of(Reason reason) {
     case Reason::zero_wire:
       return zero_wire_message;
     case Reason::model_needs_positive:
-      return model_needs_positive;
+      return model_needs_positive_message;
     case Reason::zero_wire_winds_nothing:
-      return zero_wire_winds_nothing;
+      return zero_wire_winds_nothing_message;
     case Reason::spring_beyond_range:
       return spring_out_of_range;
     case Reason::mandrel_too_large:
-      return mandrel_too_large;
+      return mandrel_too_large_message;
     case Reason::only_flexes:
-      return only_flexes;
+      return only_flexes_message;
     case Reason::model_needs_a_coil:
-      return model_needs_a_coil;
+      return model_needs_a_coil_message;
     case Reason::winds_no_spring:
-      return winds_no_spring;
+      return winds_no_spring_message;
     case Reason::not_positive:
       return not_positive_message;
     case Reason::stock_beyond_count:
-      return stock_beyond_count;
+      return stock_beyond_count_message;
     case Reason::trial_not_larger:
-      return trial_not_larger;
+      return trial_not_larger_message;
     case Reason::trial_ratio_off:
-      return trial_ratio_off;
+      return trial_ratio_off_message;
     case Reason::trial_far_off:
-      return trial_far_off;
+      return trial_far_off_message;
     case Reason::none:
     case Reason::beyond_range:
     case Reason::trial_beyond_range:

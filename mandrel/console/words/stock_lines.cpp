@@ -64,7 +64,7 @@ bool inch_fraction(double length, char (&text)[48]) {
 void write_stock_sizes(const Session& session, const Spring& spring, const StockSizes& stock) {
   const Units& units = session.units;
   if (stock.around.beyond_count) {
-    say(stock_beyond_count);
+    say(stock_beyond_count_message);
   }
   if (!stock.around.listed) {
     return;
