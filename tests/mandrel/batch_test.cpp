@@ -72,6 +72,41 @@ std::vector<BatchCase> batch_cases() {
        "8279248000000001,11,\n",
        "",
        0},
+      // The model's solver at an index of a million: the mandrel the
+      // forward gives, and the spring the reverse gives back for it.
+      {"model_at_a_large_index",
+       {"--batch"},
+       "wire diameter,inside diameter,material\n0.01,10000,music\n",
+       "wire diameter,inside diameter,material,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker "
+       "mandrel (in),note\n0.01,10000,music,0.8005986260070139,1000001,0.762269059735704,0.8429412444751038,\n",
+       "",
+       0},
+      {"model_at_a_large_index_reversed",
+       {"--batch", "--reverse"},
+       "wire diameter,mandrel diameter,material\n0.01,0.8005986260070139,music\n",
+       "wire diameter,mandrel diameter,material,inside diameter (in),spring index,5 % stronger inside diameter (in),5 "
+       "% "
+       "weaker inside diameter (in),note\n0.01,0.8005986260070139,music,9999.9999999999,1000000.99999999,,"
+       "377.1339014603503,\n",
+       "",
+       0},
+      // A point makes "1,000.5" a grouped number, even where the
+      // semicolons make a lone comma a decimal one.
+      {"semicolons_and_a_grouped_number",
+       {"--batch"},
+       "wire diameter (mm);inside diameter (mm)\n20;1,000.5\n",
+       "wire diameter (mm);inside diameter (mm);mandrel diameter (in);spring index;note\n20;1,000.5;13,106549234251975;"
+       "51,02499999999999;spring index 51 is outside the chart's 5 to 15: extrapolated\n",
+       "",
+       0},
+      // The comma inside the quoted field is no separator: a semicolon file.
+      {"separator_inside_a_quoted_header_field",
+       {"--batch"},
+       "\"Part, no.\";wire diameter;inside diameter\nA1;0,04;0,203\n",
+       "Part, no.;wire diameter;inside diameter;mandrel diameter (in);spring index;note\nA1;0,04;0,203;0,"
+       "17987011790000001;6,075;\n",
+       "",
+       0},
       {"semicolons_and_decimal_commas",
        {"--batch"},
        "wire diameter;inside diameter\n0,1;1\n0.1;1\n",
@@ -416,15 +451,30 @@ TEST(BatchRows, NameTheShopsMaterials) {
             std::strtod(split(lines[1], ',')[3].c_str(), nullptr));
 }
 
+// A row too long to hold is one bad row, whole: passed over to its end,
+// its quotes counted, so that quoted lines inside it are no rows.
 TEST(BatchRows, LongerThanARecordAreOneBadRow) {
-  const std::string input = "wire diameter,inside diameter,part\n0.1,1," + std::string(40000, 'x') + "\n0.1,1,after\n";
-  const Finished run = run_mandrel({"--batch"}, input);
-  EXPECT_EQ(run.out,
-            "wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n"
-            ",,,,,the row is longer than 32768 bytes\n"
-            "0.1,1,after,0.8279248000000001,11,\n");
-  EXPECT_EQ(run.err, "mandrel: 1 of 2 rows gave no result; the first is on line 2\n");
-  EXPECT_EQ(run.status, 1);
+  struct Case {
+    std::string input;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"wire diameter,inside diameter,part\n0.1,1," + std::string(40000, 'x') + "\n0.1,1,after\n",
+       "wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n"
+       ",,,,,the row is longer than 32768 bytes\n"
+       "0.1,1,after,0.8279248000000001,11,\n"},
+      {"part,wire diameter,inside diameter\n\"" + std::string(40000, 'x') +
+           "\nstill quoted,0.04,0.203\nend\",0.04,0.203\nB2,0.04,0.203\n",
+       "part,wire diameter,inside diameter,mandrel diameter (in),spring index,note\n"
+       ",,,,,the row is longer than 32768 bytes\n"
+       "B2,0.04,0.203,0.17987011790000001,6.075,\n"},
+  };
+  for (const Case& c : cases) {
+    const Finished run = run_mandrel({"--batch"}, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "mandrel: 1 of 2 rows gave no result; the first is on line 2\n");
+    EXPECT_EQ(run.status, 1);
+  }
 }
 
 TEST(BatchOutput, LostIsSaidOnceWithItsCause) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/calculation.hpp"
 #include "case_name.hpp"
+#include "engine/calculation.hpp"
 
 namespace {
 

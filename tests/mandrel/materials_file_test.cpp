@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ":2: wire to is not a number: '\\e[2J'"},
         RefusalCase{"m_too_large", std::string(inch_header) + "brass,brass,100,1.5,0.01,0.1,15\n",
                     ":2: m is not from 0 to below 1"},
+        RefusalCase{"m_of_one", std::string(inch_header) + "unit-m,test wire,200,1,0.01,0.1,29\n",
+                    ":2: m is not from 0 to below 1"},
         RefusalCase{"range_falls", std::string(inch_header) + "brass,brass,100,0.1,0.1,0.01,15\n",
                     ":2: the wire range does not rise from above 0"},
         RefusalCase{"zero_modulus", std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,0\n",

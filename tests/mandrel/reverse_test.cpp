@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculation.hpp"
 #include "case_name.hpp"
+#include "engine/calculation.hpp"
 #include "mandrel_texts.hpp"
 #include "program.hpp"
 

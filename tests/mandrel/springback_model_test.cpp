@@ -56,8 +56,12 @@ TEST(Model, ForwardAndReverseAreEachOthersInverse) {
   double worst = 0;
   for (const double strain : {1e-4, 0.003, 0.009, 0.02, 0.05}) {
     for (const double wire : {0.004, 0.04, 0.5, 12.0}) {
-      for (int quarters = 4; quarters <= 240; ++quarters) {
-        const double index = quarters / 4.0;
+      // Quarters of an index to 60, then every tenth of a decade to 1.5
+      // million, where the root lies so near beta = 1 that Newton's steps
+      // each gain only a fraction: a solver cut short (8 steps) is seen
+      // from 60,000 on.
+      for (int step = 4; step <= 284; ++step) {
+        const double index = step <= 240 ? step / 4.0 : 60 * std::pow(10.0, (step - 240) / 10.0);
         const double mean = index * wire;
         const ModelWinding forward = coil_for_spring(strain, wire, mean);
         ASSERT_TRUE(forward.coils) << strain << " " << wire << " " << index;

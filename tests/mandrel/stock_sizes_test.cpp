@@ -44,6 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Recommended mandrel diameter = 0.180 in\n"
                                 "Stock mandrel below: 11/64 in (0.172 in) winds 0.193 in\n"
                                 "Stock mandrel above: 3/16 in (0.188 in) winds 0.212 in\n"},
+                      // A stock size equal to the mandrel is the one below it.
+                      StockCase{"a_size_equal_to_the_mandrel",
+                                {"--trial", "--wire-type=0", "--wire-diameter=0.04", "--inside-diameter=0.203",
+                                 "--trial-diameter=0.1875", "--measured-diameter=0.203"},
+                                "Recommended mandrel diameter = 0.180 in\n"
+                                "Corrected mandrel diameter = 0.188 in\n"
+                                "Stock mandrel below: 3/16 in (0.188 in) winds 0.203 in\n"
+                                "Stock mandrel above: 13/64 in (0.203 in) winds 0.221 in\n"},
+                      StockCase{"a_size_equal_to_the_mandrel_in_millimetres",
+                                {"--trial", "-m", "--wire-type=0", "--wire-diameter=1", "--inside-diameter=5",
+                                 "--trial-diameter=4.3", "--measured-diameter=5"},
+                                "Recommended mandrel diameter = 4.434 mm\n"
+                                "Corrected mandrel diameter = 4.300 mm\n"
+                                "Stock mandrel below: 4.3 mm winds 5.000 mm\n"
+                                "Stock mandrel above: 4.4 mm winds 5.128 mm\n"},
                       StockCase{"millimetres",
                                 {"-m", "--wire-type=0", "--wire-diameter=1", "--inside-diameter=5"},
                                 "Recommended mandrel diameter = 4.434 mm\n"

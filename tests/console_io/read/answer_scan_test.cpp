@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A run that rounds to even, and runs of 19 digits and of 20, either
         // side of the most a 64-bit word holds, leading zeros not counted.
         DecimalCase{"tie_above_two_to_53", "9007199254740993/1", 9007199254740992.0},
+        // An exact tie written with decimals: halfway between two doubles,
+        // to the even one, as the C library reads it.
+        DecimalCase{"tie_with_decimals", "4147959740399325.75", 0x1.d791845bcfdbcp+51},
         DecimalCase{"nineteen_digits_over", "0009999999999999999999/3", 9999999999999999999.0 / 3},
         DecimalCase{"twenty_digits_over", "99999999999999999999/4", 1e20 / 4},
         DecimalCase{"zero_denominator", "1/0", 1}, DecimalCase{"no_denominator", "1/", 1},
