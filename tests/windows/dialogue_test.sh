@@ -7,7 +7,7 @@
 #
 #   dialogue_test.sh wine.sh PREFIX mandrel.exe CASES VERSION
 #
-# CASES is the dialogue's table of cases (tests/mandrel/dialogue_cases.txt),
+# CASES is the dialogue's table of cases (tests/mandrel/end_to_end/dialogue_cases.txt),
 # which the Linux test reads too; VERSION stands for its @version@.
 set -uo pipefail
 wine=$1
