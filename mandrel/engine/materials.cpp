@@ -1,8 +1,8 @@
 #include "materials.hpp"
 
 #include <cmath>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "elementary_functions.hpp"
 #include "text_case.hpp"
@@ -184,7 +184,8 @@ MaterialWire wire_of(const Material& material, double wire_diameter, bool in_mil
     wire.band = &below;
     wire.joined = &above;
     wire.weight = join.weight;
-    wire.strength = (1 - join.weight) * band_strength(below, wire.diameter) + join.weight * band_strength(above, wire.diameter);
+    wire.strength =
+        (1 - join.weight) * band_strength(below, wire.diameter) + join.weight * band_strength(above, wire.diameter);
     wire.modulus = (1 - join.weight) * below.modulus + join.weight * above.modulus;
   }
   wire.strain = flow_stress_factor * wire.strength / (1000 * wire.modulus);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/run.hpp"
 #include "command_line/command_line.hpp"
 #include "fuzz_console.hpp"
-#include "app/run.hpp"
 #include "text/text_columns.hpp"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "engine/calculation.hpp"
-#include "modes/dialogue.hpp"
 #include "fuzz_console.hpp"
 #include "mandrel_texts.hpp"
+#include "modes/dialogue.hpp"
 #include "reference_scan.hpp"
 #include "text/text_columns.hpp"
 

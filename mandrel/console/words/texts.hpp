@@ -55,7 +55,8 @@ inline constexpr const char* not_positive_message =
 
 // The spring a mandrel winds.
 inline constexpr const char* zero_wire_winds_nothing_message = "mandrel: a wire diameter of 0 winds no spring\n";
-inline constexpr const char* mandrel_too_large_message = "mandrel: no spring of this wire winds on a mandrel this large\n";
+inline constexpr const char* mandrel_too_large_message =
+    "mandrel: no spring of this wire winds on a mandrel this large\n";
 inline constexpr const char* winds_no_spring_message =
     "mandrel: this mandrel winds no spring: the inside diameter is not positive\n";
 inline constexpr const char* spring_out_of_range =
@@ -64,9 +65,11 @@ inline constexpr const char* spring_out_of_range =
 // A trial winding's correction.
 inline constexpr const char* trial_not_larger_message =
     "mandrel: no correction: the measured spring is not above the trial mandrel\n";
-inline constexpr const char* trial_ratio_off_message = "mandrel: no correction: the trial puts the ratio outside 0 to 1\n";
+inline constexpr const char* trial_ratio_off_message =
+    "mandrel: no correction: the trial puts the ratio outside 0 to 1\n";
 
-inline constexpr const char* trial_far_off_message = "mandrel: no correction from a spring so far off: wind another trial\n";
+inline constexpr const char* trial_far_off_message =
+    "mandrel: no correction from a spring so far off: wind another trial\n";
 inline constexpr const char* springback_format = "This coil springs back %.2f times the table's estimate\n";
 
 // A material in place of the chart: the springback model. A result comes
@@ -75,14 +78,17 @@ inline constexpr const char* range_start = "For 5 % either side in tensile stren
 inline constexpr const char* no_coil_above = "For 5 % more tensile strength no coil forms\n";
 inline constexpr const char* model_needs_positive_message =
     "mandrel: no result: the model needs a wire and a spring diameter above 0\n";
-inline constexpr const char* model_needs_a_coil_message = "mandrel: no spring: the model needs a wire and a coil above 0\n";
-inline constexpr const char* only_flexes_message = "mandrel: no coil forms: on a mandrel this large this wire only flexes\n";
+inline constexpr const char* model_needs_a_coil_message =
+    "mandrel: no spring: the model needs a wire and a coil above 0\n";
+inline constexpr const char* only_flexes_message =
+    "mandrel: no coil forms: on a mandrel this large this wire only flexes\n";
 // "strength extrapolated: music wire is known from 0.004 to 0.256 in"
 inline constexpr const char* extrapolated_start = "strength extrapolated: ";
 inline constexpr const char* extrapolated_middle = " is known from ";
 
 // Stock sizes are counted in whole parts of the unit, up to 2^53 of them.
-inline constexpr const char* stock_beyond_count_message = "mandrel: no stock sizes: the mandrel is beyond the sizes counted\n";
+inline constexpr const char* stock_beyond_count_message =
+    "mandrel: no stock sizes: the mandrel is beyond the sizes counted\n";
 
 // The table for a wire; or for several, each its own.
 inline constexpr const char* stock_table_line = "The stock mandrels below and above, and the spring each winds\n";
