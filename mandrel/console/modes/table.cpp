@@ -165,13 +165,6 @@ SpringRequest request_at(const TableRun& run, double value, double wire_diameter
   return request;
 }
 
-double chart_mandrel(SpringRequest request, WireType wire_type) {
-  request.material = nullptr;
-  request.wire_type = wire_type;
-  request.stock_parts = 0;
-  return mandrel_outcome(request).result.mandrel_diameter;
-}
-
 // A cell of the stock columns: a size in parts, or the spring it winds.
 bool stock_cell(Column column, const StockSizes& stock, double& cell) {
   const StockAround& around = stock.around;
@@ -191,9 +184,24 @@ bool stock_cell(Column column, const StockSizes& stock, double& cell) {
   }
 }
 
+// The chart table of both wire types is the chart's two lines alone; every
+// other table has one mandrel column, and all that goes with it.
+Row chart_row_at(const TableRun& run, double value, double wire_diameter) {
+  const Calculation music = calculate_for(WireType::music_wire, wire_diameter, run.diameter, value);
+  const Calculation bronze = calculate_for(WireType::phosphor_bronze, wire_diameter, run.diameter, value);
+  Row row{};
+  row.values[0] = value;
+  row.values[1] = music.spring_index;
+  row.values[2] = music.mandrel_diameter;
+  row.values[3] = bronze.mandrel_diameter;
+  return row;
+}
+
 Row row_at(const TableRun& run, const Layout& layout, double value, double wire_diameter, const Springback* material) {
-  const SpringRequest request = request_at(run, value, wire_diameter, material);
-  const MandrelOutcome outcome = mandrel_outcome(request);
+  if (layout.columns[layout.count - 1] == Column::phosphor_bronze) {
+    return chart_row_at(run, value, wire_diameter);
+  }
+  const MandrelOutcome outcome = mandrel_outcome(request_at(run, value, wire_diameter, material));
   Row row{};
   for (int c = 0; c < layout.count; ++c) {
     double& cell = row.values[c];
@@ -206,11 +214,7 @@ Row row_at(const TableRun& run, const Layout& layout, double value, double wire_
         cell = outcome.result.spring_index;
         break;
       case Column::music_wire:
-        cell = chart_mandrel(request, WireType::music_wire);
-        break;
       case Column::phosphor_bronze:
-        cell = chart_mandrel(request, WireType::phosphor_bronze);
-        break;
       case Column::mandrel:
         cell = outcome.result.mandrel_diameter;
         break;
