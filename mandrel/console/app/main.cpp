@@ -1,12 +1,8 @@
 #include <csignal>
 #include <cstdio>
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 #include "app/run.hpp"
+#include "platform/system.hpp"
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
@@ -14,12 +10,7 @@ int main(int argc, char** argv) {
   // output: reported, status 1, rather than a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-#if defined(_WIN32)
-  // The answers in binary: a Ctrl-Z ends the input only where it begins a
-  // line (the answer reader's rule), not wherever the C runtime's text
-  // mode meets one; CR LF still ends a line.
-  _setmode(_fileno(stdin), _O_BINARY);
-#endif
+  mandrel::read_standard_input_as_bytes();
   // Standard output fully buffered, whatever it was set to (stdbuf -o0, a
   // line-buffered terminal): what is written reaches it at the flushes the
   // run makes itself (before each question, after each result), so that a

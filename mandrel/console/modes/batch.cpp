@@ -12,20 +12,13 @@
 #include <cstring>
 #include <ctime>
 
-#include <sys/stat.h>
-#if defined(_WIN32)
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "engine/spring_outcome.hpp"
 #include "engine/springback.hpp"
 #include "engine/stock_sizes.hpp"
 #include "engine/text_case.hpp"
 #include "modes/dialogue.hpp"
 #include "modes/reverse.hpp"
+#include "platform/system.hpp"
 #include "questions/questions.hpp"
 #include "text/csv_fields.hpp"
 #include "text/csv_records.hpp"
@@ -600,40 +593,6 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
 
 // --- The progress line ------------------------------------------------
 
-double seconds_now() {
-#if defined(_WIN32)
-  return static_cast<double>(GetTickCount64()) / 1000;
-#else
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-#endif
-}
-
-bool is_terminal(int descriptor) {
-#if defined(_WIN32)
-  return _isatty(descriptor) != 0;
-#else
-  return isatty(descriptor) == 1;
-#endif
-}
-
-// The size of a regular file, or -1 for anything else (a pipe, a terminal).
-long long regular_file_size(int descriptor) {
-#if defined(_WIN32)
-  struct _stat64 status {};
-  if (_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFREG) == 0) {
-    return -1;
-  }
-#else
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    return -1;
-  }
-#endif
-  return static_cast<long long>(status.st_size);
-}
-
 // On a terminal, for a file large enough to take a while: rows done, the
 // part of the file read and the rows a second, rewritten in place at most
 // ten times a second, and cleared at the end.
@@ -743,7 +702,7 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
   buffers.length = 0;
   add_header(buffers, run, record);
   write_row(buffers);
-  Progress progress = progress_for(run.line, fileno(input.stream));
+  Progress progress = progress_for(run.line, descriptor_of(input.stream));
   long long rows = 0;
   long long failed = 0;
   long long first_failed = 0;

@@ -2,33 +2,9 @@
 
 #include <cstdio>
 
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "platform/system.hpp"
 
 namespace mandrel {
-
-namespace {
-
-#if defined(_WIN32)
-int duplicate(int descriptor) { return _dup(descriptor); }
-int duplicate_onto(int from, int to) { return _dup2(from, to); }
-int close_descriptor(int descriptor) { return _close(descriptor); }
-int open_null_device() { return _open("NUL", _O_WRONLY); }
-int descriptor_of(std::FILE* stream) { return _fileno(stream); }
-#else
-int duplicate(int descriptor) { return dup(descriptor); }
-int duplicate_onto(int from, int to) { return dup2(from, to); }
-int close_descriptor(int descriptor) { return close(descriptor); }
-int open_null_device() { return open("/dev/null", O_WRONLY | O_CLOEXEC); }
-int descriptor_of(std::FILE* stream) { return fileno(stream); }
-#endif
-
-}  // namespace
 
 int set_standard_output_aside() {
   std::fflush(stdout);

@@ -11,23 +11,13 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "platform/system.hpp"
 
 namespace mandrel {
 
 namespace {
 
-bool answers_from_terminal() {
-#if defined(_WIN32)
-  return _isatty(_fileno(stdin)) != 0;
-#else
-  return isatty(STDIN_FILENO) == 1;
-#endif
-}
+bool answers_from_terminal() { return is_terminal(descriptor_of(stdin)); }
 
 // On a terminal, an answer that holds no number, or text that is not read
 // (with text_after, any after the number), is told at once under its

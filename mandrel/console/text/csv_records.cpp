@@ -4,29 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <poll.h>
-#include <unistd.h>
-#endif
+#include "platform/system.hpp"
 
 namespace mandrel {
 
 namespace {
-
-// Whether a read of the stream would wait: nothing in its buffer, and
-// nothing yet to read from its file.
-bool would_wait(std::FILE* stream) {
-#if defined(_WIN32)
-  (void)stream;
-  return true;
-#else
-  const int descriptor = fileno(stream);
-  pollfd input = {descriptor, POLLIN, 0};
-  return descriptor >= 0 && poll(&input, 1, 0) == 0;
-#endif
-}
 
 // What one read gave: bytes, the end of the input, or a failure and its
 // cause.
@@ -42,7 +24,7 @@ struct Read {
 // fread. Nothing else reads the stream, so its own buffer holds nothing.
 // A read interrupted by a signal is made again.
 Read read_some(std::FILE* stream, char* room, std::size_t size) {
-  const int descriptor = fileno(stream);
+  const int descriptor = descriptor_of(stream);
   for (;;) {
     errno = 0;
     Read read_now;
@@ -51,11 +33,7 @@ Read read_some(std::FILE* stream, char* room, std::size_t size) {
       read_now.failed = read_now.got == 0 && std::ferror(stream) != 0;
       std::clearerr(stream);
     } else {
-#if defined(_WIN32)
-      const int got = _read(descriptor, room, static_cast<unsigned>(size));
-#else
-      const ssize_t got = read(descriptor, room, size);
-#endif
+      const long long got = read_descriptor(descriptor, room, size);
       read_now.failed = got < 0;
       read_now.got = got > 0 ? static_cast<std::size_t>(got) : 0;
     }
@@ -77,7 +55,7 @@ bool refill(CsvInput& input) {
     input.end -= input.start;
     input.start = 0;
   }
-  if (input.flush_before_waiting && would_wait(input.stream)) {
+  if (input.flush_before_waiting && read_would_wait(input.stream)) {
     std::fflush(stdout);
   }
   const Read got = read_some(input.stream, input.buffer + input.end, sizeof input.buffer - input.end);
