@@ -292,9 +292,7 @@ struct Results {
   double spring_index = 0;
   bool has_side[2] = {};  // 5 % stronger and weaker
   double side[2] = {};
-  StockAround stock;
-  bool winds[2] = {};  // below and above
-  double wound[2] = {};
+  StockSizes stock;
 };
 
 void add_header(BatchBuffers& out, const BatchRun& run, const CsvRecord& header) {
@@ -343,12 +341,12 @@ void add_results(BatchBuffers& out, const BatchRun& run, const Results& results)
     cell(results.has_side[1], results.side[1]);
   }
   if (run.line.stock) {
-    const StockAround& stock = results.stock;
+    const StockAround& stock = results.stock.around;
     const double parts = run.units.stock_parts;
     cell(stock.listed && stock.has_below, stock.below / parts);
-    cell(stock.listed && stock.has_below && results.winds[0], results.wound[0]);
+    cell(stock.listed && stock.has_below && results.stock.below.found, results.stock.below.value);
     cell(stock.listed, stock.above / parts);
-    cell(stock.listed && results.winds[1], results.wound[1]);
+    cell(stock.listed && results.stock.above.found, results.stock.above.value);
   }
   add_separator(out, run);
   add_field(out, run, out.notes.text);
@@ -467,61 +465,50 @@ bool read_springback(const BatchRun& run, const CsvRecord& record, SpringRequest
   return true;
 }
 
-// The cells of a strength range: a side without a coil, or without a
-// finite result, is left empty.
-void take_range(const StrengthRange& range, Results& results) {
-  results.has_side[0] = range.stronger_coils && std::isfinite(range.stronger);
-  results.side[0] = range.stronger;
-  results.has_side[1] = range.weaker_coils && std::isfinite(range.weaker);
-  results.side[1] = range.weaker;
+// A result's cells, and the notes said of it; a side of the strength range
+// without a coil, or without a finite result, is left empty.
+void take_result(double value, double spring_index, const StrengthRange* range, const Reasons& notes,
+                 Results& results) {
+  results.found = true;
+  results.value = value;
+  results.spring_index = spring_index;
+  if (range != nullptr) {
+    results.has_side[0] = range->stronger_coils && std::isfinite(range->stronger);
+    results.side[0] = range->stronger;
+    results.has_side[1] = range->weaker_coils && std::isfinite(range->weaker);
+    results.side[1] = range->weaker;
+  }
+  say_result_notes(notes, spring_index);
 }
 
 // The mandrel for the row's spring, and what goes with it.
 void work_out_mandrel(const SpringRequest& request, Results& results) {
   const MandrelOutcome outcome = mandrel_outcome(request);
-  if (outcome.notes.has(Reason::strength_extrapolated)) {
-    say_extrapolated(outcome.spring.springback);
-  }
+  say_before_result(outcome.notes, outcome.spring.springback);
   if (outcome.failure != Reason::none) {
     say(message_of(outcome.failure));
     return;
   }
-  results.found = true;
-  results.value = outcome.result.mandrel_diameter;
-  results.spring_index = outcome.result.spring_index;
-  if (outcome.has_range) {
-    take_range(outcome.range, results);
-  }
-  say_result_notes(outcome.notes, outcome.result.spring_index);
+  take_result(outcome.result.mandrel_diameter, outcome.result.spring_index,
+              outcome.has_range ? &outcome.range : nullptr, outcome.notes, results);
   if (outcome.has_stock) {
-    results.stock = outcome.stock.around;
-    if (results.stock.beyond_count) {
+    results.stock = outcome.stock;
+    if (outcome.stock.around.beyond_count) {
       say(stock_beyond_count_message);
     }
-    results.winds[0] = outcome.stock.below.found;
-    results.wound[0] = outcome.stock.below.value;
-    results.winds[1] = outcome.stock.above.found;
-    results.wound[1] = outcome.stock.above.value;
   }
 }
 
 // The spring the row's mandrel winds, and what goes with it.
 void work_out_spring(const SpringRequest& request, Results& results) {
   const WindingOutcome outcome = winding_outcome(request);
-  if (outcome.notes.has(Reason::strength_extrapolated)) {
-    say_extrapolated(outcome.spring.springback);
-  }
+  say_before_result(outcome.notes, outcome.spring.springback);
   if (outcome.failure != Reason::none) {
     say(message_of(outcome.failure));
     return;
   }
-  results.found = true;
-  results.value = outcome.spring.value;
-  results.spring_index = outcome.winding.spring_index;
-  if (outcome.has_range) {
-    take_range(outcome.range, results);
-  }
-  say_result_notes(outcome.notes, outcome.winding.spring_index);
+  take_result(outcome.spring.value, outcome.winding.spring_index, outcome.has_range ? &outcome.range : nullptr,
+              outcome.notes, results);
 }
 
 // Why a record gives no row of fields.

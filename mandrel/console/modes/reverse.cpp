@@ -13,9 +13,7 @@ namespace {
 
 int give_the_spring(Session& session, const SpringRequest& request) {
   const WindingOutcome outcome = winding_outcome(request);
-  if (outcome.notes.has(Reason::strength_extrapolated)) {
-    say_extrapolated(outcome.spring.springback);
-  }
+  say_before_result(outcome.notes, outcome.spring.springback);
   if (outcome.failure != Reason::none) {
     report_no_result(session, message_of(outcome.failure));
     output_delivered();

@@ -110,6 +110,12 @@ void say_extrapolated(const Springback& springback) {
   say_around_quoted(extrapolated_start, material.name, range, 8);
 }
 
+void say_before_result(const Reasons& notes, const Springback& springback) {
+  if (notes.has(Reason::strength_extrapolated)) {
+    say_extrapolated(springback);
+  }
+}
+
 const char* message_of(Reason reason) {
   switch (reason) {
     case Reason::zero_wire:

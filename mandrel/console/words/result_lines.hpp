@@ -49,6 +49,10 @@ void say_off_the_chart(double spring_index);
 // "strength extrapolated: music wire is known from 0.004 to 0.256 in".
 void say_extrapolated(const Springback& springback);
 
+// What is said of a spring before its result, or before the message that
+// it has none: its strength extrapolated, where the notes say so.
+void say_before_result(const Reasons& notes, const Springback& springback);
+
 // The line that says a reason: why there is no result, or what a result
 // is worth (not positive, beyond the stock sizes counted).
 const char* message_of(Reason reason);
