@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "command_line/command_line.hpp"
-#include "modes/batch.hpp"
+#include "modes/batch/batch.hpp"
 #include "modes/dialogue.hpp"
 #include "modes/reverse.hpp"
 #include "modes/table.hpp"

@@ -2,8 +2,8 @@
 // row at a time, in constant memory.
 #pragma once
 
-#include "command_line/command_line.hpp"
 #include "engine/materials.hpp"
+#include "session/run_options.hpp"
 
 namespace mandrel {
 

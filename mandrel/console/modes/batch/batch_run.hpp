@@ -1,0 +1,79 @@
+// What every part of a batch shares: the columns it reads, the run as its
+// header and the command line set it up, its buffers, and a row's results.
+#pragma once
+
+#include "engine/spring_outcome.hpp"
+#include "session/session.hpp"
+#include "text/csv_records.hpp"
+#include "text/csv_writing.hpp"
+#include "words/note_lines.hpp"
+
+namespace mandrel {
+
+// The columns a batch reads; any other is carried through.
+enum class Field { wire_type, material, wire_diameter, inside, outside, mean, mandrel, count };
+constexpr int field_count = static_cast<int>(Field::count);
+
+// The header's names of them, as --csv writes them, in any case; the unit
+// in brackets or parentheses after a length's name.
+constexpr char field_names[field_count][20] = {"wire type",       "material",         "wire diameter",
+                                               "inside diameter", "outside diameter", "mean diameter",
+                                               "mandrel diameter"};
+
+constexpr bool is_spring_diameter(Field field) {
+  return field == Field::inside || field == Field::outside || field == Field::mean;
+}
+
+constexpr SpringDiameter spring_diameter_of(Field field) {
+  return field == Field::outside ? SpringDiameter::outside
+         : field == Field::mean  ? SpringDiameter::mean
+                                 : SpringDiameter::inside;
+}
+
+struct BatchColumns {
+  int count = 0;                 // the header's fields
+  int of[field_count];           // each read column's index, or -1
+  char unit[field_count][24];    // a length column's unit, when its header gives one
+  bool converts[field_count];    // and that unit is not the run's
+  Field spring = Field::inside;  // the spring's diameter given (the mandrel's, reversed)
+};
+
+struct BatchRun {
+  const CommandLine& line;
+  const Units& units;
+  const GivenValues& given;
+  const ShopMaterials* shop;
+  BatchColumns columns;
+  char separator = ',';
+  bool decimal_comma = false;  // a semicolon file: its numbers are written with a comma
+  bool reverse = false;
+  bool materials = false;  // rows may be worked out with a material: its columns are written
+  SpringRequest request;   // what every row's spring shares: the units, the factor, the stock sizes
+};
+
+// Everything a batch holds, made once: the input's buffer, a record and a
+// row's text, each of a fixed size.
+struct BatchBuffers {
+  CsvInput input;
+  CsvRecord record;
+  CsvRow row;
+  KeptNotes notes;
+};
+
+// The result's columns, their names after the row's own.
+struct Results {
+  bool found = false;
+  double value = 0;  // the mandrel (the spring's diameter, reversed)
+  double spring_index = 0;
+  bool has_side[2] = {};  // 5 % stronger and weaker
+  double side[2] = {};
+  StockSizes stock;
+};
+
+// The question a length column answers, in the run's units.
+const Question& question_of_field(const BatchRun& run, Field field);
+
+// A row's cell of a read column; empty where the row stops short of it.
+const char* cell_of(const BatchRun& run, const CsvRecord& record, Field field);
+
+}  // namespace mandrel
