@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "command_line/command_line.hpp"
+#include "command_line/refusals.hpp"
+#include "command_line/usage.hpp"
 #include "modes/batch/batch.hpp"
 #include "modes/dialogue.hpp"
 #include "modes/reverse.hpp"

@@ -20,11 +20,4 @@ CommandLine read_command_line(int argc, const char* const* argv);
 // a key that names none, or several, refuses the command line.
 void find_given_material(CommandLine& line, const ShopMaterials* shop = nullptr);
 
-// The texts the requests write: the usage on stdout, the version's first
-// line, and one line of at most 79 columns on stderr for a command line
-// that was not taken.
-[[gnu::cold]] void write_usage();
-[[gnu::cold]] void write_version();
-[[gnu::cold]] void report_refusal(const CommandLine& line);
-
 }  // namespace mandrel

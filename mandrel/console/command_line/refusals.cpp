@@ -1,0 +1,110 @@
+#include "command_line/refusals.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "command_line/options.hpp"
+#include "text/quoted_text.hpp"
+#include "words/texts.hpp"
+
+namespace mandrel {
+
+bool refuse(CommandLine& line, Refusal refusal, const char* argument, const char* option, const char* other_option) {
+  line.request = Request::wrong_argument;
+  line.refusal = refusal;
+  line.wrong_argument = argument;
+  line.option = option;
+  line.other_option = other_option;
+  return false;
+}
+
+namespace {
+
+// What stands around the argument in its line of at most 79 columns.
+constexpr const char* message_start = "mandrel: ";
+constexpr const char* see_help = " (see mandrel --help)";
+constexpr int message_columns = line_columns;
+
+// One line: the program's own texts around an argument shown safely, for
+// it may hold anything, an escape sequence that would retitle the window
+// or a newline that would split the line. The texts around it leave room
+// for at least a dozen columns of it.
+void write_refusal(const char* before, const char* argument, const char* after, bool with_help = true) {
+  const char* help = with_help ? see_help : "";
+  const int around =
+      static_cast<int>(std::strlen(message_start) + std::strlen(before) + std::strlen(after) + std::strlen(help));
+  char quoted[4 * message_columns + 4] = "";
+  if (argument != nullptr) {
+    quote_text(argument, message_columns - around - 2, quoted);
+  }
+  std::fputs(message_start, stderr);
+  std::fputs(before, stderr);
+  if (argument != nullptr) {
+    std::fputc('\'', stderr);
+    std::fputs(quoted, stderr);
+    std::fputc('\'', stderr);
+  }
+  std::fputs(after, stderr);
+  std::fputs(help, stderr);
+  std::fputc('\n', stderr);
+}
+
+}  // namespace
+
+void report_refusal(const CommandLine& line) {
+  char before[64] = "";
+  char after[80] = "";
+  switch (line.refusal) {
+    case Refusal::none:
+    case Refusal::unknown:
+      write_refusal("unknown argument ", line.wrong_argument, "");
+      return;
+    case Refusal::ambiguous:
+      write_refusal("ambiguous option ", line.wrong_argument, "");
+      return;
+    case Refusal::needs_a_value:
+      write_refusal("option ", line.wrong_argument, " needs a value");
+      return;
+    case Refusal::takes_no_value:
+      write_refusal("option ", line.wrong_argument, " takes no value");
+      return;
+    case Refusal::no_number:
+      if (std::strcmp(line.option, name_of(Value::wire_type)) == 0) {
+        write_refusal("--wire-type: ", line.wrong_argument, " is not 0, 1, music or bronze", false);
+        return;
+      }
+      std::snprintf(before, sizeof before, "%s: no length in ", line.option);
+      write_refusal(before, line.wrong_argument, "");
+      return;
+    case Refusal::conflict:
+      // Without the pointer to the help: two of the longest names take the
+      // line.
+      std::snprintf(after, sizeof after, "%s and %s do not go together", line.option, line.other_option);
+      write_refusal(after, nullptr, "", false);
+      return;
+    case Refusal::needs_an_option:
+      std::snprintf(after, sizeof after, "%s goes only with %s", line.option, line.other_option);
+      write_refusal(after, nullptr, "");
+      return;
+    case Refusal::no_material:
+      if (line.candidates[0] != nullptr) {
+        std::snprintf(after, sizeof after, " may be %s or %s", line.candidates[0], line.candidates[1]);
+        write_refusal("--material: ", line.wrong_argument, after, false);
+        return;
+      }
+      write_refusal("--material: no material ", line.wrong_argument, " (see mandrel --materials)", false);
+      return;
+    case Refusal::needs_one_wire:
+      write_refusal("a table's stock sizes need --wire-type or --material", nullptr, "", false);
+      return;
+    case Refusal::given_twice:
+      std::snprintf(after, sizeof after, "%s is given twice", line.option);
+      write_refusal(after, nullptr, "");
+      return;
+    case Refusal::not_a_factor:
+      write_refusal("--springback: ", line.wrong_argument, " is not a factor from 0.25 to 4", false);
+      return;
+  }
+}
+
+}  // namespace mandrel
