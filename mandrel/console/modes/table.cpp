@@ -10,6 +10,7 @@
 #include "engine/calculation.hpp"
 #include "engine/spring_outcome.hpp"
 #include "engine/springback.hpp"
+#include "engine/table_rows.hpp"
 #include "platform/output_aside.hpp"
 #include "questions/questions.hpp"
 #include "text/quoted_text.hpp"
@@ -22,79 +23,7 @@ namespace mandrel {
 
 namespace {
 
-// The rows: the multiples first to last of a step of the 1-2-5 series,
-// m x 10^e, chosen as the largest that gives at least table_least_rows
-// rows between the chart's lowest and highest index.
-struct Rows {
-  int mantissa;  // 1, 2 or 5
-  int exponent;
-  long long first;
-  long long last;
-};
-
-constexpr int table_least_rows = 11;
-// A step gives at most 2.5 times the rows of the next larger one.
-constexpr int table_most_rows = 5 * table_least_rows / 2 + 2;
-constexpr int table_columns = 79;
-// Wires far beyond any spring in any unit, whose steps would leave the
-// powers of ten a double holds.
-constexpr double table_smallest_wire = 1e-100;
-constexpr double table_largest_wire = 1e100;
-// Multiples are counted with this much room for the rounding of the
-// bounds, so that 0.16 / 0.02 is 8, not 8.000000000000002.
-constexpr double multiple_tolerance = 1e-9;
-
-// Powers of ten exact up to 10^22, the only ones a table that fits can use.
-double power_of_ten(int exponent) {
-  double power = 1;
-  for (int i = 0; i < exponent; ++i) {
-    power *= 10;
-  }
-  return power;
-}
-
-// m x 10^e, and n of them, rounded once.
-double multiple(const Rows& rows, long long n) {
-  const double count = static_cast<double>(n * rows.mantissa);
-  return rows.exponent >= 0 ? count * power_of_ten(rows.exponent) : count / power_of_ten(-rows.exponent);
-}
-
-double step_of(const Rows& rows) { return multiple(rows, 1); }
-
-// The whole numbers at or above and at or below a ratio of a few hundred
-// at most: the rows are counted only for steps no smaller than a hundredth
-// of the range.
-long long whole_at_or_above(double ratio) {
-  const auto whole = static_cast<long long>(ratio);
-  return static_cast<double>(whole) < ratio ? whole + 1 : whole;
-}
-long long whole_at_or_below(double ratio) {
-  const auto whole = static_cast<long long>(ratio);
-  return static_cast<double>(whole) > ratio ? whole - 1 : whole;
-}
-
-Rows rows_between(double low, double high) {
-  Rows rows{1, 0, 0, -1};
-  while (power_of_ten(rows.exponent + 1) <= high) {
-    ++rows.exponent;
-  }
-  while (power_of_ten(-rows.exponent) * high < 1) {
-    --rows.exponent;
-  }
-  for (;; --rows.exponent) {
-    for (const int mantissa : {5, 2, 1}) {
-      rows.mantissa = mantissa;
-      const double step = step_of(rows);
-      rows.first = whole_at_or_above(low / step - multiple_tolerance);
-      rows.last = whole_at_or_below(high / step + multiple_tolerance);
-      if (rows.last - rows.first + 1 >= table_least_rows) {
-        return rows;
-      }
-    }
-  }
-}
-
-int decimals_of(const Rows& rows) { return rows.exponent < 0 && -rows.exponent > 3 ? -rows.exponent : 3; }
+constexpr int table_columns = line_columns;
 
 // The columns a table can have. A chart table shows the mandrel for both
 // wire types, or for the one --wire-type names; a material's, its mandrel
@@ -446,16 +375,6 @@ void write_csv_rows(const TableRun& run, double wire_diameter, const Rows& rows,
   }
 }
 
-Rows rows_for(const TableRun& run, double wire_diameter) {
-  const double above_inside = wire_diameters_above_inside(run.diameter);
-  return rows_between((chart_lowest_index - 1 + above_inside) * wire_diameter,
-                      (chart_highest_index - 1 + above_inside) * wire_diameter);
-}
-
-bool table_wire(double wire_diameter) {
-  return wire_diameter >= table_smallest_wire && wire_diameter <= table_largest_wire;
-}
-
 // The wires a table is for: the one asked or given, and the others given
 // or answered on the same line ("0.02 0.04 1/16"), each read as an answer
 // is. Their answers, for the notes, go into answers.
@@ -496,13 +415,9 @@ void read_more_wires(Session& session, Answered& first, Wires& wires, console_io
   std::snprintf(first.answer.text, sizeof first.answer.text, "%s", rest);
 }
 
-}  // namespace
-
-int run_table(const CommandLine& line, const GivenValues& given) {
-  // A CSV's standard output is the data alone: the banner, the question and
-  // the empty line after the answer go to standard error.
-  const int data_output = line.csv ? set_standard_output_aside() : -1;
-  Session session = open_session(line, given, {Value::wire_diameter});
+// The wires asked or given, each noted as its answer was taken.
+Wires ask_wires(Session& session) {
+  const GivenValues& given = session.given;
   Answered first = ask_length_with_more(session, Value::wire_diameter);
   Wires wires;
   wires.of[wires.count++] = first.value;
@@ -519,29 +434,26 @@ int run_table(const CommandLine& line, const GivenValues& given) {
     const Answered answered = {first.question, more[i], wires.of[1 + i], first.default_value};
     note(session, {&answered, 1});
   }
+  return wires;
+}
+
+// The first wire that has no table, or -1.
+int wire_without_table(const Wires& wires) {
   for (int w = 0; w < wires.count; ++w) {
-    const double wire_diameter = wires.of[w];
-    if (!table_wire(wire_diameter)) {
-      report_no_result(session, wire_diameter > 0 ? table_out_of_range : table_needs_wire);
-      bring_standard_output_back(data_output);
-      output_delivered();
-      return EXIT_FAILURE;
+    if (!table_wire(wires.of[w])) {
+      return w;
     }
   }
-  const GivenValue& wire_type = given.of[static_cast<int>(Value::wire_type)];
-  const TableRun run = {session, line.diameter, wire_type.given,
-                        wire_type_of(static_cast<std::int16_t>(wire_type.value)), line.stock};
-  Springback materials[table_most_wires];
-  for (int w = 0; w < wires.count && given.material != nullptr; ++w) {
-    materials[w] = springback_of_run(session, wires.of[w]);
-  }
-  if (session.answered) {
-    std::fputc('\n', stdout);
-  }
-  bring_standard_output_back(data_output);
+  return -1;
+}
+
+// Each wire's table, as text or as one CSV; false, said, for one whose
+// lines would not fit.
+bool write_tables(Session& session, const TableRun& run, const Wires& wires, const Springback* materials) {
+  const CommandLine& line = session.line;
   for (int w = 0; w < wires.count; ++w) {
-    const Springback* material = given.material != nullptr ? &materials[w] : nullptr;
-    const Rows rows = rows_for(run, wires.of[w]);
+    const Springback* material = session.given.material != nullptr ? &materials[w] : nullptr;
+    const Rows rows = table_rows(run.diameter, wires.of[w]);
     if (line.csv) {
       if (w == 0) {
         write_csv_header(run, material);
@@ -554,13 +466,44 @@ int run_table(const CommandLine& line, const GivenValues& given) {
     }
     if (!write_text_table(run, wires.of[w], rows, material)) {
       report_no_result(session, table_too_wide);
-      output_delivered();
-      return EXIT_FAILURE;
+      return false;
     }
     if (line.explain) {
       std::fputc('\n', stdout);
       explain_table(session, material, line.diameter);
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+int run_table(const CommandLine& line, const GivenValues& given) {
+  // A CSV's standard output is the data alone: the banner, the question and
+  // the empty line after the answer go to standard error.
+  const int data_output = line.csv ? set_standard_output_aside() : -1;
+  Session session = open_session(line, given, {Value::wire_diameter});
+  const Wires wires = ask_wires(session);
+  if (const int w = wire_without_table(wires); w >= 0) {
+    report_no_result(session, wires.of[w] > 0 ? table_out_of_range : table_needs_wire);
+    bring_standard_output_back(data_output);
+    output_delivered();
+    return EXIT_FAILURE;
+  }
+  const GivenValue& wire_type = given.of[static_cast<int>(Value::wire_type)];
+  const TableRun run = {session, line.diameter, wire_type.given,
+                        wire_type_of(static_cast<std::int16_t>(wire_type.value)), line.stock};
+  Springback materials[table_most_wires];
+  for (int w = 0; w < wires.count && given.material != nullptr; ++w) {
+    materials[w] = springback_of_run(session, wires.of[w]);
+  }
+  if (session.answered) {
+    std::fputc('\n', stdout);
+  }
+  bring_standard_output_back(data_output);
+  if (!write_tables(session, run, wires, materials)) {
+    output_delivered();
+    return EXIT_FAILURE;
   }
   return finished(EXIT_SUCCESS);
 }
