@@ -1,11 +1,10 @@
 #include "text/materials_file.hpp"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "engine/shop_materials.hpp"
 #include "engine/text_case.hpp"
 #include "text/csv_fields.hpp"
 #include "text/quoted_text.hpp"
@@ -14,7 +13,7 @@ namespace mandrel {
 
 namespace {
 
-constexpr int material_fields = 7;
+constexpr int material_fields = shop_line_fields;
 constexpr char inch_header[material_fields][16] = {"key",          "material", "A (kpsi)", "m", "wire from (in)",
                                                    "wire to (in)", "E (Mpsi)"};
 constexpr char si_header[material_fields][16] = {"key",          "material", "A (MPa)", "m", "wire from (mm)",
@@ -43,107 +42,51 @@ bool header_is(char** fields, const char (&header)[material_fields][16]) {
   return true;
 }
 
-// A number as the file writes one: the whole field a decimal, finite.
-bool read_number(const char* field, double& value) {
-  const char first = field[0];
-  if (!((first >= '0' && first <= '9') || first == '.' || first == '-' || first == '+')) {
-    return false;
-  }
-  char* end = nullptr;
-  value = std::strtod(field, &end);
-  return end != field && *end == '\0' && std::isfinite(value);
-}
-
-bool valid_key(const char* key) {
-  const std::size_t length = std::strlen(key);
-  if (length == 0 || length > static_cast<std::size_t>(material_key_most)) {
-    return false;
-  }
-  for (const char* c = key; *c != '\0'; ++c) {
-    const bool letter = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
-    if (!letter && !(*c >= '0' && *c <= '9') && *c != '-') {
-      return false;
+// What is said of a line whose fields give no band.
+bool refuse_band(MaterialsRefusal& refusal, int line, const BandRead& read,
+                 const char* const (&fields)[shop_line_fields]) {
+  static constexpr const char* number_names[band_numbers] = {"A", "m", "wire from", "wire to", "E"};
+  switch (read.fault) {
+    case BandFault::bad_key:
+      return refuse(refusal, line, "a key is 1 to 16 letters, digits or '-':", fields[0]);
+    case BandFault::bad_name:
+      return refuse(refusal, line, "the material's name is not 1 to 48 characters of text");
+    case BandFault::not_a_number: {
+      const int i = static_cast<int>(read.number);
+      char message[48];
+      std::snprintf(message, sizeof message, "%s is not a number:", number_names[i]);
+      return refuse(refusal, line, message, fields[2 + i]);
     }
-  }
-  return true;
-}
-
-bool valid_name(const char* name) {
-  const std::size_t length = std::strlen(name);
-  if (length == 0 || length > static_cast<std::size_t>(material_name_most)) {
-    return false;
-  }
-  for (const char* c = name; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
-    if (byte < 0x20 || byte == 0x7f) {
-      return false;
-    }
+    case BandFault::tensile_a_not_positive:
+      return refuse(refusal, line, "A is not above 0");
+    case BandFault::tensile_m_out_of_range:
+      return refuse(refusal, line, "m is not from 0 to below 1");
+    case BandFault::range_not_rising:
+      return refuse(refusal, line, "the wire range does not rise from above 0");
+    case BandFault::modulus_not_positive:
+      return refuse(refusal, line, "E is not above 0");
+    case BandFault::key_apart:
+      return refuse(refusal, line, "this key's bands do not follow one another:", fields[0]);
+    case BandFault::band_apart:
+      return refuse(refusal, line, "this band does not start where the last ended");
+    case BandFault::too_many_materials:
+      return refuse(refusal, line, "more than 32 materials");
+    case BandFault::too_many_bands:
+      return refuse(refusal, line, "more than 128 bands");
+    case BandFault::none:
+      break;
   }
   return true;
 }
 
 // One line of the file: a material's band, or its first.
 bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units, MaterialsRefusal& refusal) {
-  const char* key = trimmed(fields[0]);
-  const char* name = trimmed(fields[1]);
-  if (!valid_key(key)) {
-    return refuse(refusal, line, "a key is 1 to 16 letters, digits or '-':", key);
+  const char* trimmed_fields[shop_line_fields];
+  for (int i = 0; i < shop_line_fields; ++i) {
+    trimmed_fields[i] = trimmed(fields[i]);
   }
-  if (!valid_name(name)) {
-    return refuse(refusal, line, "the material's name is not 1 to 48 characters of text");
-  }
-  static constexpr const char* number_names[] = {"A", "m", "wire from", "wire to", "E"};
-  double numbers[5];
-  for (int i = 0; i < 5; ++i) {
-    const char* field = trimmed(fields[2 + i]);
-    if (!read_number(field, numbers[i])) {
-      char message[48];
-      std::snprintf(message, sizeof message, "%s is not a number:", number_names[i]);
-      return refuse(refusal, line, message, field);
-    }
-  }
-  const MaterialBand band = {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
-  if (!(band.tensile_a > 0)) {
-    return refuse(refusal, line, "A is not above 0");
-  }
-  if (!(band.tensile_m >= 0 && band.tensile_m < 1)) {
-    return refuse(refusal, line, "m is not from 0 to below 1");
-  }
-  if (!(band.wire_from > 0 && band.wire_to > band.wire_from)) {
-    return refuse(refusal, line, "the wire range does not rise from above 0");
-  }
-  if (!(band.modulus > 0)) {
-    return refuse(refusal, line, "E is not above 0");
-  }
-  Material* last = shop.material_count == 0 ? nullptr : &shop.materials[shop.material_count - 1];
-  const bool next_band = last != nullptr && std::strcmp(last->key, key) == 0;
-  if (!next_band) {
-    for (int i = 0; i < shop.material_count; ++i) {
-      if (std::strcmp(shop.keys[i], key) == 0) {
-        return refuse(refusal, line, "this key's bands do not follow one another:", key);
-      }
-    }
-    if (shop.material_count == shop_most_materials) {
-      return refuse(refusal, line, "more than 32 materials");
-    }
-  } else if (band.wire_from != last->bands[last->band_count - 1].wire_to) {
-    return refuse(refusal, line, "this band does not start where the last ended");
-  }
-  if (shop.band_count == shop_most_bands) {
-    return refuse(refusal, line, "more than 128 bands");
-  }
-  shop.bands[shop.band_count] = band;
-  if (next_band) {
-    ++last->band_count;
-  } else {
-    const int i = shop.material_count++;
-    std::snprintf(shop.keys[i], sizeof shop.keys[i], "%s", key);
-    std::snprintf(shop.names[i], sizeof shop.names[i], "%s", name);
-    shop.materials[i] = {shop.keys[i], shop.names[i],       "", units, &shop.bands[shop.band_count], 1, shop.source,
-                         false,        WireType::music_wire};
-  }
-  ++shop.band_count;
-  return true;
+  const BandRead read = add_shop_band(shop, trimmed_fields, units);
+  return read.fault == BandFault::none || refuse_band(refusal, line, read, trimmed_fields);
 }
 
 // One line of the file into text, without its line end; false at the end

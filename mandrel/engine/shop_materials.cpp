@@ -1,0 +1,133 @@
+#include "shop_materials.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace mandrel {
+
+namespace {
+
+// A number as the file writes one: the whole field a decimal, finite.
+bool read_number(const char* field, double& value) {
+  const char first = field[0];
+  if (!((first >= '0' && first <= '9') || first == '.' || first == '-' || first == '+')) {
+    return false;
+  }
+  char* end = nullptr;
+  value = std::strtod(field, &end);
+  return end != field && *end == '\0' && std::isfinite(value);
+}
+
+bool valid_key(const char* key) {
+  const std::size_t length = std::strlen(key);
+  if (length == 0 || length > static_cast<std::size_t>(material_key_most)) {
+    return false;
+  }
+  for (const char* c = key; *c != '\0'; ++c) {
+    const bool letter = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
+    if (!letter && !(*c >= '0' && *c <= '9') && *c != '-') {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool valid_name(const char* name) {
+  const std::size_t length = std::strlen(name);
+  if (length == 0 || length > static_cast<std::size_t>(material_name_most)) {
+    return false;
+  }
+  for (const char* c = name; *c != '\0'; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte < 0x20 || byte == 0x7f) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The band a line's numbers give, or why they give none.
+BandRead read_band(const char* const (&fields)[shop_line_fields], MaterialBand& band) {
+  double numbers[band_numbers];
+  for (int i = 0; i < band_numbers; ++i) {
+    if (!read_number(fields[2 + i], numbers[i])) {
+      return {BandFault::not_a_number, static_cast<BandNumber>(i)};
+    }
+  }
+  band = {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
+  if (!(band.tensile_a > 0)) {
+    return {BandFault::tensile_a_not_positive};
+  }
+  if (!(band.tensile_m >= 0 && band.tensile_m < 1)) {
+    return {BandFault::tensile_m_out_of_range};
+  }
+  if (!(band.wire_from > 0 && band.wire_to > band.wire_from)) {
+    return {BandFault::range_not_rising};
+  }
+  if (!(band.modulus > 0)) {
+    return {BandFault::modulus_not_positive};
+  }
+  return {};
+}
+
+// Whether a band may join the shop: the next of the last material's, or
+// the first of a new key.
+BandFault place_of(const ShopMaterials& shop, const char* key, const MaterialBand& band, bool& next_band) {
+  const Material* last = shop.material_count == 0 ? nullptr : &shop.materials[shop.material_count - 1];
+  next_band = last != nullptr && std::strcmp(last->key, key) == 0;
+  if (next_band) {
+    return band.wire_from != last->bands[last->band_count - 1].wire_to ? BandFault::band_apart : BandFault::none;
+  }
+  for (int i = 0; i < shop.material_count; ++i) {
+    if (std::strcmp(shop.keys[i], key) == 0) {
+      return BandFault::key_apart;
+    }
+  }
+  return shop.material_count == shop_most_materials ? BandFault::too_many_materials : BandFault::none;
+}
+
+void copy_text(char* to, std::size_t size, const char* text) {
+  const std::size_t length = std::strlen(text);
+  const std::size_t kept = length < size ? length : size - 1;
+  std::memcpy(to, text, kept);
+  to[kept] = '\0';
+}
+
+}  // namespace
+
+BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_line_fields], MaterialUnits units) {
+  const char* key = fields[0];
+  const char* name = fields[1];
+  if (!valid_key(key)) {
+    return {BandFault::bad_key};
+  }
+  if (!valid_name(name)) {
+    return {BandFault::bad_name};
+  }
+  MaterialBand band{};
+  if (const BandRead read = read_band(fields, band); read.fault != BandFault::none) {
+    return read;
+  }
+  bool next_band = false;
+  if (const BandFault fault = place_of(shop, key, band, next_band); fault != BandFault::none) {
+    return {fault};
+  }
+  if (shop.band_count == shop_most_bands) {
+    return {BandFault::too_many_bands};
+  }
+  shop.bands[shop.band_count] = band;
+  if (next_band) {
+    ++shop.materials[shop.material_count - 1].band_count;
+  } else {
+    const int i = shop.material_count++;
+    copy_text(shop.keys[i], sizeof shop.keys[i], key);
+    copy_text(shop.names[i], sizeof shop.names[i], name);
+    shop.materials[i] = {shop.keys[i], shop.names[i],       "", units, &shop.bands[shop.band_count], 1, shop.source,
+                         false,        WireType::music_wire};
+  }
+  ++shop.band_count;
+  return {};
+}
+
+}  // namespace mandrel
