@@ -1,0 +1,102 @@
+// The CSV reader on its own: records as a file holds them (line ends,
+// quotes over lines, a byte-order mark, a record too long to hold), and
+// the separator a header is written with.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.hpp"
+#include "text/csv_records.hpp"
+
+namespace {
+
+struct Read {
+  std::vector<std::vector<std::string>> records;  // each record's fields
+  std::vector<long long> lines;                   // the line each begins on
+  int too_long = 0;
+  int faulty = 0;
+};
+
+Read read_all(const std::string& text, char separator) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  auto input = std::make_unique<mandrel::CsvInput>();
+  auto record = std::make_unique<mandrel::CsvRecord>();
+  mandrel::start_input(*input, file, false);
+  Read read;
+  while (mandrel::read_record(*input, separator, *record) == mandrel::RecordRead::record) {
+    read.too_long += record->too_long ? 1 : 0;
+    read.faulty += record->fault != mandrel::CsvFault::none ? 1 : 0;
+    std::vector<std::string> fields;
+    for (int i = 0; i < record->count && !record->too_long; ++i) {
+      fields.emplace_back(record->fields[i]);
+    }
+    read.records.push_back(fields);
+    read.lines.push_back(record->line);
+  }
+  std::fclose(file);
+  return read;
+}
+
+using Fields = std::vector<std::vector<std::string>>;
+
+struct RecordCase {
+  const char* name;
+  std::string text;
+  Fields records;
+  std::vector<long long> lines;
+};
+
+class Records : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(Records, AreReadAsTheFileHoldsThem) {
+  const RecordCase& c = GetParam();
+  const Read read = read_all(c.text, ',');
+  EXPECT_EQ(read.records, c.records);
+  EXPECT_EQ(read.lines, c.lines);
+  EXPECT_EQ(read.too_long, 0);
+  EXPECT_EQ(read.faulty, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Records,
+    ::testing::Values(RecordCase{"plain", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+                      RecordCase{"crlf_and_a_byte_order_mark",
+                                 "\xEF\xBB\xBF"
+                                 "a,b\r\n1,2\r\n",
+                                 {{"a", "b"}, {"1", "2"}},
+                                 {1, 2}},
+                      RecordCase{"no_end_to_the_last_line", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+                      RecordCase{"quotes_over_lines", "a,\"x\ny\"\n1,2\n", {{"a", "x\ny"}, {"1", "2"}}, {1, 3}},
+                      RecordCase{"doubled_quotes", "\"a \"\"b\"\"\",c\n", {{"a \"b\"", "c"}}, {1}},
+                      RecordCase{"blanks_kept", " a , b \n", {{" a ", " b "}}, {1}}),
+    testing_support::case_name);
+
+// Too long to hold, a record is one record refused whole, its quoted lines
+// with it; what follows is read.
+TEST(Records, TooLongAreOneRecordRefusedWhole) {
+  const std::string text = "\"" + std::string(40000, 'x') + "\nstill quoted,1\nend\",2\nb,3\n";
+  const Read read = read_all(text, ',');
+  ASSERT_EQ(read.records.size(), 2U);
+  EXPECT_EQ(read.too_long, 1);
+  EXPECT_EQ(read.records[1], (std::vector<std::string>{"b", "3"}));
+  EXPECT_EQ(read.lines[1], 4);
+}
+
+TEST(Records, WithTextAfterAClosingQuoteAreFaulty) { EXPECT_EQ(read_all("\"a\"x,b\n", ',').faulty, 1); }
+
+TEST(Separators, AreTheFirstOutsideQuotes) {
+  const auto separator = [](const std::string& header) { return mandrel::separator_of(header.data(), header.size()); };
+  EXPECT_EQ(separator("a,b;c"), ',');
+  EXPECT_EQ(separator("a;b,c"), ';');
+  EXPECT_EQ(separator("\"Part, no.\";a;b"), ';');
+  EXPECT_EQ(separator("a\tb"), '\t');
+  EXPECT_EQ(separator("a"), ',');
+}
+
+}  // namespace
