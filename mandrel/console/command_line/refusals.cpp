@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "command_line/options.hpp"
-#include "text/quoted_text.hpp"
+#include "words/note_lines.hpp"
 #include "words/texts.hpp"
 
 namespace mandrel {
@@ -20,10 +20,7 @@ bool refuse(CommandLine& line, Refusal refusal, const char* argument, const char
 
 namespace {
 
-// What stands around the argument in its line of at most 79 columns.
-constexpr const char* message_start = "mandrel: ";
 constexpr const char* see_help = " (see mandrel --help)";
-constexpr int message_columns = line_columns;
 
 // One line: the program's own texts around an argument shown safely, for
 // it may hold anything, an escape sequence that would retitle the window
@@ -31,22 +28,15 @@ constexpr int message_columns = line_columns;
 // for at least a dozen columns of it.
 void write_refusal(const char* before, const char* argument, const char* after, bool with_help = true) {
   const char* help = with_help ? see_help : "";
-  const int around =
-      static_cast<int>(std::strlen(message_start) + std::strlen(before) + std::strlen(after) + std::strlen(help));
-  char quoted[4 * message_columns + 4] = "";
-  if (argument != nullptr) {
-    quote_text(argument, message_columns - around - 2, quoted);
+  if (argument == nullptr) {
+    say_formatted("%s%s%s%s\n", note_start, before, after, help);
+    return;
   }
-  std::fputs(message_start, stderr);
-  std::fputs(before, stderr);
-  if (argument != nullptr) {
-    std::fputc('\'', stderr);
-    std::fputs(quoted, stderr);
-    std::fputc('\'', stderr);
-  }
-  std::fputs(after, stderr);
-  std::fputs(help, stderr);
-  std::fputc('\n', stderr);
+  char opening[96];
+  char closing[128];
+  std::snprintf(opening, sizeof opening, "%s'", before);
+  std::snprintf(closing, sizeof closing, "'%s%s", after, help);
+  say_around_quoted(opening, argument, closing, 0);
 }
 
 }  // namespace
