@@ -54,21 +54,7 @@ int run_dialogue(const CommandLine& line, const GivenValues& given) {
                                               {Value::wire_type, Value::wire_diameter, spring, Value::trial_diameter,
                                                Value::measured_diameter})
                                : open_session(line, given, {Value::wire_type, Value::wire_diameter, spring});
-  SpringRequest request = request_of_run(session);
-  if (given.material != nullptr) {
-    const Answered answers[] = {ask_length(session, Value::wire_diameter), ask_length(session, spring)};
-    note(session, answers);  // said before anything of the result, which they explain
-    request.wire_diameter = answers[0].value;
-    request.value = answers[1].value;
-    return give_the_mandrel(session, request);
-  }
-  const Answered answers[] = {ask_wire_type(session), ask_length(session, Value::wire_diameter),
-                              ask_length(session, spring)};
-  note(session, answers);
-  request.wire_type = wire_type_answered(answers[0]);
-  request.wire_diameter = answers[1].value;
-  request.value = answers[2].value;
-  return give_the_mandrel(session, request);
+  return give_the_mandrel(session, ask_spring(session, spring));
 }
 
 }  // namespace mandrel

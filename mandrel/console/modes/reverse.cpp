@@ -37,22 +37,7 @@ int give_the_spring(Session& session, const SpringRequest& request) {
 
 int run_reverse(const CommandLine& line, const GivenValues& given) {
   Session session = open_session(line, given, {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter});
-  SpringRequest request = request_of_run(session);
-  if (given.material != nullptr) {
-    const Answered answers[] = {ask_length(session, Value::wire_diameter),
-                                ask_length(session, Value::mandrel_diameter)};
-    note(session, answers);
-    request.wire_diameter = answers[0].value;
-    request.value = answers[1].value;
-    return give_the_spring(session, request);
-  }
-  const Answered answers[] = {ask_wire_type(session), ask_length(session, Value::wire_diameter),
-                              ask_length(session, Value::mandrel_diameter)};
-  note(session, answers);
-  request.wire_type = wire_type_answered(answers[0]);
-  request.wire_diameter = answers[1].value;
-  request.value = answers[2].value;
-  return give_the_spring(session, request);
+  return give_the_spring(session, ask_spring(session, Value::mandrel_diameter));
 }
 
 }  // namespace mandrel

@@ -144,6 +144,24 @@ SpringRequest request_of_run(const Session& session) {
   return request;
 }
 
+SpringRequest ask_spring(Session& session, Value value) {
+  SpringRequest request = request_of_run(session);
+  if (session.given.material != nullptr) {
+    const Answered answers[] = {ask_length(session, Value::wire_diameter), ask_length(session, value)};
+    note(session, answers);  // said before anything of the result, which they explain
+    request.wire_diameter = answers[0].value;
+    request.value = answers[1].value;
+    return request;
+  }
+  const Answered answers[] = {ask_wire_type(session), ask_length(session, Value::wire_diameter),
+                              ask_length(session, value)};
+  note(session, answers);
+  request.wire_type = wire_type_answered(answers[0]);
+  request.wire_diameter = answers[1].value;
+  request.value = answers[2].value;
+  return request;
+}
+
 Springback springback_of_run(const Session& session, double wire_diameter) {
   SpringRequest request = request_of_run(session);
   request.wire_diameter = wire_diameter;

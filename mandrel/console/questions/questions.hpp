@@ -44,6 +44,12 @@ WireType wire_type_answered(const Answered& answered);
 // sizes are wanted; the wire and its values are the answers'.
 SpringRequest request_of_run(const Session& session);
 
+// A spring's questions, asked or given and noted: the wire type (unless
+// the run has a material), the wire diameter and the value the run is
+// about (a spring's diameter, a mandrel's); the request of the run with
+// their answers.
+SpringRequest ask_spring(Session& session, Value value);
+
 // The springback of the run's material for this wire, with the factor
 // given; a wire outside the material's data gets its note.
 Springback springback_of_run(const Session& session, double wire_diameter);

@@ -138,12 +138,21 @@ void take_result(double value, double spring_index, const StrengthRange* range, 
   say_result_notes(notes, spring_index);
 }
 
+// What is said before a row's result; false, with why, for a spring that
+// has none.
+bool has_result(const Reasons& notes, Reason failure, const Springback& springback) {
+  say_before_result(notes, springback);
+  if (failure != Reason::none) {
+    say(message_of(failure));
+    return false;
+  }
+  return true;
+}
+
 // The mandrel for the row's spring, and what goes with it.
 void work_out_mandrel(const SpringRequest& request, Results& results) {
   const MandrelOutcome outcome = mandrel_outcome(request);
-  say_before_result(outcome.notes, outcome.spring.springback);
-  if (outcome.failure != Reason::none) {
-    say(message_of(outcome.failure));
+  if (!has_result(outcome.notes, outcome.failure, outcome.spring.springback)) {
     return;
   }
   take_result(outcome.result.mandrel_diameter, outcome.result.spring_index,
@@ -159,9 +168,7 @@ void work_out_mandrel(const SpringRequest& request, Results& results) {
 // The spring the row's mandrel winds, and what goes with it.
 void work_out_spring(const SpringRequest& request, Results& results) {
   const WindingOutcome outcome = winding_outcome(request);
-  say_before_result(outcome.notes, outcome.spring.springback);
-  if (outcome.failure != Reason::none) {
-    say(message_of(outcome.failure));
+  if (!has_result(outcome.notes, outcome.failure, outcome.spring.springback)) {
     return;
   }
   take_result(outcome.spring.value, outcome.winding.spring_index, outcome.has_range ? &outcome.range : nullptr,
