@@ -17,6 +17,12 @@ namespace mandrel {
 
 namespace {
 
+// A row's cell of a read column; empty where the row stops short of it.
+const char* cell_of(const BatchRun& run, const CsvRecord& record, Field field) {
+  const int i = run.columns.of[static_cast<int>(field)];
+  return i >= 0 && i < record.count ? record.fields[i] : "";
+}
+
 bool is_blank(const char* text) { return text[std::strspn(text, " \t")] == '\0'; }
 
 // "wire diameter 'x' is not a number", the cell quoted safely.

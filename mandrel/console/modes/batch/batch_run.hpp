@@ -71,9 +71,18 @@ struct Results {
 };
 
 // The question a length column answers, in the run's units.
-const Question& question_of_field(const BatchRun& run, Field field);
-
-// A row's cell of a read column; empty where the row stops short of it.
-const char* cell_of(const BatchRun& run, const CsvRecord& record, Field field);
+inline const Question& question_of_field(const BatchRun& run, Field field) {
+  switch (field) {
+    case Field::inside:
+    case Field::outside:
+    case Field::mean:
+      return run.units.spring_diameter[static_cast<int>(spring_diameter_of(field))];
+    case Field::mandrel:
+      return run.units.mandrel_diameter;
+    default:
+      break;
+  }
+  return run.units.wire_diameter;
+}
 
 }  // namespace mandrel
