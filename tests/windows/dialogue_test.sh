@@ -83,7 +83,10 @@ first=$(head -n 1 "$out" | od -An -c | tr -s ' ' | tr -d '\n')
 
 # The streams the world can take away: no input to read takes the
 # defaults; output that cannot be written is a failure, said on stderr
-# (under Wine the C runtime keeps no cause for it).
+# (under Wine the C runtime keeps no cause for a full disk). Output that
+# cannot be written at all is a standard output open only for reading: a
+# closed descriptor is no test under Wine, which may give its number to a
+# file of its own before the program starts (seen: status 0, nothing said).
 printf '' >"$out"
 "$wine" "$prefix" "$mandrel" <&- >"$out" 2>"$err"
 [[ $? == 0 ]] && cmp -s "$out" <(printf '%s' "$defaults") ||
@@ -91,11 +94,11 @@ printf '' >"$out"
 "$wine" "$prefix" "$mandrel" </ >"$out" 2>"$err"
 [[ $? == 0 ]] && cmp -s "$out" <(printf '%s' "$defaults") ||
   { echo "FAILED: a directory as standard input"; failures=$((failures + 1)); }
-for lost in full closed; do
+for lost in full read-only; do
   if [[ $lost == full ]]; then
     printf '\n\n\n' | "$wine" "$prefix" "$mandrel" >/dev/full 2>"$err"
   else
-    printf '\n\n\n' | "$wine" "$prefix" "$mandrel" >&- 2>"$err"
+    printf '\n\n\n' | "$wine" "$prefix" "$mandrel" 1</dev/null 2>"$err"
   fi
   status=$?
   [[ $status == 1 && "$(head -c 37 "$err")" == "mandrel: cannot write standard output" ]] ||
