@@ -5,19 +5,22 @@
 namespace mandrel {
 
 CsvSplit split_csv_line(char* line, char separator, char** fields, int most) {
-  int count = 0;
+  CsvSplit split;
   char* read = line;
   for (;;) {
-    if (count == most) {
-      return {count, CsvFault::too_many_fields};
+    if (split.count == most) {
+      split.fault = CsvFault::too_many_fields;
+      split.rest = static_cast<std::size_t>(read - line);
+      return split;
     }
     char* write = read;
-    fields[count++] = write;
+    fields[split.count++] = write;
     if (*read == '"') {
       ++read;
       for (;;) {
         if (*read == '\0') {
-          return {count, CsvFault::open_quote};
+          split.fault = CsvFault::open_quote;
+          return split;
         }
         if (*read == '"' && read[1] == '"') {
           *write++ = '"';
@@ -30,17 +33,18 @@ CsvSplit split_csv_line(char* line, char separator, char** fields, int most) {
         }
       }
       if (*read != separator && *read != '\0') {
-        return {count, CsvFault::text_after_quote};
+        // Text after the closing quote: the line is faulty, and its
+        // fields are still found, this one ending at the separator.
+        split.fault = split.fault == CsvFault::none ? CsvFault::text_after_quote : split.fault;
       }
-    } else {
-      while (*read != separator && *read != '\0') {
-        *write++ = *read++;
-      }
+    }
+    while (*read != separator && *read != '\0') {
+      *write++ = *read++;
     }
     const bool last = *read == '\0';
     *write = '\0';
     if (last) {
-      return {count, CsvFault::none};
+      return split;
     }
     ++read;  // past the separator
   }

@@ -3,21 +3,28 @@
 // written twice ("a ""b"", c"); blanks around a field are the field's own.
 #pragma once
 
+#include <cstddef>
+
 namespace mandrel {
 
-// Why a line does not split: a quoted field still open at its end (a
-// record that goes on on the next line), text after a closing quote, or
-// more fields than the caller takes.
-enum class CsvFault { none, open_quote, text_after_quote, too_many_fields };
+// Why a line does not split cleanly: a quoted field still open at its end
+// (a record that goes on on the next line), text after a closing quote,
+// more fields than the caller takes, or a NUL byte (which no field of
+// text holds; the record reader finds it).
+enum class CsvFault { none, open_quote, text_after_quote, too_many_fields, nul_byte };
 
 struct CsvSplit {
   int count = 0;
   CsvFault fault = CsvFault::none;
+  std::size_t rest = 0;  // with too many fields: where the first not split begins
 };
 
 // Splits line in place, each field terminated where it ends, its quotes
-// taken off; fields[i] points at the i-th. Returns the number of fields
-// and, for a line that does not split, why (the line is then garbled).
+// taken off; fields[i] points at the i-th, which begins where it began in
+// the line, so that the line's copy shows each field as it was written.
+// Past text after a closing quote the fields are still found. Returns the
+// number of fields and, for a line that does not split cleanly, why; with
+// too many, where the rest begins.
 CsvSplit split_csv_line(char* line, char separator, char** fields, int most);
 
 // A field without the blanks (spaces and tabs) around it, which are not

@@ -1,5 +1,6 @@
 #include "text/csv_records.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,7 @@ Line ended_line(CsvInput& input, const char* text, std::size_t length) {
   ++input.line;
   if (length > 0 && text[length - 1] == '\r') {
     --length;
+    input.crlf = input.crlf || input.line == 1;
   }
   return {text, length, false};
 }
@@ -126,47 +128,61 @@ bool append(CsvRecord& record, const char* text, std::size_t length) {
   return true;
 }
 
+bool is_separator(char c, char separator) {
+  return separator != '\0' ? c == separator : c == ',' || c == ';' || c == '\t';
+}
+
+// The record's quotes after a line (or a piece of one) more, and the line
+// its last quoted field opened on. Most lines hold no quote and begin
+// outside one: then only the last byte matters.
+void follow_quotes(CsvRecord& record, const Line& line, char separator, long long line_number) {
+  QuoteState state = record.quotes;
+  if (line.length == 0) {
+    return;
+  }
+  if (state != QuoteState::quoted && std::memchr(line.text, '"', line.length) == nullptr) {
+    record.quotes = is_separator(line.text[line.length - 1], separator) ? QuoteState::field_start : QuoteState::unquoted;
+    return;
+  }
+  for (std::size_t i = 0; i < line.length; ++i) {
+    const char c = line.text[i];
+    switch (state) {
+      case QuoteState::field_start:
+        state = c == '"' ? QuoteState::quoted : is_separator(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
+        record.quote_line = c == '"' ? line_number : record.quote_line;
+        break;
+      case QuoteState::unquoted:
+        state = is_separator(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
+        break;
+      case QuoteState::quoted:
+        state = c == '"' ? QuoteState::quote_in_quoted : QuoteState::quoted;
+        break;
+      case QuoteState::quote_in_quoted:
+        state = c == '"'                     ? QuoteState::quoted
+                : is_separator(c, separator) ? QuoteState::field_start
+                                             : QuoteState::unquoted;
+        break;
+    }
+  }
+  record.quotes = state;
+}
+
 }  // namespace
 
 void split_record(CsvRecord& record, char separator) {
   std::memcpy(record.split, record.raw, record.length);
   record.split[record.length] = '\0';
+  // A NUL byte would end the split there; it is split over as any other
+  // byte (the record is faulty, its fields only shown as written).
+  const bool nul = std::memchr(record.raw, '\0', record.length) != nullptr;
+  for (char* c = record.split; nul && c < record.split + record.length; ++c) {
+    *c = *c == '\0' ? '\x01' : *c;
+  }
   const CsvSplit fields = split_csv_line(record.split, separator, record.fields, record_most_fields);
   record.count = fields.count;
-  record.fault = fields.fault;
+  record.fault = nul ? CsvFault::nul_byte : fields.fault;
+  record.rest = fields.rest;
 }
-
-namespace {
-
-long long quotes_in(const char* text, std::size_t length) {
-  long long quotes = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    quotes += text[i] == '"' ? 1 : 0;
-  }
-  return quotes;
-}
-
-// Passes over the rest of a record too long to keep: its lines until one
-// that leaves no quote open. Without the bytes, a quote is followed by
-// their count: an odd number of quotes since the record began leaves one
-// open.
-RecordRead drop_too_long(CsvInput& input, CsvRecord& record, Line line) {
-  long long quotes = quotes_in(record.raw, record.length);
-  record.too_long = true;
-  record.length = 0;
-  record.count = 0;
-  for (;;) {
-    quotes += quotes_in(line.text, line.length);
-    if (!line.more && quotes % 2 == 0) {
-      return RecordRead::record;
-    }
-    if (!next_line(input, line)) {
-      return input.error != 0 ? RecordRead::failed : RecordRead::record;
-    }
-  }
-}
-
-}  // namespace
 
 void start_input(CsvInput& input, std::FILE* stream, bool flush_before_waiting) {
   input.stream = stream;
@@ -178,13 +194,40 @@ void start_input(CsvInput& input, std::FILE* stream, bool flush_before_waiting) 
   input.line = 0;
   input.bytes = 0;
   input.started = false;
+  input.byte_order_mark = false;
+  input.crlf = false;
 }
 
-RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
+namespace {
+
+// The record grows by a line, or stops being held once it is too long;
+// false where it is too long and left (the bytes that fit kept).
+bool hold(CsvRecord& record, const Line& line, bool after_line_end, TooLong too_long) {
+  if (record.too_long) {
+    return true;
+  }
+  if ((!after_line_end || append(record, "\n", 1)) && !line.more && append(record, line.text, line.length)) {
+    return true;
+  }
+  record.too_long = true;
+  if (too_long == TooLong::left) {
+    append(record, line.text, std::min(line.length, record_most_bytes - record.length));
+    return false;
+  }
   record.length = 0;
   record.count = 0;
+  return true;
+}
+
+}  // namespace
+
+RecordRead read_record(CsvInput& input, char separator, CsvRecord& record, TooLong too_long) {
+  record.length = 0;
+  record.count = 0;
+  record.rest = 0;
   record.too_long = false;
   record.fault = CsvFault::none;
+  record.quotes = QuoteState::field_start;
   Line line{};
   if (!next_line(input, line)) {
     return input.error != 0 ? RecordRead::failed : RecordRead::end;
@@ -195,24 +238,49 @@ RecordRead read_record(CsvInput& input, char separator, CsvRecord& record) {
     if (line.length >= 3 && std::memcmp(line.text, "\xEF\xBB\xBF", 3) == 0) {
       line.text += 3;
       line.length -= 3;
+      input.byte_order_mark = true;
     }
   }
+  bool after_line_end = false;
   for (;;) {
-    if (line.more || !append(record, line.text, line.length)) {
-      return drop_too_long(input, record, line);
-    }
-    split_record(record, separator);
-    if (record.fault != CsvFault::open_quote) {
+    follow_quotes(record, line, separator, input.line + (line.more ? 1 : 0));
+    if (!hold(record, line, after_line_end, too_long)) {
       return RecordRead::record;
     }
-    // A quoted field holds the end of the line: the record goes on.
-    if (!next_line(input, line)) {
-      return input.error != 0 ? RecordRead::failed : RecordRead::record;  // the quote left open
+    if (!line.more && record.quotes != QuoteState::quoted) {
+      break;  // the line ends the record
     }
-    if (!append(record, "\n", 1)) {
-      return drop_too_long(input, record, line);
+    // A quoted field holds the end of the line, or the line goes on.
+    after_line_end = !line.more;
+    if (!next_line(input, line)) {
+      if (input.error != 0) {
+        return RecordRead::failed;
+      }
+      record.fault = CsvFault::open_quote;  // the end of the input within quotes
+      break;
     }
   }
+  if (!record.too_long) {
+    const CsvFault at_end = record.fault;
+    split_record(record, separator);
+    record.fault = at_end != CsvFault::none && record.fault == CsvFault::none ? at_end : record.fault;
+  }
+  return RecordRead::record;
+}
+
+FieldSpan written_field(const CsvRecord& record, int i) {
+  // Each field begins where it began in the raw text and ends before the
+  // separator ahead of the next; the last split ends where the rest not
+  // split begins, or at the record's end.
+  const std::size_t split_end = record.rest != 0 ? record.rest - 1 : record.length;
+  if (i >= record.count) {
+    const std::size_t start = record.rest != 0 ? record.rest : record.length;
+    return {start, record.length - start};
+  }
+  const auto start_of = [&](int k) { return static_cast<std::size_t>(record.fields[k] - record.split); };
+  const std::size_t start = start_of(i);
+  const std::size_t end = i + 1 < record.count ? start_of(i + 1) - 1 : split_end;
+  return {start, end - start};
 }
 
 bool is_empty(const CsvRecord& record) {

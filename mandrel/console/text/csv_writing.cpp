@@ -13,20 +13,26 @@ void add_text(CsvRow& row, const char* text, std::size_t length) {
 
 void add_text(CsvRow& row, const char* text) { add_text(row, text, std::strlen(text)); }
 
-void add_field(CsvRow& row, const char* text, char separator) {
-  const char specials[] = {separator, '"', '\n', '\r', '\0'};
-  if (std::strpbrk(text, specials) == nullptr) {
-    add_text(row, text);
+void add_field(CsvRow& row, const char* text, std::size_t length, char separator) {
+  bool special = false;
+  for (std::size_t i = 0; i < length && !special; ++i) {
+    const char c = text[i];
+    special = c == separator || c == '"' || c == '\n' || c == '\r';
+  }
+  if (!special) {
+    add_text(row, text, length);
     return;
   }
   add_text(row, "\"", 1);
-  for (const char* c = text; *c != '\0'; ++c) {
-    add_text(row, c, *c == '"' ? 0 : 1);
-    if (*c == '"') {
-      add_text(row, "\"\"", 2);
+  for (std::size_t i = 0; i < length; ++i) {
+    add_text(row, text + i, 1);
+    if (text[i] == '"') {
+      add_text(row, "\"", 1);
     }
   }
   add_text(row, "\"", 1);
 }
+
+void add_field(CsvRow& row, const char* text, char separator) { add_field(row, text, std::strlen(text), separator); }
 
 }  // namespace mandrel

@@ -21,7 +21,9 @@ void add_text(CsvRow& row, const char* text, std::size_t length);
 void add_text(CsvRow& row, const char* text);
 
 // A field as CSV writes it: in quotes, its quotes doubled, where it holds
-// the separator, a quote or an end of line.
+// the separator, a quote or an end of line. Given its length, a field may
+// hold any byte.
 void add_field(CsvRow& row, const char* text, char separator);
+void add_field(CsvRow& row, const char* text, std::size_t length, char separator);
 
 }  // namespace mandrel

@@ -95,8 +95,8 @@ std::vector<BatchCase> batch_cases() {
       {"semicolons_and_a_grouped_number",
        {"--batch"},
        "wire diameter (mm);inside diameter (mm)\n20;1,000.5\n",
-       "wire diameter (mm);inside diameter (mm);mandrel diameter (in);spring index;note\n20;1,000.5;13,106549234251975;"
-       "51,02499999999999;spring index 51 is outside the chart's 5 to 15: extrapolated\n",
+       "wire diameter (mm);inside diameter (mm);mandrel diameter (mm);spring index;note\n20;1,000.5;332,9063505500001;"
+       "51,025;spring index 51 is outside the chart's 5 to 15: extrapolated\n",
        "",
        0},
       // The comma inside the quoted field is no separator: a semicolon file.
@@ -126,7 +126,10 @@ std::vector<BatchCase> batch_cases() {
        "\xbb"
        "\xbf"
        "wire diameter,inside diameter\r\n0.1,1\r\n",
-       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
+       "\xef"
+       "\xbb"
+       "\xbf"
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\r\n0.1,1,0.8279248000000001,11,\r\n",
        "",
        0},
       {"header_unit_applies_to_its_column",
@@ -193,11 +196,11 @@ std::vector<BatchCase> batch_cases() {
        "wire diameter,inside diameter\n0.1,1\n0.04,0.0001\n",
        "wire diameter,inside diameter,mandrel diameter (in),spring index,stock below (in),below winds (in),stock above "
        "(in),above winds "
-       "(in),note\n0.1,1,0.8279248000000001,11,0.8125,0.9782588756319514,0.828125,1.0002832737844005,\n0.04,0.0001,-0."
-       "001187333908999999,1.0025000000000002,,,,,spring index 1 is outside the chart's 5 to 15: extrapolated; no "
+       "(in),note\n0.1,1,0.8279248000000001,11,0.8125,0.9782588756319514,0.828125,1.0002832737844005,\n0.04,0.0001,,"
+       ",,,,,spring index 1 is outside the chart's 5 to 15: extrapolated; no "
        "mandrel winds this spring: the diameter is not positive\n",
-       "",
-       0},
+       "mandrel: 1 of 2 rows gave no result; the first is on line 3\n",
+       1},
       {"reverse",
        {"--batch", "--reverse"},
        "wire diameter,mandrel diameter\n0.1,0.828\n",
@@ -220,15 +223,15 @@ std::vector<BatchCase> batch_cases() {
        "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
        "",
        0},
+      // A mandrel that is not positive, a negative length: no result.
       {"notes_of_rows_with_results",
        {"--batch"},
        "wire diameter,inside diameter\n0.02,2\n-0.1,1\n1,234,1\n",
-       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.02,2,-0.5768574399999998,101,spring "
-       "index 101 is outside the chart's 5 to 15: extrapolated; no mandrel winds this spring: the diameter is not "
-       "positive\n-0.1,1,1.0830591999999999,-9,a negative wire diameter describes no spring; spring index -9 is "
-       "outside "
-       "the chart's 5 to 15: extrapolated\n,,,,the row has more fields than the header\n",
-       "mandrel: 1 of 3 rows gave no result; the first is on line 4\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.02,2,,,spring index 101 is outside "
+       "the chart's 5 to 15: extrapolated; no mandrel winds this spring: the diameter is not positive\n-0.1,1,,,a "
+       "negative wire diameter describes no spring\n1,234,,,the row has more fields than the header; those beyond "
+       "it: 1\n",
+       "mandrel: 3 of 3 rows gave no result; the first is on line 2\n",
        1},
       {"bad_rows",
        {"--batch"},
@@ -236,8 +239,8 @@ std::vector<BatchCase> batch_cases() {
        "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n,1,,,no wire diameter\nabc,1,,,wire "
        "diameter 'abc' is not a number\n0,1,,,a wire diameter of 0 gives no mandrel diameter\n1e400,1,,,no mandrel "
        "diameter: the answers are beyond the calculation's range\n0.04 0.05,1,,,wire diameter '0.04 0.05' holds more "
-       "than a number and a unit\n,,,,the row has more fields than the header\n,,,,the row has text after a closing "
-       "quote\n0.1,,,,no inside diameter\n",
+       "than a number and a unit\n0.1,1,,,the row has more fields than the header; those beyond it: extra\n"
+       "\"\"\"0.1\"\"x\",1,,,the row has text after a closing quote\n0.1,,,,no inside diameter\n",
        "mandrel: 8 of 8 rows gave no result; the first is on line 2\n",
        1},
       {"bad_wire_type_and_material",
@@ -255,11 +258,12 @@ std::vector<BatchCase> batch_cases() {
        "mandrel (in),note\nunobtainium,0.1,1,,,,,material 'unobtainium' names no material\n",
        "mandrel: 1 of 1 rows gave no result; the first is on line 2\n",
        1},
+      // The quote is open to the end of the input: one row, as it came.
       {"quote_left_open",
        {"--batch"},
        "wire diameter,inside diameter\n0.1,1\n\"0.1,1\n0.1,1\n",
-       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n,,,,the "
-       "row's quote is not closed\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n"
+       "\"\"\"0.1,1\n0.1,1\",,,,the row's quote opened on line 3 is not closed\n",
        "mandrel: 1 of 2 rows gave no result; the first is on line 3\n",
        1},
       {"no_header", {"--batch"}, "", "", "mandrel: the input has no header: it names the columns\n", 2},
@@ -393,6 +397,8 @@ TEST(BatchResults, AreTheTablesOwn) {
 // Each row's result shows with three decimals as the dialogue's result line
 // does for the same values, and its note holds what the dialogue says on
 // standard error.
+// A mandrel that is not positive, which the dialogue shows with its note,
+// is no result in a batch.
 TEST(BatchResults, AreTheDialoguesOwn) {
   const struct {
     const char* wire_type;
@@ -405,7 +411,8 @@ TEST(BatchResults, AreTheDialoguesOwn) {
     input += std::string(spring.wire_type) + "," + spring.wire + "," + spring.inside + "\n";
   }
   const Finished batch = run_mandrel({"--batch"}, input);
-  ASSERT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.err, "mandrel: 2 of 8 rows gave no result; the first is on line 4\n");
+  EXPECT_EQ(batch.status, 1);
   const std::vector<std::string> results = lines_of(batch.out);
   ASSERT_EQ(results.size(), 1 + std::size(springs));
   for (std::size_t i = 0; i < std::size(springs); ++i) {
@@ -414,9 +421,11 @@ TEST(BatchResults, AreTheDialoguesOwn) {
                                            std::string("--inside-diameter=") + springs[i].inside});
     const std::vector<std::string> row = split(results[1 + i], ',');
     ASSERT_EQ(row.size(), 6U) << results[1 + i];
+    const bool winds_nothing = dialogue.err.find("the diameter is not positive") != std::string::npos;
+    EXPECT_EQ(row[3].empty(), winds_nothing) << results[1 + i];
     char shown[64];
     std::snprintf(shown, sizeof shown, "%.3f", std::strtod(row[3].c_str(), nullptr));
-    EXPECT_EQ(dialogue.out, testing_support::result_line(shown).substr(1)) << results[1 + i];
+    EXPECT_TRUE(winds_nothing || dialogue.out == testing_support::result_line(shown).substr(1)) << results[1 + i];
     std::string notes;
     for (const std::string& line : lines_of(dialogue.err)) {
       notes += (notes.empty() ? "" : "; ") + line.substr(std::string("mandrel: ").size());
@@ -461,12 +470,12 @@ TEST(BatchRows, LongerThanARecordAreOneBadRow) {
   const Case cases[] = {
       {"wire diameter,inside diameter,part\n0.1,1," + std::string(40000, 'x') + "\n0.1,1,after\n",
        "wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n"
-       ",,,,,the row is longer than 32768 bytes\n"
+       ",,,,,the row from line 2 is longer than 32768 bytes\n"
        "0.1,1,after,0.8279248000000001,11,\n"},
       {"part,wire diameter,inside diameter\n\"" + std::string(40000, 'x') +
            "\nstill quoted,0.04,0.203\nend\",0.04,0.203\nB2,0.04,0.203\n",
        "part,wire diameter,inside diameter,mandrel diameter (in),spring index,note\n"
-       ",,,,,the row is longer than 32768 bytes\n"
+       ",,,,,the row from line 2 is longer than 32768 bytes\n"
        "B2,0.04,0.203,0.17987011790000001,6.075,\n"},
   };
   for (const Case& c : cases) {

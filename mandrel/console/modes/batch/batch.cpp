@@ -63,12 +63,28 @@ void report_read_failure(const CommandLine& line, int cause) {
   say_about_input(line.input, "cannot read ", ": ", cause);
 }
 
+// A header is one line of a size to hold, ended by LF or CR LF; false,
+// said, for one that is not.
+bool header_is_a_line(const CsvRecord& header) {
+  if (std::memchr(header.raw, '\r', header.length) != nullptr) {
+    say("mandrel: the input's lines end in CR alone: write them with LF or CR LF\n");
+    return false;
+  }
+  if (header.too_long) {
+    say_formatted("%sthe header is longer than %zu bytes\n", note_start, record_most_bytes);
+    return false;
+  }
+  return true;
+}
+
 int run_rows(BatchRun& run, BatchBuffers& buffers) {
   CsvInput& input = buffers.input;
   CsvRecord& record = buffers.record;
-  RecordRead read = read_record(input, ',', record);
+  // The header's separator is not known until it is read: any of them
+  // parts its fields; it is split again with its own.
+  RecordRead read = read_record(input, '\0', record, TooLong::left);
   while (read == RecordRead::record && is_empty(record)) {
-    read = read_record(input, ',', record);
+    read = read_record(input, '\0', record, TooLong::left);
   }
   if (read != RecordRead::record) {
     if (read == RecordRead::failed) {
@@ -78,9 +94,13 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
     }
     return wrong_input_status;
   }
-  // The separator is the header's; split again with it.
+  if (!header_is_a_line(record)) {
+    return wrong_input_status;
+  }
   run.separator = separator_of(record.raw, record.length);
   run.decimal_comma = run.separator == ';';
+  run.byte_order_mark = input.byte_order_mark;
+  run.line_end = input.crlf ? "\r\n" : "\n";
   split_record(record, run.separator);
   if (!read_header(run, record)) {
     return wrong_input_status;
@@ -133,11 +153,11 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   }
   BatchBuffers& buffers = batch_buffers;
   start_input(buffers.input, stream, !output_is_file());
-  BatchRun run = {line, units_of(line), given, shop, {}, ',', false, false, false, {}};
+  BatchRun run{.line = line, .units = &units_of(line), .given = given, .shop = shop};
   run.reverse = line.mode == Mode::reverse;
   run.request.in_millimetres = line.metric;
   run.request.springback_factor = given.springback;
-  run.request.stock_parts = line.stock ? run.units.stock_parts : 0;
+  run.request.stock_parts = line.stock ? run.units->stock_parts : 0;
   const int status = run_rows(run, buffers);
   close_input(line, stream);
   return finished(status);

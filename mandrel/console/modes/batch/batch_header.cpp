@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/text_case.hpp"
+#include "session/question_table.hpp"
 #include "text/csv_fields.hpp"
 #include "words/texts.hpp"
 
@@ -157,6 +158,41 @@ bool take_spring_column(BatchRun& run) {
   return true;
 }
 
+// A factor on the materials' strain means nothing where no row names a
+// material.
+bool check_springback(const BatchRun& run) {
+  if (run.line.springback != nullptr && run.given.material == nullptr && !has_column(run, Field::material)) {
+    refuse_header("--springback is a material's factor: give --material or a material column");
+    return false;
+  }
+  return true;
+}
+
+// Without -m the results are in the unit the spring's column is written
+// in: millimetres in, millimetres out. Every column's unit is then taken
+// again against millimetres.
+bool take_file_units(BatchRun& run) {
+  const int spring = static_cast<int>(run.columns.spring);
+  if (run.line.metric || run.columns.unit[spring][0] == '\0') {
+    return true;
+  }
+  const BatchColumns inches = run.columns;
+  run.units = &units_of(true);
+  if (!take_unit(run, run.columns.spring, inches.unit[spring]) || run.columns.converts[spring]) {
+    run.columns = inches;  // not millimetres: the command line's inches
+    run.units = &units_of(false);
+    return true;
+  }
+  run.request.in_millimetres = true;
+  run.request.stock_parts = run.line.stock ? run.units->stock_parts : 0;
+  for (int f = 0; f < field_count; ++f) {
+    if (inches.unit[f][0] != '\0' && !take_unit(run, static_cast<Field>(f), inches.unit[f])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool read_header(BatchRun& run, CsvRecord& header) {
@@ -170,7 +206,8 @@ bool read_header(BatchRun& run, CsvRecord& header) {
     refuse_header("the header is not one line of CSV fields");
     return false;
   }
-  return take_columns(run, header) && check_wire_columns(run) && take_spring_column(run);
+  return take_columns(run, header) && check_wire_columns(run) && take_spring_column(run) && check_springback(run) &&
+         take_file_units(run);
 }
 
 }  // namespace mandrel

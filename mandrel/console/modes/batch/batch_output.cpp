@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/text_case.hpp"
 #include "words/result_lines.hpp"
 
 namespace mandrel {
@@ -24,39 +25,79 @@ void add_value(CsvRow& out, const BatchRun& run, double value) {
 
 }  // namespace
 
+namespace {
+
+// The names of the result columns, in the order they are written.
+struct ResultNames {
+  char name[9][64];
+  int count = 0;
+};
+
+ResultNames result_names(const BatchRun& run) {
+  ResultNames names;
+  const char* symbol = run.units->symbol;
+  const char* result = run.reverse ? field_names[static_cast<int>(Field::inside) + static_cast<int>(run.line.diameter)]
+                                   : "mandrel diameter";
+  const auto add = [&](const char* before, const char* what, bool unit) {
+    char* name = names.name[names.count++];
+    if (unit) {
+      std::snprintf(name, sizeof names.name[0], "%s%s (%s)", before, what, symbol);
+    } else {
+      std::snprintf(name, sizeof names.name[0], "%s", what);
+    }
+  };
+  add("", result, true);
+  add("", "spring index", false);
+  if (run.materials) {
+    add("5 % stronger ", run.reverse ? result : "mandrel", true);
+    add("5 % weaker ", run.reverse ? result : "mandrel", true);
+  }
+  if (run.line.stock) {
+    for (const char* stock : {"stock below", "below winds", "stock above", "above winds"}) {
+      add("", stock, true);
+    }
+  }
+  add("", "note", false);
+  return names;
+}
+
+bool names_a_result(const ResultNames& names, const char* field) {
+  for (int i = 0; i < names.count; ++i) {
+    if (same_text_any_case(names.name[i], field)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void add_header_row(CsvRow& out, const BatchRun& run, const CsvRecord& header) {
+  if (run.byte_order_mark) {
+    add_text(out, "\xEF\xBB\xBF", 3);
+  }
+  const ResultNames names = result_names(run);
   for (int i = 0; i < header.count; ++i) {
     if (i > 0) {
       add_text(out, &run.separator, 1);
     }
-    add_field(out, header.fields[i], run.separator);
-  }
-  const char* symbol = run.units.symbol;
-  char name[96];
-  const char* result = run.reverse ? field_names[static_cast<int>(Field::inside) + static_cast<int>(run.line.diameter)]
-                                   : "mandrel diameter";
-  const auto add_name = [&](const char* before, const char* what) {
-    add_text(out, &run.separator, 1);
-    std::snprintf(name, sizeof name, "%s%s (%s)", before, what, symbol);
-    add_field(out, name, run.separator);
-  };
-  add_name("", result);
-  add_text(out, &run.separator, 1);
-  add_text(out, "spring index");
-  if (run.materials) {
-    add_name("5 % stronger ", run.reverse ? result : "mandrel");
-    add_name("5 % weaker ", run.reverse ? result : "mandrel");
-  }
-  if (run.line.stock) {
-    for (const char* stock : {"stock below", "below winds", "stock above", "above winds"}) {
-      add_name("", stock);
+    // A carried column named as a result column is told apart from it.
+    char renamed[record_most_bytes / 2];
+    const char* field = header.fields[i];
+    if (names_a_result(names, field) &&
+        std::snprintf(renamed, sizeof renamed, "%s (input)", field) < static_cast<int>(sizeof renamed)) {
+      field = renamed;
     }
+    add_field(out, field, run.separator);
   }
-  add_text(out, &run.separator, 1);
-  add_text(out, "note\n");
+  for (int i = 0; i < names.count; ++i) {
+    add_text(out, &run.separator, 1);
+    add_field(out, names.name[i], run.separator);
+  }
+  add_text(out, run.line_end);
 }
 
-void add_results(CsvRow& out, const BatchRun& run, const Results& results, const char* notes) {
+void add_results(CsvRow& out, const BatchRun& run, const Results& results) {
   const auto cell = [&](bool has, double value) {
     add_text(out, &run.separator, 1);
     if (has) {
@@ -71,15 +112,12 @@ void add_results(CsvRow& out, const BatchRun& run, const Results& results, const
   }
   if (run.line.stock) {
     const StockAround& stock = results.stock.around;
-    const double parts = run.units.stock_parts;
+    const double parts = run.units->stock_parts;
     cell(stock.listed && stock.has_below, stock.below / parts);
     cell(stock.listed && stock.has_below && results.stock.below.found, results.stock.below.value);
     cell(stock.listed, stock.above / parts);
     cell(stock.listed && results.stock.above.found, results.stock.above.value);
   }
-  add_text(out, &run.separator, 1);
-  add_field(out, notes, run.separator);
-  add_text(out, "\n", 1);
 }
 
 void write_row(const CsvRow& out) {

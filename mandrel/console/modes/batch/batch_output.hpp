@@ -7,11 +7,14 @@
 
 namespace mandrel {
 
-// The header's own fields, then the names of the result columns.
+// The header's own fields, then the names of the result columns, the
+// note's last; a byte-order mark before it where the input had one, and
+// the input's line end after it. A carried column named as a result
+// column is named "... (input)".
 void add_header_row(CsvRow& out, const BatchRun& run, const CsvRecord& header);
 
-// A row's result cells, empty where it has none, then its note.
-void add_results(CsvRow& out, const BatchRun& run, const Results& results, const char* notes);
+// A row's result cells, empty where it has none (its note follows).
+void add_results(CsvRow& out, const BatchRun& run, const Results& results);
 
 // A row's text, at once; a write that fails keeps its cause for the word
 // said of it at the end.

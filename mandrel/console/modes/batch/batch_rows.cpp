@@ -45,7 +45,8 @@ void note_cell_answer(const Question& question, console_io::vin_result& taken, d
 
 // A length cell, read as an answer to its question is (fractions, a unit,
 // a decimal comma), in the column's unit where it carries none; false,
-// noted, for a cell that holds no number, or more than a number and a unit.
+// noted, for a cell that holds no number, more than a number and a unit,
+// or a negative length, which describes no spring.
 bool read_length(const BatchRun& run, Field field, const char* cell, double& value) {
   const Question& question = question_of_field(run, field);
   if (is_blank(cell)) {
@@ -73,7 +74,7 @@ bool read_length(const BatchRun& run, Field field, const char* cell, double& val
       console_io::vin_given(with_unit, &value, question.spec, question.default_value, question.units, &taken);
       if (taken.taken == console_io::taken_as::typed && taken.text[0] == '\0') {
         note_cell_answer(question, taken, value);
-        return true;
+        return value >= 0;
       }
     }
     taken = console_io::vin_result{};
@@ -88,7 +89,7 @@ bool read_length(const BatchRun& run, Field field, const char* cell, double& val
     return false;
   }
   note_cell_answer(question, taken, value);
-  return true;
+  return value >= 0;
 }
 
 // How a row's springback is told: its wire type or material cell, else
@@ -102,7 +103,12 @@ bool read_springback(const BatchRun& run, const CsvRecord& record, SpringRequest
     char key[64];
     std::snprintf(key, sizeof key, "%s", cell_of(run, record, Field::material));
     const char* name = trimmed(key);
-    if (*name != '\0') {
+    if (*name == '\0') {
+      // The chart, as a row without a material column has it; a factor
+      // given for the materials is not the chart's.
+      say(run.line.springback != nullptr ? "mandrel: no material: the chart's, without the springback factor\n"
+                                         : "mandrel: no material: the chart's\n");
+    } else {
       const MaterialMatch match = find_material(run.shop, name);
       if (match.material == nullptr) {
         note_cell("material", cell_of(run, record, Field::material),
@@ -129,9 +135,14 @@ bool read_springback(const BatchRun& run, const CsvRecord& record, SpringRequest
 }
 
 // A result's cells, and the notes said of it; a side of the strength range
-// without a coil, or without a finite result, is left empty.
+// without a coil, or without a finite result, is left empty. A mandrel
+// that is not positive winds nothing: in a batch it is no result.
 void take_result(double value, double spring_index, const StrengthRange* range, const Reasons& notes,
                  Results& results) {
+  say_result_notes(notes, spring_index);
+  if (notes.has(Reason::not_positive)) {
+    return;
+  }
   results.found = true;
   results.value = value;
   results.spring_index = spring_index;
@@ -141,7 +152,6 @@ void take_result(double value, double spring_index, const StrengthRange* range, 
     results.has_side[1] = range->weaker_coils && std::isfinite(range->weaker);
     results.side[1] = range->weaker;
   }
-  say_result_notes(notes, spring_index);
 }
 
 // What is said before a row's result; false, with why, for a spring that
@@ -163,7 +173,7 @@ void work_out_mandrel(const SpringRequest& request, Results& results) {
   }
   take_result(outcome.result.mandrel_diameter, outcome.result.spring_index,
               outcome.has_range ? &outcome.range : nullptr, outcome.notes, results);
-  if (outcome.has_stock) {
+  if (outcome.has_stock && results.found) {
     results.stock = outcome.stock;
     if (outcome.stock.around.beyond_count) {
       say(stock_beyond_count_message);
@@ -181,35 +191,83 @@ void work_out_spring(const SpringRequest& request, Results& results) {
               outcome.notes, results);
 }
 
-// Why a record gives no row of fields.
-const char* record_fault(const BatchRun& run, const CsvRecord& record) {
+// Whether a record holds more fields than the header names.
+bool goes_beyond_header(const BatchRun& run, const CsvRecord& record) {
+  return record.count > run.columns.count || record.rest != 0;
+}
+
+// Says why a record gives no spring to work out; false for one that does.
+bool said_record_fault(const BatchRun& run, const CsvRecord& record) {
   if (record.too_long) {
-    return "mandrel: the row is longer than 32768 bytes\n";
+    say_formatted("%sthe row from line %lld is longer than %zu bytes\n", note_start, record.line,
+                  record_most_bytes);
+    return true;
   }
   switch (record.fault) {
     case CsvFault::open_quote:
-      return "mandrel: the row's quote is not closed\n";
+      say_formatted("%sthe row's quote opened on line %lld is not closed\n", note_start, record.quote_line);
+      return true;
     case CsvFault::text_after_quote:
-      return "mandrel: the row has text after a closing quote\n";
+      say("mandrel: the row has text after a closing quote\n");
+      return true;
+    case CsvFault::nul_byte:
+      say("mandrel: the row holds a NUL byte\n");
+      return true;
     case CsvFault::too_many_fields:
-      return "mandrel: the row has more than 64 fields\n";
     case CsvFault::none:
       break;
   }
-  return record.count > run.columns.count ? "mandrel: the row has more fields than the header\n" : nullptr;
+  if (goes_beyond_header(run, record)) {
+    say("mandrel: the row has more fields than the header; those beyond it:\n");
+    return true;
+  }
+  return false;
 }
+
+// A row's fields in the header's columns: as read, or, for a record that
+// did not split cleanly, each as it was written.
+void add_own_fields(CsvRow& row, const BatchRun& run, const CsvRecord& record) {
+  const bool as_written = record.fault != CsvFault::none && record.fault != CsvFault::too_many_fields;
+  for (int i = 0; i < run.columns.count; ++i) {
+    if (i > 0) {
+      add_text(row, &run.separator, 1);
+    }
+    if (record.too_long || i >= record.count) {
+      continue;
+    }
+    if (as_written) {
+      const FieldSpan span = written_field(record, i);
+      add_field(row, record.raw + span.start, span.length, run.separator);
+    } else {
+      add_field(row, record.fields[i], run.separator);
+    }
+  }
+}
+
+// The note cell: what was said of the row, and after it, for a row of more
+// fields than the header, those fields as they were written.
+void add_note(CsvRow& row, const BatchRun& run, const CsvRecord& record, const KeptNotes& notes) {
+  add_text(row, &run.separator, 1);
+  if (record.too_long || !goes_beyond_header(run, record)) {
+    add_field(row, notes.text, notes.length, run.separator);
+    return;
+  }
+  static char cell[sizeof notes.text + record_most_bytes + 1];
+  const std::size_t beyond = written_field(record, run.columns.count).start;
+  std::memcpy(cell, notes.text, notes.length);
+  cell[notes.length] = ' ';
+  std::memcpy(cell + notes.length + 1, record.raw + beyond, record.length - beyond);
+  add_field(row, cell, notes.length + 1 + record.length - beyond, run.separator);
+}
+
+}  // namespace
 
 // One row: its fields, its results and its notes. Returns whether it gave
 // a result.
-}  // namespace
-
 bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& out) {
   keep_notes(&out.notes);
   Results results;
-  const char* fault = record_fault(run, record);
-  if (fault != nullptr) {
-    say(fault);
-  } else {
+  if (!said_record_fault(run, record)) {
     SpringRequest request = run.request;
     const bool wire_read =
         read_length(run, Field::wire_diameter, cell_of(run, record, Field::wire_diameter), request.wire_diameter);
@@ -228,16 +286,10 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
   keep_notes(nullptr);
   CsvRow& row = out.row;
   row.length = 0;
-  const bool fields = fault == nullptr;
-  for (int i = 0; i < run.columns.count; ++i) {
-    if (i > 0) {
-      add_text(row, &run.separator, 1);
-    }
-    if (fields && i < record.count) {
-      add_field(row, record.fields[i], run.separator);
-    }
-  }
-  add_results(row, run, results, out.notes.text);
+  add_own_fields(row, run, record);
+  add_results(row, run, results);
+  add_note(row, run, record, out.notes);
+  add_text(row, run.line_end);
   write_row(row);
   return results.found;
 }

@@ -40,15 +40,17 @@ struct BatchColumns {
 
 struct BatchRun {
   const CommandLine& line;
-  const Units& units;
+  const Units* units;  // the command line's, or millimetres where the header's spring is in them
   const GivenValues& given;
   const ShopMaterials* shop;
-  BatchColumns columns;
+  BatchColumns columns{};
   char separator = ',';
   bool decimal_comma = false;  // a semicolon file: its numbers are written with a comma
+  bool byte_order_mark = false;  // the input began with one: so does the output
+  const char* line_end = "\n";   // the input's: LF, or CR LF
   bool reverse = false;
   bool materials = false;  // rows may be worked out with a material: its columns are written
-  SpringRequest request;   // what every row's spring shares: the units, the factor, the stock sizes
+  SpringRequest request{};  // what every row's spring shares: the units, the factor, the stock sizes
 };
 
 // Everything a batch holds, made once: the input's buffer, a record and a
@@ -76,13 +78,13 @@ inline const Question& question_of_field(const BatchRun& run, Field field) {
     case Field::inside:
     case Field::outside:
     case Field::mean:
-      return run.units.spring_diameter[static_cast<int>(spring_diameter_of(field))];
+      return run.units->spring_diameter[static_cast<int>(spring_diameter_of(field))];
     case Field::mandrel:
-      return run.units.mandrel_diameter;
+      return run.units->mandrel_diameter;
     default:
       break;
   }
-  return run.units.wire_diameter;
+  return run.units->wire_diameter;
 }
 
 }  // namespace mandrel
