@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -266,6 +267,65 @@ std::vector<BatchCase> batch_cases() {
        "\"\"\"0.1,1\n0.1,1\",,,,the row's quote opened on line 3 is not closed\n",
        "mandrel: 1 of 2 rows gave no result; the first is on line 3\n",
        1},
+      // A bad row's own fields stay in their columns, those beyond the
+      // header's in its note; a field with text after its quote as written.
+      {"bad_rows_keep_their_fields",
+       {"--batch"},
+       "part,wire diameter,inside diameter\nA7,0.05,0.5,x,extra\nA11,\"0.05\"x,0.5\n",
+       "part,wire diameter,inside diameter,mandrel diameter (in),spring index,note\nA7,0.05,0.5,,,\"the row has more "
+       "fields than the header; those beyond it: x,extra\"\nA11,\"\"\"0.05\"\"x\",0.5,,,the row has text after a "
+       "closing quote\n",
+       "mandrel: 2 of 2 rows gave no result; the first is on line 2\n",
+       1},
+      {"negative_and_grouped_lengths_give_no_result",
+       {"--batch"},
+       "wire diameter,inside diameter\n-1,1\n0.1,-1\n\"1,234\",5\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n-1,1,,,a negative wire diameter "
+       "describes no spring\n0.1,-1,,,a negative inside diameter describes no spring\n\"1,234\",5,,,\"'1,234' is read "
+       "as 1234 in; write 1.234 for a decimal; spring index 1 is outside the chart's 5 to 15: extrapolated; no mandrel "
+       "winds this spring: the diameter is not positive\"\n",
+       "mandrel: 3 of 3 rows gave no result; the first is on line 2\n",
+       1},
+      {"negative_lengths_with_a_material",
+       {"--batch", "--material=music"},
+       "wire diameter,inside diameter\n-0.04,0.203\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker mandrel "
+       "(in),note\n-0.04,0.203,,,,,a negative wire diameter describes no spring\n",
+       "mandrel: 1 of 1 rows gave no result; the first is on line 2\n",
+       1},
+      {"springback_without_a_material",
+       {"--batch", "--springback=1.3"},
+       "wire diameter,inside diameter\n0.1,1\n",
+       "",
+       "mandrel: --springback is a material's factor: give --material or a material column\n",
+       2},
+      {"an_empty_material_cell_takes_the_chart",
+       {"--batch", "--springback=1.3"},
+       "material,wire diameter,inside diameter\n,0.1,1\n",
+       "material,wire diameter,inside diameter,mandrel diameter (in),spring index,5 % stronger mandrel (in),5 % weaker "
+       "mandrel (in),note\n,0.1,1,0.8279248000000001,11,,,\"no material: the chart's, without the springback "
+       "factor\"\n",
+       "",
+       0},
+      {"carried_columns_named_as_results",
+       {"--batch"},
+       "note,wire diameter,inside diameter,Spring Index\nhi,0.1,1,3\n",
+       "note (input),wire diameter,inside diameter,Spring Index (input),mandrel diameter (in),spring "
+       "index,note\nhi,0.1,1,3,0.8279248000000001,11,\n",
+       "",
+       0},
+      {"cr_alone_ends_no_line",
+       {"--batch"},
+       "wire diameter,inside diameter\r0.1,1\r",
+       "",
+       "mandrel: the input's lines end in CR alone: write them with LF or CR LF\n",
+       2},
+      {"a_millimetre_file_in_millimetres",
+       {"--batch"},
+       "wire diameter (mm),inside diameter (mm)\n1,10\n",
+       "wire diameter (mm),inside diameter (mm),mandrel diameter (mm),spring index,note\n1,10,8.279247999999999,11,\n",
+       "",
+       0},
       {"no_header", {"--batch"}, "", "", "mandrel: the input has no header: it names the columns\n", 2},
       {"header_without_wire",
        {"--batch"},
@@ -462,6 +522,53 @@ TEST(BatchRows, NameTheShopsMaterials) {
 
 // A row too long to hold is one bad row, whole: passed over to its end,
 // its quotes counted, so that quoted lines inside it are no rows.
+// What a record holds that no field of text does, and what is too long
+// to hold, each one bad row: the rows after it are read.
+TEST(BatchRows, WithNulBytesOrManyFieldsAreOneBadRowEach) {
+  struct Case {
+    std::string input;
+    std::string out;
+    const char* err;
+  };
+  std::string fields;
+  for (int i = 0; i < 70; ++i) {
+    fields += ",\"a\nb\"";
+  }
+  const Case cases[] = {
+      {std::string("wire diameter,inside diameter,part\n0.1,1,A-12\0 rev B\n0.04\0,0.2\n0.1,1,C\n", 71),
+       std::string("wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n0.1,1,A-12\0 rev B,,,the "
+                   "row holds a NUL byte\n0.04\0,0.2,,,,the row holds a NUL byte\n0.1,1,C,0.8279248000000001,11,\n",
+                   189),
+       "mandrel: 2 of 3 rows gave no result; the first is on line 2\n"},
+      // More fields than a record splits into, each quoted over lines.
+      {"wire diameter,inside diameter\n0.1,1" + fields + "\n0.1,1\n",
+       "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,,,\"the row has more fields than "
+       "the header; those beyond it: " +
+           std::regex_replace(fields.substr(1), std::regex("\""), "\"\"") + "\"\n0.1,1,0.8279248000000001,11,\n",
+       "mandrel: 1 of 2 rows gave no result; the first is on line 2\n"},
+      // An inch mark in an unquoted field opens no quote.
+      {"part,wire diameter,inside diameter\nB-2 5\" spring " + std::string(40000, 'x') + ",0.1,1\nP1,0.1,1\nP2,0.1,1\n",
+       "part,wire diameter,inside diameter,mandrel diameter (in),spring index,note\n,,,,,the row from line 2 is longer "
+       "than 32768 bytes\nP1,0.1,1,0.8279248000000001,11,\nP2,0.1,1,0.8279248000000001,11,\n",
+       "mandrel: 1 of 3 rows gave no result; the first is on line 2\n"},
+  };
+  for (const Case& c : cases) {
+    const Finished run = run_mandrel({"--batch"}, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+// A header that never ends, or ends past what a record holds, is refused
+// once it is too long to be one, not read to its end.
+TEST(BatchInput, WhoseHeaderNeverEndsIsRefused) {
+  const Finished run = run_mandrel({"--batch", "--input=/dev/zero"}, "");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "mandrel: the header is longer than 32768 bytes\n");
+  EXPECT_EQ(run.status, 2);
+}
+
 TEST(BatchRows, LongerThanARecordAreOneBadRow) {
   struct Case {
     std::string input;
