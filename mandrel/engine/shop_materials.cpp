@@ -3,20 +3,55 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+
+#include "elementary_functions.hpp"
+#include "text_case.hpp"
 
 namespace mandrel {
 
 namespace {
 
-// A number as the file writes one: the whole field a decimal, finite.
-bool read_number(const char* field, double& value) {
-  const char first = field[0];
-  if (!((first >= '0' && first <= '9') || first == '.' || first == '-' || first == '+')) {
+// Whether field is a decimal as the file documents one: a sign, digits
+// with a point among or around them, and an exponent; no hexadecimal, no
+// "inf" or "nan".
+bool is_decimal(const char* field) {
+  const char* c = field + (*field == '-' || *field == '+' ? 1 : 0);
+  const char* digits = c;
+  while (*c >= '0' && *c <= '9') {
+    ++c;
+  }
+  std::size_t count = static_cast<std::size_t>(c - digits);
+  if (*c == '.') {
+    const char* decimals = ++c;
+    while (*c >= '0' && *c <= '9') {
+      ++c;
+    }
+    count += static_cast<std::size_t>(c - decimals);
+  }
+  if (count == 0) {
     return false;
   }
-  char* end = nullptr;
-  value = std::strtod(field, &end);
-  return end != field && *end == '\0' && std::isfinite(value);
+  if (*c == 'e' || *c == 'E') {
+    c += c[1] == '-' || c[1] == '+' ? 2 : 1;
+    const char* exponent = c;
+    while (*c >= '0' && *c <= '9') {
+      ++c;
+    }
+    if (c == exponent) {
+      return false;
+    }
+  }
+  return *c == '\0';
+}
+
+// A number as the file writes one: the whole field a decimal, finite.
+bool read_number(const char* field, double& value) {
+  if (!is_decimal(field)) {
+    return false;
+  }
+  value = std::strtod(field, nullptr);
+  return std::isfinite(value);
 }
 
 bool valid_key(const char* key) {
@@ -71,6 +106,25 @@ BandRead read_band(const char* const (&fields)[shop_line_fields], MaterialBand& 
   return {};
 }
 
+// Whether a band's modulus, and its strain S(d)/E at both ends (S falls as
+// d grows, so its ends bound it), are those of a spring's wire.
+BandFault implausible(const MaterialBand& band, MaterialUnits units) {
+  const bool inch = units == MaterialUnits::inch;
+  const double least = inch ? modulus_least_mpsi : modulus_least_gpa;
+  const double most = inch ? modulus_most_mpsi : modulus_most_gpa;
+  if (!(band.modulus >= least && band.modulus <= most)) {
+    return BandFault::modulus_implausible;
+  }
+  // kpsi over Mpsi, or MPa over GPa: a thousandth.
+  for (const double d : {band.wire_from, band.wire_to}) {
+    const double strain = band.tensile_a / power(d, band.tensile_m) / band.modulus / 1000;
+    if (!(strain >= strain_least && strain <= strain_most)) {
+      return BandFault::strain_implausible;
+    }
+  }
+  return BandFault::none;
+}
+
 // Whether a band may join the shop: the next of the last material's, or
 // the first of a new key.
 BandFault place_of(const ShopMaterials& shop, const char* key, const MaterialBand& band, bool& next_band) {
@@ -82,6 +136,9 @@ BandFault place_of(const ShopMaterials& shop, const char* key, const MaterialBan
   for (int i = 0; i < shop.material_count; ++i) {
     if (std::strcmp(shop.keys[i], key) == 0) {
       return BandFault::key_apart;
+    }
+    if (same_text_any_case(shop.keys[i], key)) {
+      return BandFault::key_case_twin;  // a key is found in any case: two would be one
     }
   }
   return shop.material_count == shop_most_materials ? BandFault::too_many_materials : BandFault::none;
@@ -108,6 +165,9 @@ BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_lin
   MaterialBand band{};
   if (const BandRead read = read_band(fields, band); read.fault != BandFault::none) {
     return read;
+  }
+  if (const BandFault fault = implausible(band, units); fault != BandFault::none) {
+    return {fault};
   }
   bool next_band = false;
   if (const BandFault fault = place_of(shop, key, band, next_band); fault != BandFault::none) {

@@ -26,6 +26,9 @@ enum class BandFault : std::uint8_t {
   tensile_m_out_of_range,  // not from 0 to below 1
   range_not_rising,        // the wire range does not rise from above 0
   modulus_not_positive,
+  modulus_implausible,  // E outside 5 to 50 Mpsi (35 to 350 GPa): likely in the other unit
+  strain_implausible,   // S(d)/E outside 1e-4 to 0.05 somewhere in the band
+  key_case_twin,        // a key that differs from an earlier one only in case
   key_apart,           // a key's bands do not follow one another
   band_apart,          // a band does not start where the last ended
   too_many_materials,  // more than shop_most_materials
@@ -36,6 +39,20 @@ struct BandRead {
   BandFault fault = BandFault::none;
   BandNumber number = BandNumber::tensile_a;  // the number at fault, for not_a_number
 };
+
+// The plausible moduli: the stiffest and softest spring metals lie well
+// inside them (steels near 30 Mpsi, bronzes near 15), and a value in the
+// other unit lies outside (30 Mpsi is 207 GPa; 207 read as Mpsi is 1,430 GPa).
+inline constexpr double modulus_least_mpsi = 5;
+inline constexpr double modulus_most_mpsi = 50;
+inline constexpr double modulus_least_gpa = 35;
+inline constexpr double modulus_most_gpa = 350;
+// The plausible elastic strain at a wire's tensile strength, S(d)/E: the
+// table's materials lie from 0.005 to 0.02; below 1e-4 or above 0.05 no
+// wire springs as a spring must (a unit slipped by a thousand, or a
+// number typed wrong).
+inline constexpr double strain_least = 1e-4;
+inline constexpr double strain_most = 0.05;
 
 // One line's fields, trimmed, into the shop: a material's band, or its
 // first. The shop is left as it was for a line refused.

@@ -27,21 +27,20 @@ constexpr int wrong_argument_status = 2;
 // What the help and the version wrote must have arrived, as for a run.
 int delivered() { return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
 
-// "mandrel: shop.csv:3: A is not a number: 'x'", in one line.
+// "mandrel: 'shop.csv':3: A is not a number: 'x'".
 void report_materials_refusal(const char* path, const MaterialsRefusal& refusal) {
-  char tail[16 + sizeof refusal.message];
-  if (refusal.line > 0) {
-    std::snprintf(tail, sizeof tail, ":%d: %s", refusal.line, refusal.message);
-  } else {
-    std::snprintf(tail, sizeof tail, ": %s", refusal.message);
-  }
-  say_around_quoted("", path, tail, 12);
+  say_about_file(path, refusal.line, refusal.message);
 }
 
 // The shop's materials, when the command line names a file of them.
 bool read_shop_materials(const CommandLine& line, ShopMaterials& shop) {
   if (line.materials_file == nullptr) {
     return true;
+  }
+  if (std::strcmp(line.materials_file, "-") == 0 && line.request == Request::run && line.batch &&
+      batch_reads_standard_input(line)) {
+    say("mandrel: the materials and the batch's rows cannot both come from standard input\n");
+    return false;
   }
   const MaterialsRefusal refusal = read_materials_file(line.materials_file, shop);
   if (refusal.refused) {

@@ -7,6 +7,7 @@
 #include "engine/shop_materials.hpp"
 #include "engine/text_case.hpp"
 #include "text/csv_fields.hpp"
+#include "text/csv_records.hpp"
 #include "text/quoted_text.hpp"
 
 namespace mandrel {
@@ -44,7 +45,7 @@ bool header_is(char** fields, const char (&header)[material_fields][16]) {
 
 // What is said of a line whose fields give no band.
 bool refuse_band(MaterialsRefusal& refusal, int line, const BandRead& read,
-                 const char* const (&fields)[shop_line_fields]) {
+                 const char* const (&fields)[shop_line_fields], MaterialUnits units) {
   static constexpr const char* number_names[band_numbers] = {"A", "m", "wire from", "wire to", "E"};
   switch (read.fault) {
     case BandFault::bad_key:
@@ -65,6 +66,14 @@ bool refuse_band(MaterialsRefusal& refusal, int line, const BandRead& read,
       return refuse(refusal, line, "the wire range does not rise from above 0");
     case BandFault::modulus_not_positive:
       return refuse(refusal, line, "E is not above 0");
+    case BandFault::modulus_implausible:
+      return refuse(refusal, line,
+                    units == MaterialUnits::inch ? "E is outside 5 to 50 Mpsi: was it in GPa?"
+                                                 : "E is outside 35 to 350 GPa: was it in Mpsi?");
+    case BandFault::strain_implausible:
+      return refuse(refusal, line, "the strain S/E is not 0.0001 to 0.05: another unit?");
+    case BandFault::key_case_twin:
+      return refuse(refusal, line, "a key already given in another case:", fields[0]);
     case BandFault::key_apart:
       return refuse(refusal, line, "this key's bands do not follow one another:", fields[0]);
     case BandFault::band_apart:
@@ -86,43 +95,65 @@ bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units
     trimmed_fields[i] = trimmed(fields[i]);
   }
   const BandRead read = add_shop_band(shop, trimmed_fields, units);
-  return read.fault == BandFault::none || refuse_band(refusal, line, read, trimmed_fields);
+  return read.fault == BandFault::none || refuse_band(refusal, line, read, trimmed_fields, units);
 }
 
 // One line of the file into text, without its line end; false at the end
-// of the file, or with the refusal said, for a line too long or a failed read.
+// of the file, or with the refusal said, for a line too long, a NUL byte
+// or a failed read.
 enum class LineRead { line, end, refused };
 LineRead read_line(std::FILE* file, char (&text)[longest_line + 2], int line, MaterialsRefusal& refusal) {
-  if (std::fgets(text, sizeof text, file) == nullptr) {
-    if (std::ferror(file) != 0) {
-      char message[80];
-      std::snprintf(message, sizeof message, "cannot be read: %s", std::strerror(errno));
-      refuse(refusal, line, message);
+  std::size_t length = 0;
+  bool nul = false;
+  int c = 0;
+  errno = 0;
+  while ((c = std::getc(file)) != EOF && c != '\n') {
+    if (length == longest_line + 1) {
+      refuse(refusal, line, "the line is longer than 255 bytes");
       return LineRead::refused;
     }
+    nul = nul || c == '\0';
+    text[length++] = static_cast<char>(c);
+  }
+  if (c == EOF && std::ferror(file) != 0) {
+    char message[80];
+    std::snprintf(message, sizeof message, "cannot be read: %s", std::strerror(errno != 0 ? errno : EIO));
+    refuse(refusal, line, message);
+    return LineRead::refused;
+  }
+  if (c == EOF && length == 0) {
     return LineRead::end;
   }
-  std::size_t length = std::strlen(text);
-  if (length > 0 && text[length - 1] == '\n') {
-    text[--length] = '\0';
-  } else if (std::feof(file) == 0) {
+  if (length > 0 && text[length - 1] == '\r') {
+    --length;
+  }
+  if (length > longest_line) {
     refuse(refusal, line, "the line is longer than 255 bytes");
     return LineRead::refused;
   }
-  if (length > 0 && text[length - 1] == '\r') {
-    text[--length] = '\0';
-  }
-  if (std::strlen(text) != length) {
+  text[length] = '\0';
+  if (nul) {
     refuse(refusal, line, "the line holds a NUL byte");
     return LineRead::refused;
   }
   return LineRead::line;
 }
 
+// In a file written with semicolons a number's comma is its decimal point.
+void take_decimal_commas(char** fields) {
+  for (int i = 2; i < material_fields; ++i) {
+    char* comma = std::strchr(fields[i], ',');
+    if (comma != nullptr && std::strchr(comma + 1, ',') == nullptr && std::strchr(fields[i], '.') == nullptr) {
+      *comma = '.';
+    }
+  }
+}
+
 bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal) {
   char text[longest_line + 2];
   MaterialUnits units = MaterialUnits::inch;
   bool header_read = false;
+  char separator = ',';
   for (int line = 1;; ++line) {
     const LineRead read = read_line(file, text, line, refusal);
     if (read == LineRead::refused) {
@@ -141,8 +172,11 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
     if (header_read && *trimmed(start) == '\0') {
       continue;  // an empty line
     }
+    if (!header_read) {
+      separator = separator_of(start, std::strlen(start));
+    }
     char* fields[material_fields];
-    const CsvSplit split = split_csv_line(start, ',', fields, material_fields);
+    const CsvSplit split = split_csv_line(start, separator, fields, material_fields);
     if (split.fault != CsvFault::none || split.count != material_fields) {
       return refuse(
           refusal, line,
@@ -156,6 +190,9 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
       header_read = true;
       continue;
     }
+    if (separator == ';') {
+      take_decimal_commas(fields);
+    }
     if (!read_band(fields, line, shop, units, refusal)) {
       return false;
     }
@@ -167,7 +204,8 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
 MaterialsRefusal read_materials_file(const char* path, ShopMaterials& shop) {
   MaterialsRefusal refusal;
   shop.source = path;
-  std::FILE* file = std::fopen(path, "rb");
+  const bool standard_input = std::strcmp(path, "-") == 0;
+  std::FILE* file = standard_input ? stdin : std::fopen(path, "rb");
   if (file == nullptr) {
     char message[80];
     std::snprintf(message, sizeof message, "cannot be opened: %s", std::strerror(errno));
@@ -175,7 +213,9 @@ MaterialsRefusal read_materials_file(const char* path, ShopMaterials& shop) {
     return refusal;
   }
   read_lines(file, shop, refusal);
-  std::fclose(file);
+  if (!standard_input) {
+    std::fclose(file);
+  }
   return refusal;
 }
 

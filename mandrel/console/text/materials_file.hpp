@@ -17,7 +17,9 @@ struct MaterialsRefusal {
 // Reads the file's materials into shop. Its header row is
 // "key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)" or
 // "key,material,A (MPa),m,wire from (mm),wire to (mm),E (GPa)"; a key may
-// repeat on the lines that follow it, one line a band.
+// repeat on the lines that follow it, one line a band. A file written with
+// semicolons writes its numbers with a decimal comma. "-" is standard
+// input.
 MaterialsRefusal read_materials_file(const char* path, ShopMaterials& shop);
 
 }  // namespace mandrel

@@ -68,6 +68,27 @@ void say_around_quoted(const char* before, const char* text, const char* after, 
   say_formatted("%s%s%s%s\n", note_start, before, quoted, after);
 }
 
+void say_about_file(const char* path, int line, const char* message) {
+  // A path is at most a few KiB; shown whole, each byte in at most four.
+  constexpr int path_most = 4096;
+  static char quoted[4 * path_most + 4];
+  static char text[sizeof quoted + 4 * line_columns + 32];
+  const int columns = quote_text(path, path_most, quoted);
+  char at[24] = "";
+  if (line > 0) {
+    std::snprintf(at, sizeof at, ":%d", line);
+  }
+  const std::size_t around = std::strlen(note_start) + 2 + std::strlen(at) + 2 + std::strlen(message);
+  if (static_cast<std::size_t>(columns) + around <= static_cast<std::size_t>(line_columns)) {
+    std::snprintf(text, sizeof text, "%s'%s'%s: %s\n", note_start, quoted, at, message);
+  } else if (line > 0) {
+    std::snprintf(text, sizeof text, "%s'%s':\n%sline %d: %s\n", note_start, quoted, note_start, line, message);
+  } else {
+    std::snprintf(text, sizeof text, "%s'%s':\n%s%s\n", note_start, quoted, note_start, message);
+  }
+  say(text);
+}
+
 void keep_notes(KeptNotes* kept) {
   kept_notes = kept;
   if (kept != nullptr) {

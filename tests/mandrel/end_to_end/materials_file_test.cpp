@@ -49,7 +49,7 @@ constexpr const char* si_header = "key,material,A (MPa),m,wire from (mm),wire to
 struct RefusalCase {
   const char* name;
   std::string content;
-  std::string message;  // after "mandrel: FILE"
+  std::string message;  // after "mandrel: 'FILE'"
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
@@ -59,7 +59,7 @@ TEST_P(Refusals, NameTheLineAndWhatIsWrong) {
   const MaterialsFile file(c.content);
   const Finished run = run_mandrel(
       {"--materials-file=" + file.path(), "--material=music", "--wire-diameter=0.1", "--inside-diameter=1"});
-  EXPECT_EQ(run.err, "mandrel: " + file.path() + c.message + "\n");
+  EXPECT_EQ(run.err, "mandrel: '" + file.path() + "'" + c.message + "\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 2);
 }
@@ -99,13 +99,55 @@ INSTANTIATE_TEST_SUITE_P(
                                                "brass,brass,90,0.1,0.1,0.3,15\n",
                     ":4: this key's bands do not follow one another: 'brass'"},
         RefusalCase{"line_too_long", std::string(inch_header) + std::string(300, 'x') + "\n",
-                    ":2: the line is longer than 255 bytes"}),
+                    ":2: the line is longer than 255 bytes"},
+        RefusalCase{"nul_byte", std::string(inch_header) + std::string("brass,brass,100\0,0.1,0.01,0.1,15\n", 33),
+                    ":2: the line holds a NUL byte"},
+        RefusalCase{"hexadecimal", std::string(inch_header) + "brass,brass,0x1p8,0.1,0.01,0.1,15\n",
+                    ":2: A is not a number: '0x1p8'"},
+        RefusalCase{"modulus_in_mpsi", std::string(si_header) + "brass,brass,700,0.05,0.2,1,29\n",
+                    ":2: E is outside 35 to 350 GPa: was it in Mpsi?"},
+        RefusalCase{"modulus_in_gpa", std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,110\n",
+                    ":2: E is outside 5 to 50 Mpsi: was it in GPa?"},
+        RefusalCase{"strain_beyond_any_wire", std::string(inch_header) + "brass,brass,1e308,0.1,0.01,0.1,15\n",
+                    ":2: the strain S/E is not 0.0001 to 0.05: another unit?"},
+        RefusalCase{"keys_apart_only_by_case",
+                    std::string(inch_header) + "a,brass,100,0.1,0.01,0.1,15\nA,steel,200,0.1,0.01,0.1,29\n",
+                    ":3: a key already given in another case: 'A'"}),
     testing_support::case_name);
 
 TEST(MaterialsFile, ThatCannotBeOpenedIsRefused) {
   const Finished run = run_mandrel({"--materials-file=/nonexistent/shop.csv", "--material=music"});
-  EXPECT_EQ(run.err, "mandrel: /nonexistent/shop.csv: cannot be opened: No such file or directory\n");
+  EXPECT_EQ(run.err, "mandrel: '/nonexistent/shop.csv': cannot be opened: No such file or directory\n");
   EXPECT_EQ(run.status, 2);
+}
+
+// The name is shown whole: on a line of its own where the message would
+// not fit beside it.
+TEST(MaterialsFile, RefusedNamesTheFileWhole) {
+  const std::string path = "/nonexistent/" + std::string(90, 'd') + "/shop materials.csv";
+  const Finished run = run_mandrel({"--materials-file=" + path, "--material=music"});
+  EXPECT_EQ(run.err, "mandrel: '" + path + "':\nmandrel: cannot be opened: No such file or directory\n");
+  const Finished empty = run_mandrel({"--materials-file=", "--material=music"});
+  EXPECT_EQ(empty.err, "mandrel: '': cannot be opened: No such file or directory\n");
+  EXPECT_EQ(empty.status, 2);
+}
+
+// "-" is standard input; a semicolon file writes its numbers with decimal
+// commas, as a batch's does.
+TEST(MaterialsFile, FromStandardInputAndWithSemicolons) {
+  const std::string comma = std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,15\n";
+  const std::string semicolon = "key;material;A (kpsi);m;wire from (in);wire to (in);E (Mpsi)\nbrass;brass;100;0,1;0,01;0,1;15\n";
+  const std::vector<std::string> arguments = {"--materials-file=-", "--material=brass", "--wire-diameter=0.05",
+                                              "--inside-diameter=0.5"};
+  const Finished by_commas = run_mandrel(arguments, comma);
+  const Finished by_semicolons = run_mandrel(arguments, semicolon);
+  EXPECT_EQ(by_commas.status, 0) << by_commas.err;
+  EXPECT_NE(by_commas.out.find("Recommended mandrel diameter = "), std::string::npos);
+  EXPECT_EQ(by_semicolons.out, by_commas.out);
+  EXPECT_EQ(by_semicolons.status, 0) << by_semicolons.err;
+  const Finished both = run_mandrel({"--batch", "--materials-file=-", "--input=-"}, comma);
+  EXPECT_EQ(both.err, "mandrel: the materials and the batch's rows cannot both come from standard input\n");
+  EXPECT_EQ(both.status, 2);
 }
 
 // A shop's brass in SI, a band each side of 1 mm, and its own music wire

@@ -30,37 +30,36 @@ constinit BatchBuffers batch_buffers;
 
 bool output_is_file() { return regular_file_size(1) >= 0; }
 
-// "mandrel: before path after cause", the path shown safely in what is
-// left of one line, as a materials file's is.
-void say_about_input(const char* path, const char* before, const char* after, int cause) {
-  char tail[160];
-  std::snprintf(tail, sizeof tail, "%s%s", after, std::strerror(cause));
-  say_around_quoted(before, path, tail, 12);
+// "mandrel: 'path': what: cause".
+void say_about_input(const char* path, const char* what, int cause) {
+  char message[160];
+  std::snprintf(message, sizeof message, "%s: %s", what, std::strerror(cause));
+  say_about_file(path, 0, message);
 }
 
 std::FILE* open_input(const CommandLine& line) {
-  if (line.input == nullptr) {
+  if (batch_reads_standard_input(line)) {
     return stdin;
   }
   std::FILE* stream = std::fopen(line.input, "rb");
   if (stream == nullptr) {
-    say_about_input(line.input, "", ": cannot be opened: ", errno);
+    say_about_input(line.input, "cannot be opened", errno);
   }
   return stream;
 }
 
 void close_input(const CommandLine& line, std::FILE* stream) {
-  if (line.input != nullptr) {
+  if (!batch_reads_standard_input(line)) {
     std::fclose(stream);
   }
 }
 
 void report_read_failure(const CommandLine& line, int cause) {
-  if (line.input == nullptr) {
+  if (batch_reads_standard_input(line)) {
     say_formatted("%scannot read standard input: %s\n", note_start, std::strerror(cause));
     return;
   }
-  say_about_input(line.input, "cannot read ", ": ", cause);
+  say_about_input(line.input, "cannot be read", cause);
 }
 
 // A header is one line of a size to hold, ended by LF or CR LF; false,
@@ -145,6 +144,10 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
 }
 
 }  // namespace
+
+bool batch_reads_standard_input(const CommandLine& line) {
+  return line.input == nullptr || std::strcmp(line.input, "-") == 0;
+}
 
 int run_batch(const CommandLine& line, const GivenValues& given, const ShopMaterials* shop) {
   std::FILE* stream = open_input(line);

@@ -16,4 +16,7 @@ namespace mandrel {
 // an input that cannot be read.
 int run_batch(const CommandLine& line, const GivenValues& given, const ShopMaterials* shop);
 
+// Whether a batch's rows come from standard input: no --input, or "-".
+bool batch_reads_standard_input(const CommandLine& line);
+
 }  // namespace mandrel
