@@ -17,6 +17,10 @@ bool is_terminal(int descriptor);
 // The size of a regular file, or -1 for anything else (a pipe, a terminal).
 long long regular_file_size(int descriptor);
 
+// Whether two descriptors are the same regular file (its device and file
+// number alike, as cat compares its input with its output).
+bool same_regular_file(int one, int other);
+
 // Seconds on a clock that only runs forward, from some start of its own.
 double seconds_now();
 
@@ -25,7 +29,8 @@ double seconds_now();
 bool read_would_wait(std::FILE* stream);
 
 // One read of up to size bytes from a descriptor: the bytes got, 0 at the
-// end, below 0 for a failure (errno says why).
+// end, below 0 for a failure (errno says why). A descriptor set not to
+// block is waited on as one that blocks.
 long long read_descriptor(int descriptor, char* room, std::size_t size);
 
 // Standard input read as bytes, as it comes: where the C runtime would

@@ -19,6 +19,16 @@ long long regular_file_size(int descriptor) {
   return static_cast<long long>(status.st_size);
 }
 
+bool same_regular_file(int one, int other) {
+  const auto handle_of = [](int descriptor) { return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)); };
+  BY_HANDLE_FILE_INFORMATION first{};
+  BY_HANDLE_FILE_INFORMATION second{};
+  return regular_file_size(one) >= 0 && GetFileInformationByHandle(handle_of(one), &first) != 0 &&
+         GetFileInformationByHandle(handle_of(other), &second) != 0 &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
 double seconds_now() { return static_cast<double>(GetTickCount64()) / 1000; }
 
 // The C runtime has no poll: every read is taken as one that may wait.

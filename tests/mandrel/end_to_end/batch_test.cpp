@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -632,6 +633,31 @@ TEST(BatchInput, ComesFromTheFileNamed) {
   EXPECT_EQ(run.status, 0);
 }
 
+// A batch whose output is its own input would read back its rows and
+// write them again without end: refused before a row is read.
+TEST(BatchInput, ThatIsTheOutputIsRefused) {
+  char path[] = "/tmp/mandrel_same_XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  const std::string input = "wire diameter,inside diameter\n0.1,1\n";
+  ASSERT_EQ(write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(file);
+  const std::string command = std::string(mandrel_path) + " --batch --input=" + path + " >>" + path + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream back(path);
+  std::stringstream read;
+  read << back.rdbuf();
+  unlink(path);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+  EXPECT_EQ(read.str(), input + "mandrel: '" + path + "': the input is the standard output\n");
+  const std::string through_stdin = std::string(mandrel_path) + " --batch <" + path + " >>" + path;
+  ASSERT_EQ(write(open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600), input.data(), input.size()),
+            static_cast<ssize_t>(input.size()));
+  const int stdin_status = std::system((through_stdin + " 2>/dev/null").c_str());
+  unlink(path);
+  EXPECT_TRUE(WIFEXITED(stdin_status) && WEXITSTATUS(stdin_status) == 2);
+}
+
 // Reads from descriptor until it holds lines lines, waiting at most half a
 // minute for each piece (the program may run under valgrind); what came.
 std::string read_lines(int descriptor, std::size_t lines) {
@@ -650,6 +676,51 @@ std::string read_lines(int descriptor, std::size_t lines) {
   }
   return received;
 }
+
+// Whether a process waits in poll (the kernel's word for where it sleeps);
+// false once it has ended.
+bool waits_in_poll(pid_t child) {
+  std::ifstream wchan("/proc/" + std::to_string(child) + "/wchan");
+  std::string where;
+  wchan >> where;
+  return where.find("poll") != std::string::npos;
+}
+
+// A pipe set not to block is waited on, as the dialogue waits: the rows
+// are written only once the program waits for them.
+TEST(BatchInput, ThatDoesNotBlockIsWaitedOn) {
+  int in[2];
+  int out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    close(in[1]);
+    close(out[0]);
+    execl(mandrel_path, mandrel_path, "--batch", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  int status = 0;
+  bool ended = false;
+  while (!(ended = waitpid(child, &status, WNOHANG) == child) && !waits_in_poll(child)) {
+    sched_yield();
+  }
+  ASSERT_FALSE(ended) << "the program ended with status " << WEXITSTATUS(status) << " on an empty pipe";
+  const std::string rows = "wire diameter,inside diameter\n0.1,1\n";
+  ASSERT_EQ(write(in[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+  close(in[1]);
+  EXPECT_EQ(read_lines(out[0], 2),
+            "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n");
+  close(out[0]);
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 
 // A program that feeds the rows one at a time gets each row's result
 // before it sends the next: the output is flushed whenever the input would
@@ -688,19 +759,23 @@ TEST(BatchOutput, ComesAsTheRowsCome) {
 }
 
 // A batch of a file over 1 MiB with standard error on a terminal, standard
-// output on a file: what the terminal received, and the exit status.
+// output on the null device or on the same terminal: what the terminal
+// received, and the exit status.
 struct OnTerminal {
   std::string received;
   int status = -1;
 };
 
-OnTerminal batch_on_terminal(const std::string& input_path, const std::vector<std::string>& options) {
+OnTerminal batch_on_terminal(const std::string& input_path, const std::vector<std::string>& options,
+                             bool rows_on_terminal = false) {
   int terminal = -1;
   OnTerminal result;
   const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
+    if (!rows_on_terminal) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+    }
     std::vector<std::string> arguments = {mandrel_path, "--batch", "--input=" + input_path};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -762,6 +837,22 @@ TEST(BatchProgress, IsShownOnATerminalAndClearedAtTheEnd) {
   const OnTerminal short_batch = batch_on_terminal(small, {});
   EXPECT_EQ(short_batch.received, "");
   unlink(small.c_str());
+}
+
+// Rows on the same terminal are the progress: a line drawn over them
+// would land inside one.
+TEST(BatchProgress, IsNotDrawnOverRowsOnTheTerminal) {
+  const std::string large = file_of_rows(200000);
+  const OnTerminal both = batch_on_terminal(large, {}, true);
+  unlink(large.c_str());
+  EXPECT_EQ(both.status, 0);
+  EXPECT_EQ(both.received.find(" rows a second "), std::string::npos);
+  std::size_t rows = 0;
+  for (std::size_t at = both.received.find("\n0.1,1,0.8279248000000001,11,\r"); at != std::string::npos;
+       at = both.received.find("\n0.1,1,0.8279248000000001,11,\r", at + 1)) {
+    ++rows;
+  }
+  EXPECT_EQ(rows, 200000U);
 }
 
 TEST(BatchProgress, IsNeverWrittenThroughAPipe) {

@@ -154,6 +154,16 @@ int run_batch(const CommandLine& line, const GivenValues& given, const ShopMater
   if (stream == nullptr) {
     return wrong_input_status;
   }
+  if (same_regular_file(descriptor_of(stream), 1)) {
+    // Its own rows would be read back after it, and written again, without end.
+    if (batch_reads_standard_input(line)) {
+      say("mandrel: standard input and standard output are the same file\n");
+    } else {
+      say_about_file(line.input, 0, "the input is the standard output");
+    }
+    close_input(line, stream);
+    return wrong_input_status;
+  }
   BatchBuffers& buffers = batch_buffers;
   start_input(buffers.input, stream, !output_is_file());
   BatchRun run{.line = line, .units = &units_of(line), .given = given, .shop = shop};

@@ -16,7 +16,9 @@ constexpr long long rows_between_clock_looks = 1024;
 Progress progress_for(const CommandLine& line, int descriptor) {
   Progress progress;
   progress.size = regular_file_size(descriptor);
-  progress.shown = !line.quiet && progress.size > progress_least_size && is_terminal(2);
+  // Rows written to a terminal show how far the batch is themselves, and
+  // a progress line drawn over them would land inside one.
+  progress.shown = !line.quiet && progress.size > progress_least_size && is_terminal(2) && !is_terminal(1);
   progress.started = progress.shown ? seconds_now() : 0;
   progress.written = progress.started;
   return progress;
