@@ -215,7 +215,9 @@ bool no_line(const char* room, const LinePiece& piece, std::size_t length) {
 // Reads the rest of a line and drops it, adding its length to length and
 // keeping its last byte in last.
 LinePiece drop_rest(std::size_t& length, char& last) {
-  char room[piece_size];
+  // What is dropped is never read: one room for every line of a thread,
+  // off the stack.
+  thread_local char room[piece_size];
   LinePiece piece;
   do {
     std::size_t got = 0;

@@ -75,7 +75,8 @@ int run_mode(CommandLine& line, const ShopMaterials* shop) {
 
 int run(int argc, const char* const* argv) {
   CommandLine line = read_command_line(argc, argv);
-  ShopMaterials shop;
+  // Kept with the program rather than on the stack: some 9 KiB.
+  static ShopMaterials shop;
   switch (line.request) {
     case Request::wrong_argument:
       report_refusal(line);

@@ -301,7 +301,8 @@ void write_title(const TableRun& run, double wire_diameter, const Springback* ma
 bool write_text_table(const TableRun& run, double wire_diameter, const Rows& rows, const Springback* material) {
   const Layout layout = layout_of(run, material);
   const int decimals = decimals_of(rows);
-  Cell cells[table_most_rows][most_columns];
+  // Kept with the program rather than on the stack: some 20 KiB.
+  static Cell cells[table_most_rows][most_columns];
   std::size_t widths[most_columns] = {};
   for (int c = 0; c < layout.count; ++c) {
     widths[c] = std::strlen(heading_of(run, layout, layout.columns[c], material));

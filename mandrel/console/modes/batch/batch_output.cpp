@@ -81,8 +81,9 @@ void add_header_row(CsvRow& out, const BatchRun& run, const CsvRecord& header) {
     if (i > 0) {
       add_text(out, &run.separator, 1);
     }
-    // A carried column named as a result column is told apart from it.
-    char renamed[record_most_bytes / 2];
+    // A carried column named as a result column is told apart from it
+    // (named as one, it is as short).
+    char renamed[sizeof ResultNames::name[0] + 16];
     const char* field = header.fields[i];
     if (names_a_result(names, field) &&
         std::snprintf(renamed, sizeof renamed, "%s (input)", field) < static_cast<int>(sizeof renamed)) {
