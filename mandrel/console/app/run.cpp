@@ -24,6 +24,9 @@ namespace {
 
 constexpr int wrong_argument_status = 2;
 
+// Kept with the program rather than on the stack: some 9 KiB.
+ShopMaterials shop_materials;
+
 // What the help and the version wrote must have arrived, as for a run.
 int delivered() { return output_delivered() ? EXIT_SUCCESS : EXIT_FAILURE; }
 
@@ -75,8 +78,7 @@ int run_mode(CommandLine& line, const ShopMaterials* shop) {
 
 int run(int argc, const char* const* argv) {
   CommandLine line = read_command_line(argc, argv);
-  // Kept with the program rather than on the stack: some 9 KiB.
-  static ShopMaterials shop;
+  ShopMaterials& shop = shop_materials;
   switch (line.request) {
     case Request::wrong_argument:
       report_refusal(line);

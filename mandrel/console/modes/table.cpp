@@ -296,13 +296,16 @@ void write_title(const TableRun& run, double wire_diameter, const Springback* ma
   std::fputc('\n', stdout);
 }
 
+// A table's cells, kept with the program rather than on the stack: some
+// 20 KiB.
+constinit Cell table_cells[table_most_rows][most_columns];
+
 // The text table, its columns as wide as their widest cell, right-aligned.
 // False, with nothing written, when a line would be wider than 79 columns.
 bool write_text_table(const TableRun& run, double wire_diameter, const Rows& rows, const Springback* material) {
   const Layout layout = layout_of(run, material);
   const int decimals = decimals_of(rows);
-  // Kept with the program rather than on the stack: some 20 KiB.
-  static Cell cells[table_most_rows][most_columns];
+  Cell(&cells)[table_most_rows][most_columns] = table_cells;
   std::size_t widths[most_columns] = {};
   for (int c = 0; c < layout.count; ++c) {
     widths[c] = std::strlen(heading_of(run, layout, layout.columns[c], material));
