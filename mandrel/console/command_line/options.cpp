@@ -1,6 +1,7 @@
 #include "command_line/options.hpp"
 
 #include <cstring>
+#include <iterator>
 
 namespace mandrel {
 
@@ -57,6 +58,9 @@ NameMatches matches_of(const char* name, std::size_t length) {
   NameMatches matches;
   for (const OptionName& option : option_names) {
     if (std::strncmp(option.name + 2, name, length) == 0) {
+      if (matches.begun < static_cast<int>(std::size(matches.names))) {
+        matches.names[matches.begun] = option.name;
+      }
       ++matches.begun;
       matches.exact = matches.exact || option.name[2 + length] == '\0';
     }

@@ -101,6 +101,7 @@ const OptionName* option_of_code(int code);
 struct NameMatches {
   bool exact = false;
   int begun = 0;
+  const char* names[8] = {};  // the first names begun ("--material"), in the table's order
 };
 NameMatches matches_of(const char* name, std::size_t length);
 

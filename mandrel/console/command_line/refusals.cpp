@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "command_line/options.hpp"
 #include "words/note_lines.hpp"
@@ -39,6 +40,30 @@ void write_refusal(const char* before, const char* argument, const char* after, 
   say_around_quoted(opening, argument, closing, 0);
 }
 
+// "ambiguous option '--ma': --material, --materials, --materials-file":
+// the options it begins, as many as the line holds.
+void write_ambiguous(const char* argument) {
+  const char* name = argument + 2;
+  const char* equals = std::strchr(name, '=');
+  const std::size_t length = equals == nullptr ? std::strlen(name) : static_cast<std::size_t>(equals - name);
+  const NameMatches matches = matches_of(name, length);
+  char after[line_columns + 1] = "':";
+  const std::size_t before = std::strlen(note_start) + std::strlen("ambiguous option '") + std::strlen(argument);
+  const int listed = matches.begun < static_cast<int>(std::size(matches.names)) ? matches.begun
+                                                                                 : static_cast<int>(std::size(matches.names));
+  for (int i = 0; i < listed; ++i) {
+    const std::size_t used = std::strlen(after);
+    const std::size_t with_name = used + (i == 0 ? 1 : 2) + std::strlen(matches.names[i]);
+    const std::size_t more = i + 1 == matches.begun ? 0 : std::strlen(", ...");
+    if (before + with_name + more > static_cast<std::size_t>(line_columns)) {
+      std::snprintf(after + used, sizeof after - used, ", ...");
+      break;
+    }
+    std::snprintf(after + used, sizeof after - used, "%s %s", i == 0 ? "" : ",", matches.names[i]);
+  }
+  say_around_quoted("ambiguous option '", argument, after, 0);
+}
+
 }  // namespace
 
 void report_refusal(const CommandLine& line) {
@@ -50,7 +75,7 @@ void report_refusal(const CommandLine& line) {
       write_refusal("unknown argument ", line.wrong_argument, "");
       return;
     case Refusal::ambiguous:
-      write_refusal("ambiguous option ", line.wrong_argument, "");
+      write_ambiguous(line.wrong_argument);
       return;
     case Refusal::needs_a_value:
       write_refusal("option ", line.wrong_argument, " needs a value");

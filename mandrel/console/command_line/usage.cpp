@@ -104,6 +104,7 @@ void write_usage() {
 void write_version() {
   std::fputs("mandrel " MANDREL_VERSION "\n", stdout);
   std::fputs("console_io " MANDREL_VERSION "\n", stdout);
+  std::fputs("Licence: MIT (the LICENSE file); no warranty.\n", stdout);
 }
 
 }  // namespace mandrel

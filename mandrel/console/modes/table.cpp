@@ -179,7 +179,11 @@ const char* heading_of(const TableRun& run, const Layout& layout, Column column,
     case Column::phosphor_bronze:
       return "Phosphor bronze";
     case Column::mandrel:
-      return material != nullptr ? "Mandrel" : run.wire_type == WireType::music_wire ? "Music wire" : "Phosphor bronze";
+      // The stock table is the widest: its title names the wire type.
+      if (material != nullptr || layout.count == most_columns) {
+        return "Mandrel";
+      }
+      return run.wire_type == WireType::music_wire ? "Music wire" : "Phosphor bronze";
     case Column::stronger:
       return "5 % stronger";
     case Column::weaker:

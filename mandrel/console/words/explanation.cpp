@@ -1,5 +1,7 @@
 #include "words/explanation.hpp"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -12,27 +14,82 @@ namespace mandrel {
 
 namespace {
 
+// The working is written a line at a time, each folded at a blank to fit
+// line_columns, what is left set in by four blanks on the lines after it:
+// a material's name or a long number can make a line wider.
+constexpr int fold_indent = 4;
+char working_text[1024];
+std::size_t working_length = 0;
+
+int columns_of(const char* text, std::size_t length) {
+  int columns = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    columns += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 ? 0 : 1;  // a UTF-8 lead byte or ASCII
+  }
+  return columns;
+}
+
+void write_folded(const char* line, std::size_t length) {
+  int room = line_columns;
+  while (columns_of(line, length) > room) {
+    std::size_t cut = 0;
+    for (std::size_t i = 0; i < length && columns_of(line, i) <= room; ++i) {
+      cut = line[i] == ' ' ? i : cut;
+    }
+    if (cut == 0) {
+      break;  // no blank to fold at: the line stays whole
+    }
+    std::fwrite(line, 1, cut, stdout);
+    std::printf("\n%*s", fold_indent, "");
+    line += cut + 1;
+    length -= cut + 1;
+    room = line_columns - fold_indent;
+  }
+  std::fwrite(line, 1, length, stdout);
+  std::fputc('\n', stdout);
+}
+
+// Adds to the working as printf would write it; each whole line is written.
+[[gnu::format(printf, 1, 2)]] void write_working(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int added = std::vsnprintf(working_text + working_length, sizeof working_text - working_length, format,
+                                   arguments);
+  va_end(arguments);
+  if (added > 0) {
+    working_length += std::min(static_cast<std::size_t>(added), sizeof working_text - 1 - working_length);
+  }
+  char* start = working_text;
+  while (char* end = static_cast<char*>(std::memchr(start, '\n', working_length - (start - working_text)))) {
+    write_folded(start, static_cast<std::size_t>(end - start));
+    start = end + 1;
+  }
+  working_length -= static_cast<std::size_t>(start - working_text);
+  std::memmove(working_text, start, working_length);
+}
+
+
 void write_length(const char* label, double value, const char* symbol) {
-  std::printf("%s = %s %s\n", label, shown(value).text, symbol);
+  write_working("%s = %s %s\n", label, shown(value).text, symbol);
 }
 
 // "intercept - |slope| x index", the line as a reader writes it.
 void write_line_terms(const RatioLine& line) {
   const bool falls = line.slope < 0;
-  std::printf("%s %c %s x index", shown(line.intercept).text, falls ? '-' : '+',
+  write_working("%s %c %s x index", shown(line.intercept).text, falls ? '-' : '+',
               shown(falls ? -line.slope : line.slope).text);
 }
 
 void write_ratio_line(WireType wire_type, const RatioLine& line) {
-  std::printf("Ratio line of %s: ", wire_names[static_cast<int>(wire_type)]);
+  write_working("Ratio line of %s: ", wire_names[static_cast<int>(wire_type)]);
   write_line_terms(line);
-  std::fputc('\n', stdout);
+  write_working("\n");
 }
 
 // "Ratio = 0.980364 - 0.012436 x 6.075 = 0.9048153": the line at the index.
 void write_ratio(const char* label, const RatioLine& line, double spring_index, double ratio) {
   const bool falls = line.slope < 0;
-  std::printf("%s = %s %c %s x %s = %s\n", label, shown(line.intercept).text, falls ? '-' : '+',
+  write_working("%s = %s %c %s x %s = %s\n", label, shown(line.intercept).text, falls ? '-' : '+',
               shown(falls ? -line.slope : line.slope).text, shown(spring_index).text, shown(ratio).text);
 }
 
@@ -40,14 +97,14 @@ void write_ratio(const char* label, const RatioLine& line, double spring_index, 
 void write_material_name(const Material& material) {
   char name[4 * line_columns + 4];
   quote_text(material.name, line_columns - 12, name);
-  std::printf("Material = %s%s%s\n", name, material.standard[0] == '\0' ? "" : ", ", material.standard);
+  write_working("Material = %s%s%s\n", name, material.standard[0] == '\0' ? "" : ", ", material.standard);
 }
 
 void write_wire(const Spring& spring, const char* symbol) {
   if (spring.springback.material != nullptr) {
     write_material_name(*spring.springback.material);
   } else {
-    std::printf("Wire type = %d, %s\n", static_cast<int>(spring.springback.wire_type),
+    write_working("Wire type = %d, %s\n", static_cast<int>(spring.springback.wire_type),
                 wire_names[static_cast<int>(spring.springback.wire_type)]);
   }
   write_length("Wire diameter", spring.wire_diameter, symbol);
@@ -57,17 +114,17 @@ void write_wire(const Spring& spring, const char* symbol) {
 // share of each.
 void write_joined_bands(const Material& material, const MaterialWire& wire) {
   const char* unit = strength_symbol(material);
-  std::printf("Bands joined at %s %s: the band above weighs t = %s\n", shown(wire.band->wire_to).text,
+  write_working("Bands joined at %s %s: the band above weighs t = %s\n", shown(wire.band->wire_to).text,
               wire_symbol(material), shown(wire.weight).text);
   const MaterialBand* bands[2] = {wire.band, wire.joined};
   const char* sides[2] = {"below", "above"};
   for (int i = 0; i < 2; ++i) {
-    std::printf("S %s = A / d^m = %s / %s^%s = %s %s\n", sides[i], shown(bands[i]->tensile_a).text,
+    write_working("S %s = A / d^m = %s / %s^%s = %s %s\n", sides[i], shown(bands[i]->tensile_a).text,
                 shown(wire.diameter).text, shown(bands[i]->tensile_m).text,
                 shown(band_strength(*bands[i], wire.diameter)).text, unit);
   }
-  std::printf("Tensile strength S = (1 - t) S below + t S above = %s %s\n", shown(wire.strength).text, unit);
-  std::printf("Young's modulus E = (1 - t) x %s + t x %s = %s %s\n", shown(wire.band->modulus).text,
+  write_working("Tensile strength S = (1 - t) S below + t S above = %s %s\n", shown(wire.strength).text, unit);
+  write_working("Young's modulus E = (1 - t) x %s + t x %s = %s %s\n", shown(wire.band->modulus).text,
               shown(wire.joined->modulus).text, shown(wire.modulus).text, modulus_symbol(material));
 }
 
@@ -82,17 +139,17 @@ void write_strain(const Springback& springback, const char* symbol) {
   if (wire.joined != nullptr) {
     write_joined_bands(material, wire);
   } else {
-    std::printf("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
+    write_working("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
                 shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
                 strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
-    std::printf("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
+    write_working("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
   }
   if (springback.factor != 1) {
-    std::printf("Strain s = springback x k x S / (1000 E) = %s x %s x %s / (1000 x %s) = %s\n",
+    write_working("Strain s = springback x k x S / (1000 E) = %s x %s x %s / (1000 x %s) = %s\n",
                 shown(springback.factor).text, shown(flow_stress_factor).text, shown(wire.strength).text,
                 shown(wire.modulus).text, shown(springback.strain).text);
   } else {
-    std::printf("Strain s = k x S / (1000 E) = %s x %s / (1000 x %s) = %s\n", shown(flow_stress_factor).text,
+    write_working("Strain s = k x S / (1000 E) = %s x %s / (1000 x %s) = %s\n", shown(flow_stress_factor).text,
                 shown(wire.strength).text, shown(wire.modulus).text, shown(springback.strain).text);
   }
 }
@@ -102,8 +159,8 @@ constexpr const char* model_formula =
 
 // The model's beta and f(beta) for a coil.
 void write_beta(const ModelWorking& working) {
-  std::printf("beta = s x Dw / wire = %s\n", shown(working.beta).text);
-  std::printf("f(beta) = %s\n", shown(working.moment_fraction).text);
+  write_working("beta = s x Dw / wire = %s\n", shown(working.beta).text);
+  write_working("f(beta) = %s\n", shown(working.moment_fraction).text);
 }
 
 // The coil the model found, after its beta and f(beta).
@@ -128,7 +185,7 @@ void explain_mandrel(const Session& session, const MandrelOutcome& outcome) {
   if (mean_from[diameter][0] != '\0') {
     write_length(mean_from[diameter], result.mean_diameter, symbol);
   }
-  std::printf("Spring index = mean / wire = %s\n", shown(result.spring_index).text);
+  write_working("Spring index = mean / wire = %s\n", shown(result.spring_index).text);
   const Springback& springback = spring.springback;
   if (springback.material == nullptr) {
     write_ratio_line(springback.wire_type, springback.line);
@@ -137,7 +194,7 @@ void explain_mandrel(const Session& session, const MandrelOutcome& outcome) {
     return;
   }
   write_strain(springback, symbol);
-  std::fputs(model_formula, stdout);
+  write_working("%s", model_formula);
   write_coil(outcome.working, symbol);
   write_length("Mandrel diameter = Dw - wire", result.mandrel_diameter, symbol);
   if (outcome.has_chart_mandrel) {
@@ -159,11 +216,11 @@ void explain_spring(const Session& session, const WindingOutcome& outcome) {
   write_length("Mandrel diameter", mandrel_diameter, symbol);
   if (springback.material != nullptr) {
     write_strain(springback, symbol);
-    std::fputs(model_formula, stdout);
+    write_working("%s", model_formula);
     write_length("Dw = mandrel + wire", mandrel_diameter + spring.wire_diameter, symbol);
     write_beta(outcome.working);
     write_length("Mean diameter D = Dw / (1 - K beta f(beta))", winding.mean_diameter, symbol);
-    std::printf("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
+    write_working("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
     write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);
     if (spring.diameter != SpringDiameter::inside) {
       write_length(diameter_names[static_cast<int>(spring.diameter)], spring.value, symbol);
@@ -171,11 +228,11 @@ void explain_spring(const Session& session, const WindingOutcome& outcome) {
     return;
   }
   write_ratio_line(springback.wire_type, line);
-  std::fputs("Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n", stdout);
-  std::printf("Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = %s\n",
+  write_working("%s", "Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n");
+  write_working("Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = %s\n",
               shown(winding.discriminant).text);
   write_length("Mean diameter = 2 (mandrel + wire) / (intercept + sqrt(discriminant))", winding.mean_diameter, symbol);
-  std::printf("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
+  write_working("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
   write_ratio("Ratio", line, winding.spring_index, (mandrel_diameter + spring.wire_diameter) / winding.mean_diameter);
   write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);
   if (spring.diameter != SpringDiameter::inside) {
@@ -190,24 +247,24 @@ void explain_trial(const Session& session, const MandrelOutcome& outcome) {
   write_length("Trial mandrel diameter", trial.trial_mandrel_diameter, symbol);
   write_length("Measured mean diameter", trial.measured_mean_diameter, symbol);
   const double measured_index = trial.measured_mean_diameter / spring.wire_diameter;
-  std::printf("Measured index = mean / wire = %s\n", shown(measured_index).text);
+  write_working("Measured index = mean / wire = %s\n", shown(measured_index).text);
   if (trial.springback.material != nullptr) {
     const double coil = trial.trial_mandrel_diameter + spring.wire_diameter;
     write_length("Trial's Dw = trial + wire", coil, symbol);
-    std::fputs("This coil's s solves 1 - Dw / D = K beta f(beta), beta = s x Dw / wire\n", stdout);
-    std::printf("This coil's s = %s\n", shown(trial.springback.strain).text);
-    std::printf("Springback factor = s / table's s = %s\n", shown(trial.springback.factor).text);
+    write_working("%s", "This coil's s solves 1 - Dw / D = K beta f(beta), beta = s x Dw / wire\n");
+    write_working("This coil's s = %s\n", shown(trial.springback.strain).text);
+    write_working("Springback factor = s / table's s = %s\n", shown(trial.springback.factor).text);
     write_coil(trial.working, symbol);
     write_length("Corrected mandrel diameter = Dw - wire", trial.corrected.mandrel_diameter, symbol);
     return;
   }
-  std::printf("Measured ratio = (trial + wire) / mean = %s\n",
+  write_working("Measured ratio = (trial + wire) / mean = %s\n",
               shown((trial.trial_mandrel_diameter + spring.wire_diameter) / trial.measured_mean_diameter).text);
   const RatioLine& line = trial.springback.line;
-  std::printf("Trial's slope = (measured ratio - intercept) / measured index = %s\n", shown(line.slope).text);
-  std::fputs("Trial's line: ", stdout);
+  write_working("Trial's slope = (measured ratio - intercept) / measured index = %s\n", shown(line.slope).text);
+  write_working("%s", "Trial's line: ");
   write_line_terms(line);
-  std::fputc('\n', stdout);
+  write_working("\n");
   write_ratio("Corrected ratio", line, trial.corrected.spring_index, trial.corrected.diameter_ratio);
   write_length("Corrected mandrel diameter = ratio x mean - wire", trial.corrected.mandrel_diameter, symbol);
 }
@@ -223,15 +280,15 @@ void explain_table(const Session& session, const Springback* springback, SpringD
   }
   const int shown_diameter = static_cast<int>(diameter);
   if (mean_from[shown_diameter][0] != '\0') {
-    std::printf("%s\n", mean_from[shown_diameter]);
+    write_working("%s\n", mean_from[shown_diameter]);
   }
   if (springback == nullptr) {
-    std::fputs("Spring index = mean / wire\nMandrel diameter = ratio x mean - wire\n", stdout);
+    write_working("%s", "Spring index = mean / wire\nMandrel diameter = ratio x mean - wire\n");
     return;
   }
-  std::fputs("Spring index = mean / wire\n", stdout);
-  std::fputs(model_formula, stdout);
-  std::fputs("Mandrel diameter = Dw - wire; 5 % stronger and weaker: s 5 % above and below\n", stdout);
+  write_working("%s", "Spring index = mean / wire\n");
+  write_working("%s", model_formula);
+  write_working("%s", "Mandrel diameter = Dw - wire; 5 % stronger and weaker: s 5 % above and below\n");
 }
 
 }  // namespace mandrel

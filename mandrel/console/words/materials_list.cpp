@@ -8,8 +8,19 @@ namespace mandrel {
 
 namespace {
 
+constexpr int wire_column = 20;
+
 // A number of the table, as short as it reads: "0.004", "29.5".
-void format_number(char* text, std::size_t size, double value) { std::snprintf(text, size, "%g", value); }
+// The wire's sizes, "0.004 to 0.256 in": six digits of each, or three
+// where six would pass the column's 20 (a shop may write any decimal) and
+// so the line's 79.
+void write_wire_range(char* text, std::size_t size, const Material& material) {
+  const double from = material.bands[0].wire_from;
+  const double to = material.bands[material.band_count - 1].wire_to;
+  if (std::snprintf(text, size, "%g to %g %s", from, to, wire_symbol(material)) > wire_column) {
+    std::snprintf(text, size, "%.3g to %.3g %s", from, to, wire_symbol(material));
+  }
+}
 
 }  // namespace
 
@@ -18,23 +29,19 @@ void write_materials(const ShopMaterials* shop) {
   const int count = all_materials(shop, materials);
   // The sources, numbered in the order they are first met.
   const char* sources[2] = {handbook, shop == nullptr ? nullptr : shop->source};
-  std::printf("%-16s %-22s %-10s %-20s %s\n", "Key", "Material", "Standard", "Wire", "Source");
+  std::printf("%-16s %-22s %-10s %-*s %s\n", "Key", "Material", "Standard", wire_column, "Wire", "Source");
   bool shop_used = false;
   for (int i = 0; i < count; ++i) {
     const Material& material = *materials[i];
     char name[4 * 22 + 4];
     const int name_columns = quote_text(material.name, 22, name);
-    char from[24];
-    char to[24];
-    format_number(from, sizeof from, material.bands[0].wire_from);
-    format_number(to, sizeof to, material.bands[material.band_count - 1].wire_to);
     char wire[64];
-    std::snprintf(wire, sizeof wire, "%s to %s %s", from, to, wire_symbol(material));
+    write_wire_range(wire, sizeof wire, material);
     const bool from_shop = material.source != handbook;
     shop_used = shop_used || from_shop;
     // The name may hold characters of more than one byte: padded by its
     // columns, not its bytes.
-    std::printf("%-16s %s%*s %-10s %-20s [%d]\n", material.key, name, 22 - name_columns, "", material.standard, wire,
+    std::printf("%-16s %s%*s %-10s %-*s [%d]\n", material.key, name, 22 - name_columns, "", material.standard, wire_column, wire,
                 from_shop ? 2 : 1);
   }
   std::printf("\n[1] %s\n", sources[0]);

@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "mandrel: --wire-diameter: no length in '\\e[31m' (see mandrel --help)\n",
                   2},
-        GivenCase{"ambiguous", {"--m"}, "", "", "mandrel: ambiguous option '--m' (see mandrel --help)\n", 2},
+        GivenCase{"ambiguous", {"--ma"}, "", "", "mandrel: ambiguous option '--ma': --material, --materials, ...\n", 2},
         GivenCase{"needs_a_value",
                   {"--wire-diameter"},
                   "",

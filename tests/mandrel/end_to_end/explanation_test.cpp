@@ -40,7 +40,7 @@ TEST(Explanation, ShowsTheWorkingOfTheDefaults) {
             "Ratio line of music wire: 0.980364 - 0.012436 x index\n"
             "Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n"
             "Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = 0.687521572\n"
-            "Mean diameter = 2 (mandrel + wire) / (intercept + sqrt(discriminant)) = 0.243156632 in\n"
+            "Mean diameter = 2 (mandrel + wire) / (intercept + sqrt(discriminant)) =\n    0.243156632 in\n"
             "Spring index = mean / wire = 6.078915801\n"
             "Ratio = 0.980364 - 0.012436 x 6.078915801 = 0.904766603\n"
             "Inside diameter = mean - wire = 0.203156632 in\n");

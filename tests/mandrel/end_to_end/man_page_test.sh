@@ -15,6 +15,10 @@ if [[ -n "$warnings" ]]; then
 fi
 
 rendered=$(groff -man -t -Tascii "$page" 2>/dev/null | col -bx)
+# At 80 columns, as man sets a page on a terminal of 80, no line is wider.
+widest=$(MANWIDTH=80 groff -man -t -Tascii -rLL=80n "$page" 2>/dev/null | col -bx |
+  awk '{ if (length($0) > w) w = length($0) } END { print w + 0 }')
+((widest <= 80)) || { echo "the page at 80 columns has a line of $widest" >&2; exit 1; }
 dialogue=$(printf '\n\n\n' | "$mandrel")
 for question in "Wire type: music wire [0] or phosphorus bronze (1) [0] ?" "Wire diameter [0.04 in] ?" \
   "Spring inside diameter [0.203 in] ?"; do
@@ -48,7 +52,7 @@ check_lines bash -c "printf '\n\n\n' | '$mandrel' --reverse | tail -n 1"
 check_lines bash -c "printf '\n\n\n' | '$mandrel' --stock | tail -n 2"
 check_lines bash -c "printf '0\n0.1\n1\n\n1.05\n' | '$mandrel' -t | tail -n 1"
 check_lines bash -c "'$mandrel' -m --table --wire-diameter=1 | head -n 4"
-check_lines bash -c "'$mandrel' -m --csv --wire-diameter=1 | head -n 2"
+check_lines bash -c "'$mandrel' -m --csv --wire-diameter=1 | head -n 2 | cut -d, -f2,4"
 check_lines bash -c "printf '\n\n\n' | '$mandrel' -e | tail -n 4"
 check_lines "$mandrel" -mor --wire-type=0 --wire-diameter=1 --mandrel-diameter=4.434
 check_lines "$mandrel" --material=music --wire-diameter=0.1 --inside-diameter=1
@@ -57,7 +61,8 @@ check_lines "$mandrel" -t --material=music --wire-diameter=0.1 --inside-diameter
 week=$(mktemp)
 trap 'rm -f "$week"' EXIT
 printf 'part;wire diameter (mm);inside diameter (mm)\nA-12;0,8;6,5\nB-3;1,2;9\nC-7;0;5\n' >"$week"
-check_lines bash -c "'$mandrel' --batch -m --input='$week' 2>&1 || true"
+check_lines bash -c "'$mandrel' --batch --input='$week' 2>/dev/null | cut -d';' -f1,4-"
+check_lines bash -c "'$mandrel' --batch --input='$week' 2>&1 >/dev/null || true"
 # The notes the page shows are the program's own.
 for answers in '0\no.035\n\n' '2\n\n\n' '0\n1.2mm\n\n' '0\n0.1 thick\n1\n' '0\n' '0\n-0.04\n\n' '0\n1mm\n0.25\n'; do
   # All of standard error, then its first line: a reader that leaves
