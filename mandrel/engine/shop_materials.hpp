@@ -29,10 +29,10 @@ enum class BandFault : std::uint8_t {
   modulus_implausible,  // E outside 5 to 50 Mpsi (35 to 350 GPa): likely in the other unit
   strain_implausible,   // S(d)/E outside 1e-4 to 0.05 somewhere in the band
   key_case_twin,        // a key that differs from an earlier one only in case
-  key_apart,           // a key's bands do not follow one another
-  band_apart,          // a band does not start where the last ended
-  too_many_materials,  // more than shop_most_materials
-  too_many_bands,      // more than shop_most_bands
+  key_apart,            // a key's bands do not follow one another
+  band_apart,           // a band does not start where the last ended
+  too_many_materials,   // more than shop_most_materials
+  too_many_bands,       // more than shop_most_bands
 };
 
 struct BandRead {

@@ -49,8 +49,9 @@ void write_ambiguous(const char* argument) {
   const NameMatches matches = matches_of(name, length);
   char after[line_columns + 1] = "':";
   const std::size_t before = std::strlen(note_start) + std::strlen("ambiguous option '") + std::strlen(argument);
-  const int listed = matches.begun < static_cast<int>(std::size(matches.names)) ? matches.begun
-                                                                                 : static_cast<int>(std::size(matches.names));
+  const int listed = matches.begun < static_cast<int>(std::size(matches.names))
+                         ? matches.begun
+                         : static_cast<int>(std::size(matches.names));
   for (int i = 0; i < listed; ++i) {
     const std::size_t used = std::strlen(after);
     const std::size_t with_name = used + (i == 0 ? 1 : 2) + std::strlen(matches.names[i]);

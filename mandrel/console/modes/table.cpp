@@ -302,7 +302,7 @@ void write_title(const TableRun& run, double wire_diameter, const Springback* ma
 
 // A table's cells, kept with the program rather than on the stack: some
 // 20 KiB.
-constinit Cell table_cells[table_most_rows][most_columns];
+Cell table_cells[table_most_rows][most_columns];
 
 // The text table, its columns as wide as their widest cell, right-aligned.
 // False, with nothing written, when a line would be wider than 79 columns.

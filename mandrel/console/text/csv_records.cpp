@@ -141,14 +141,17 @@ void follow_quotes(CsvRecord& record, const Line& line, char separator, long lon
     return;
   }
   if (state != QuoteState::quoted && std::memchr(line.text, '"', line.length) == nullptr) {
-    record.quotes = is_separator(line.text[line.length - 1], separator) ? QuoteState::field_start : QuoteState::unquoted;
+    record.quotes =
+        is_separator(line.text[line.length - 1], separator) ? QuoteState::field_start : QuoteState::unquoted;
     return;
   }
   for (std::size_t i = 0; i < line.length; ++i) {
     const char c = line.text[i];
     switch (state) {
       case QuoteState::field_start:
-        state = c == '"' ? QuoteState::quoted : is_separator(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
+        state = c == '"'                     ? QuoteState::quoted
+                : is_separator(c, separator) ? QuoteState::field_start
+                                             : QuoteState::unquoted;
         record.quote_line = c == '"' ? line_number : record.quote_line;
         break;
       case QuoteState::unquoted:

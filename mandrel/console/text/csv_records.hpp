@@ -25,10 +25,10 @@ struct CsvInput {
   std::size_t start = 0;
   std::size_t end = 0;
   bool ended = false;
-  int error = 0;         // the cause of a read that failed
-  long long line = 0;    // the lines read so far
-  long long bytes = 0;   // the bytes read so far
-  bool started = false;  // a record has been read: no byte-order mark stands before the next
+  int error = 0;                 // the cause of a read that failed
+  long long line = 0;            // the lines read so far
+  long long bytes = 0;           // the bytes read so far
+  bool started = false;          // a record has been read: no byte-order mark stands before the next
   bool byte_order_mark = false;  // the input began with one
   bool crlf = false;             // its first line ended in CR LF
 };
@@ -47,9 +47,9 @@ struct CsvRecord {
   char* fields[record_most_fields] = {};
   int count = 0;
   CsvFault fault = CsvFault::none;
-  std::size_t rest = 0;   // with more fields than it splits into: where the first not split begins
-  bool too_long = false;  // more than record_most_bytes: neither raw nor fields hold it
-  long long line = 0;     // the line it begins on, from 1
+  std::size_t rest = 0;      // with more fields than it splits into: where the first not split begins
+  bool too_long = false;     // more than record_most_bytes: neither raw nor fields hold it
+  long long line = 0;        // the line it begins on, from 1
   long long quote_line = 0;  // the line its last quoted field opened on
   QuoteState quotes = QuoteState::field_start;
 };

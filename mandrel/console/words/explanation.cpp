@@ -53,8 +53,8 @@ void write_folded(const char* line, std::size_t length) {
 [[gnu::format(printf, 1, 2)]] void write_working(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
   std::va_list arguments;
   va_start(arguments, format);
-  const int added = std::vsnprintf(working_text + working_length, sizeof working_text - working_length, format,
-                                   arguments);
+  const int added =
+      std::vsnprintf(working_text + working_length, sizeof working_text - working_length, format, arguments);
   va_end(arguments);
   if (added > 0) {
     working_length += std::min(static_cast<std::size_t>(added), sizeof working_text - 1 - working_length);
@@ -68,7 +68,6 @@ void write_folded(const char* line, std::size_t length) {
   std::memmove(working_text, start, working_length);
 }
 
-
 void write_length(const char* label, double value, const char* symbol) {
   write_working("%s = %s %s\n", label, shown(value).text, symbol);
 }
@@ -77,7 +76,7 @@ void write_length(const char* label, double value, const char* symbol) {
 void write_line_terms(const RatioLine& line) {
   const bool falls = line.slope < 0;
   write_working("%s %c %s x index", shown(line.intercept).text, falls ? '-' : '+',
-              shown(falls ? -line.slope : line.slope).text);
+                shown(falls ? -line.slope : line.slope).text);
 }
 
 void write_ratio_line(WireType wire_type, const RatioLine& line) {
@@ -90,7 +89,7 @@ void write_ratio_line(WireType wire_type, const RatioLine& line) {
 void write_ratio(const char* label, const RatioLine& line, double spring_index, double ratio) {
   const bool falls = line.slope < 0;
   write_working("%s = %s %c %s x %s = %s\n", label, shown(line.intercept).text, falls ? '-' : '+',
-              shown(falls ? -line.slope : line.slope).text, shown(spring_index).text, shown(ratio).text);
+                shown(falls ? -line.slope : line.slope).text, shown(spring_index).text, shown(ratio).text);
 }
 
 // A text from a shop's file, shown safely.
@@ -105,7 +104,7 @@ void write_wire(const Spring& spring, const char* symbol) {
     write_material_name(*spring.springback.material);
   } else {
     write_working("Wire type = %d, %s\n", static_cast<int>(spring.springback.wire_type),
-                wire_names[static_cast<int>(spring.springback.wire_type)]);
+                  wire_names[static_cast<int>(spring.springback.wire_type)]);
   }
   write_length("Wire diameter", spring.wire_diameter, symbol);
 }
@@ -115,17 +114,17 @@ void write_wire(const Spring& spring, const char* symbol) {
 void write_joined_bands(const Material& material, const MaterialWire& wire) {
   const char* unit = strength_symbol(material);
   write_working("Bands joined at %s %s: the band above weighs t = %s\n", shown(wire.band->wire_to).text,
-              wire_symbol(material), shown(wire.weight).text);
+                wire_symbol(material), shown(wire.weight).text);
   const MaterialBand* bands[2] = {wire.band, wire.joined};
   const char* sides[2] = {"below", "above"};
   for (int i = 0; i < 2; ++i) {
     write_working("S %s = A / d^m = %s / %s^%s = %s %s\n", sides[i], shown(bands[i]->tensile_a).text,
-                shown(wire.diameter).text, shown(bands[i]->tensile_m).text,
-                shown(band_strength(*bands[i], wire.diameter)).text, unit);
+                  shown(wire.diameter).text, shown(bands[i]->tensile_m).text,
+                  shown(band_strength(*bands[i], wire.diameter)).text, unit);
   }
   write_working("Tensile strength S = (1 - t) S below + t S above = %s %s\n", shown(wire.strength).text, unit);
   write_working("Young's modulus E = (1 - t) x %s + t x %s = %s %s\n", shown(wire.band->modulus).text,
-              shown(wire.joined->modulus).text, shown(wire.modulus).text, modulus_symbol(material));
+                shown(wire.joined->modulus).text, shown(wire.modulus).text, modulus_symbol(material));
 }
 
 // The material's wire: its strength at this diameter, the modulus and the
@@ -140,17 +139,17 @@ void write_strain(const Springback& springback, const char* symbol) {
     write_joined_bands(material, wire);
   } else {
     write_working("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
-                shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
-                strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
+                  shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
+                  strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
     write_working("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
   }
   if (springback.factor != 1) {
     write_working("Strain s = springback x k x S / (1000 E) = %s x %s x %s / (1000 x %s) = %s\n",
-                shown(springback.factor).text, shown(flow_stress_factor).text, shown(wire.strength).text,
-                shown(wire.modulus).text, shown(springback.strain).text);
+                  shown(springback.factor).text, shown(flow_stress_factor).text, shown(wire.strength).text,
+                  shown(wire.modulus).text, shown(springback.strain).text);
   } else {
     write_working("Strain s = k x S / (1000 E) = %s x %s / (1000 x %s) = %s\n", shown(flow_stress_factor).text,
-                shown(wire.strength).text, shown(wire.modulus).text, shown(springback.strain).text);
+                  shown(wire.strength).text, shown(wire.modulus).text, shown(springback.strain).text);
   }
 }
 
@@ -230,7 +229,7 @@ void explain_spring(const Session& session, const WindingOutcome& outcome) {
   write_ratio_line(springback.wire_type, line);
   write_working("%s", "Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n");
   write_working("Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = %s\n",
-              shown(winding.discriminant).text);
+                shown(winding.discriminant).text);
   write_length("Mean diameter = 2 (mandrel + wire) / (intercept + sqrt(discriminant))", winding.mean_diameter, symbol);
   write_working("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
   write_ratio("Ratio", line, winding.spring_index, (mandrel_diameter + spring.wire_diameter) / winding.mean_diameter);
@@ -259,7 +258,7 @@ void explain_trial(const Session& session, const MandrelOutcome& outcome) {
     return;
   }
   write_working("Measured ratio = (trial + wire) / mean = %s\n",
-              shown((trial.trial_mandrel_diameter + spring.wire_diameter) / trial.measured_mean_diameter).text);
+                shown((trial.trial_mandrel_diameter + spring.wire_diameter) / trial.measured_mean_diameter).text);
   const RatioLine& line = trial.springback.line;
   write_working("Trial's slope = (measured ratio - intercept) / measured index = %s\n", shown(line.slope).text);
   write_working("%s", "Trial's line: ");

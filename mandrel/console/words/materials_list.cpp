@@ -41,8 +41,8 @@ void write_materials(const ShopMaterials* shop) {
     shop_used = shop_used || from_shop;
     // The name may hold characters of more than one byte: padded by its
     // columns, not its bytes.
-    std::printf("%-16s %s%*s %-10s %-*s [%d]\n", material.key, name, 22 - name_columns, "", material.standard, wire_column, wire,
-                from_shop ? 2 : 1);
+    std::printf("%-16s %s%*s %-10s %-*s [%d]\n", material.key, name, 22 - name_columns, "", material.standard,
+                wire_column, wire, from_shop ? 2 : 1);
   }
   std::printf("\n[1] %s\n", sources[0]);
   if (shop_used) {

@@ -70,10 +70,10 @@ void say_around_quoted(const char* before, const char* text, const char* after, 
 
 void say_about_file(const char* path, int line, const char* message) {
   // A path is at most a few KiB; shown whole, each byte in at most four.
-  constexpr int path_most = 4096;
+  constexpr std::size_t path_most = 4096;
   static char quoted[4 * path_most + 4];
-  static char text[sizeof quoted + 4 * line_columns + 32];
-  const int columns = quote_text(path, path_most, quoted);
+  static char text[sizeof quoted + 4 * static_cast<std::size_t>(line_columns) + 32];
+  const int columns = quote_text(path, static_cast<int>(path_most), quoted);
   char at[24] = "";
   if (line > 0) {
     std::snprintf(at, sizeof at, ":%d", line);

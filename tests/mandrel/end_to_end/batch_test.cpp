@@ -16,8 +16,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sched.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -402,7 +402,12 @@ std::vector<BatchCase> batch_cases() {
        "wire diameter,inside diameter,mandrel diameter (in),spring index,note\n0.1,1,0.8279248000000001,11,\n",
        "",
        0},
-      {"input_named_nothing", {"--batch", "--input="}, "", "", "mandrel: '': cannot be opened: No such file or directory\n", 2},
+      {"input_named_nothing",
+       {"--batch", "--input="},
+       "",
+       "",
+       "mandrel: '': cannot be opened: No such file or directory\n",
+       2},
       {"long_unit_quoted_within_a_line",
        {"--batch"},
        "wire diameter (millimetres and then some more words that are no unit),inside diameter\n0.1,1\n",
@@ -544,9 +549,10 @@ TEST(BatchRows, WithNulBytesOrManyFieldsAreOneBadRowEach) {
   }
   const Case cases[] = {
       {std::string("wire diameter,inside diameter,part\n0.1,1,A-12\0 rev B\n0.04\0,0.2\n0.1,1,C\n", 71),
-       std::string("wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n0.1,1,A-12\0 rev B,,,the "
-                   "row holds a NUL byte\n0.04\0,0.2,,,,the row holds a NUL byte\n0.1,1,C,0.8279248000000001,11,\n",
-                   189),
+       std::string(
+           "wire diameter,inside diameter,part,mandrel diameter (in),spring index,note\n0.1,1,A-12\0 rev B,,,the "
+           "row holds a NUL byte\n0.04\0,0.2,,,,the row holds a NUL byte\n0.1,1,C,0.8279248000000001,11,\n",
+           189),
        "mandrel: 2 of 3 rows gave no result; the first is on line 2\n"},
       // More fields than a record splits into, each quoted over lines.
       {"wire diameter,inside diameter\n0.1,1" + fields + "\n0.1,1\n",
@@ -635,6 +641,41 @@ TEST(BatchInput, ComesFromTheFileNamed) {
 
 // A batch whose output is its own input would read back its rows and
 // write them again without end: refused before a row is read.
+// Runs mandrel with arguments, its standard input (when given) and its
+// standard output and error appended to the file at path, as a shell's
+// ">>" would; its exit status.
+int run_appending_to(const std::string& path, bool input_from_path, const std::vector<std::string>& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(path.c_str(), O_WRONLY | O_APPEND);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    if (input_from_path) {
+      dup2(open(path.c_str(), O_RDONLY), STDIN_FILENO);
+    }
+    std::vector<std::string> all = {mandrel_path};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
+    for (std::string& argument : all) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    execv(mandrel_path, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string contents_of(const std::string& path) {
+  std::ifstream back(path);
+  std::stringstream read;
+  read << back.rdbuf();
+  return read.str();
+}
+
 TEST(BatchInput, ThatIsTheOutputIsRefused) {
   char path[] = "/tmp/mandrel_same_XXXXXX";
   const int file = mkstemp(path);
@@ -642,20 +683,12 @@ TEST(BatchInput, ThatIsTheOutputIsRefused) {
   const std::string input = "wire diameter,inside diameter\n0.1,1\n";
   ASSERT_EQ(write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
   close(file);
-  const std::string command = std::string(mandrel_path) + " --batch --input=" + path + " >>" + path + " 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream back(path);
-  std::stringstream read;
-  read << back.rdbuf();
+  EXPECT_EQ(run_appending_to(path, false, {"--batch", std::string("--input=") + path}), 2);
+  EXPECT_EQ(contents_of(path), input + "mandrel: '" + path + "': the input is the standard output\n");
+  EXPECT_EQ(run_appending_to(path, true, {"--batch"}), 2);
+  EXPECT_EQ(contents_of(path), input + "mandrel: '" + path + "': the input is the standard output\n" +
+                                   "mandrel: standard input and standard output are the same file\n");
   unlink(path);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
-  EXPECT_EQ(read.str(), input + "mandrel: '" + path + "': the input is the standard output\n");
-  const std::string through_stdin = std::string(mandrel_path) + " --batch <" + path + " >>" + path;
-  ASSERT_EQ(write(open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600), input.data(), input.size()),
-            static_cast<ssize_t>(input.size()));
-  const int stdin_status = std::system((through_stdin + " 2>/dev/null").c_str());
-  unlink(path);
-  EXPECT_TRUE(WIFEXITED(stdin_status) && WEXITSTATUS(stdin_status) == 2);
 }
 
 // Reads from descriptor until it holds lines lines, waiting at most half a
@@ -720,7 +753,6 @@ TEST(BatchInput, ThatDoesNotBlockIsWaitedOn) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
-
 
 // A program that feeds the rows one at a time gets each row's result
 // before it sends the next: the output is flushed whenever the input would

@@ -136,7 +136,8 @@ TEST(MaterialsFile, RefusedNamesTheFileWhole) {
 // commas, as a batch's does.
 TEST(MaterialsFile, FromStandardInputAndWithSemicolons) {
   const std::string comma = std::string(inch_header) + "brass,brass,100,0.1,0.01,0.1,15\n";
-  const std::string semicolon = "key;material;A (kpsi);m;wire from (in);wire to (in);E (Mpsi)\nbrass;brass;100;0,1;0,01;0,1;15\n";
+  const std::string semicolon =
+      "key;material;A (kpsi);m;wire from (in);wire to (in);E (Mpsi)\nbrass;brass;100;0,1;0,01;0,1;15\n";
   const std::vector<std::string> arguments = {"--materials-file=-", "--material=brass", "--wire-diameter=0.05",
                                               "--inside-diameter=0.5"};
   const Finished by_commas = run_mandrel(arguments, comma);

@@ -45,11 +45,11 @@ struct BatchRun {
   const ShopMaterials* shop;
   BatchColumns columns{};
   char separator = ',';
-  bool decimal_comma = false;  // a semicolon file: its numbers are written with a comma
+  bool decimal_comma = false;    // a semicolon file: its numbers are written with a comma
   bool byte_order_mark = false;  // the input began with one: so does the output
   const char* line_end = "\n";   // the input's: LF, or CR LF
   bool reverse = false;
-  bool materials = false;  // rows may be worked out with a material: its columns are written
+  bool materials = false;   // rows may be worked out with a material: its columns are written
   SpringRequest request{};  // what every row's spring shares: the units, the factor, the stock sizes
 };
 
