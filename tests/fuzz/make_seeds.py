@@ -84,6 +84,46 @@ DIRECTIVES = [(0, 0, 100, 100, struct.pack("<q", 42)), (0, 0b1111, 8, 3, struct.
               (11, 0b1000, 100, 2, struct.pack("<d", 99.99)), (12, 0b1001, 10, 3, struct.pack("<d", 999.96))]
 
 
+# The batch's cases: an option byte (1 --stock, 2 --reverse, 4 --material,
+# 8 -m, 16 --springback, 32 a materials file before a NUL), a byte of the
+# pipe's piece size (0: the whole), then the CSV.
+SHOP = (b"key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)\n"
+        b"brass,brass,100,0.1,0.01,0.1,15\nbrass,brass,90,0.1,0.1,0.3,15\n")
+BATCHES = [
+    (0, 0, b"wire diameter,inside diameter\n0.1,1\n0.04,0.203\n"),
+    (0, 1, b"part,wire diameter,inside diameter\nA7,0.05,0.5,x,extra\nA11,\"0.05\"x,0.5\n"),
+    (0, 3, b"wire diameter,inside diameter,part\n0.1,1,A-12\0 rev B\n0.04\0,0.2\n"),
+    (0, 7, b"wire diameter,inside diameter\n-1,1\n0.1,-1\n-0.04,0.203\n0.04,-0.1\n\"1,234\",5\n"),
+    (16, 0, b"wire diameter,inside diameter\n0.1,1\n"),
+    (16, 0, b"material,wire diameter,inside diameter\n,0.1,1\nmusic,0.1,1\n"),
+    (0, 0, b"wire diameter,inside diameter\r0.1,1\r"),
+    (0, 5, b"\xef\xbb\xbfnote,wire diameter (mm),inside diameter (mm)\r\nx,1,10\r\n"),
+    (0, 0, b"wire diameter,inside diameter\n0.1,1\n\"0.1,1\n0.1,1\n"),
+    (0, 255, b"part,wire diameter,inside diameter\nB-2 5\" spring" + b"x" * 33000 + b",0.1,1\nP1,0.1,1\n"),
+    (0, 200, b"wire diameter,inside diameter\n0.1,1" + b",\"a\nb\"" * 70 + b"\n0.1,1\n"),
+    (0, 0, b"x" * 40000),
+    (1, 9, b"wire diameter;inside diameter\n0,1;1\n0,04;0,203\n"),
+    (2, 0, b"wire diameter,mandrel diameter\n0.1,0.828\n"),
+    (4 | 8, 2, b"wire diameter,inside diameter\n1,10\n"),
+    (32, 4, SHOP + b"\0material,wire diameter,inside diameter\nbrass,0.05,0.5\nmusic,0.1,1\n"),
+    (32, 0, b"key;material;A (kpsi);m;wire from (in);wire to (in);E (Mpsi)\nb;b;100;0,1;0,01;0,1;15\n\0"
+            b"material;wire diameter;inside diameter\nb;0,05;0,5\n"),
+]
+# The materials file's cases, each a whole file.
+MATERIALS = [
+    SHOP,
+    b"\xef\xbb\xbfkey,material,A (MPa),m,wire from (mm),wire to (mm),E (GPa)\r\nbrass,\"brass, hard\",700,0.05,0.2,1,110\r\n",
+    SHOP + b"brass,brass,0x1p8,0.1,0.3,0.5,15\n",
+    SHOP + b"Brass,brass,100,0.1,0.01,0.1,15\n",
+    b"key,material,A (MPa),m,wire from (mm),wire to (mm),E (GPa)\nb,b,700,0.05,0.2,1,29\n",
+    b"key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)\nb,b,1e308,0.1,0.01,0.1,1e-308\n",
+    b"key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)\nb,b,100\0,0.1,0.01,0.1,15\n",
+    b"key;material;A (kpsi);m;wire from (in);wire to (in);E (Mpsi)\nb;b;100;0,1;0,01;0,1;15\n",
+    b"key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)\n" + b"x" * 300 + b"\n",
+    b"",
+]
+
+
 def write(target, index, content):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -107,6 +147,10 @@ def main():
         write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
     for index, (conversion, flags, width, precision, value) in enumerate(DIRECTIVES):
         write("directives", index, bytes([conversion, flags, width, precision]) + value)
+    for index, (options, piece, csv) in enumerate(BATCHES):
+        write("batch", index, bytes([options, piece]) + csv)
+    for index, content in enumerate(MATERIALS):
+        write("materials", index, content)
     for index, (arguments, answers) in enumerate(ENDED_COMMAND_LINES, len(COMMAND_LINES)):
         write("command_line", index, b"".join(a.encode() + b"\0" for a in arguments) + b"\0" + answers)
 

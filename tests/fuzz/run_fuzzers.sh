@@ -15,7 +15,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
 
-for target in answers printer directives dialogue command_line; do
+for target in answers printer directives dialogue command_line batch materials; do
   mkdir -p "$scratch/$target" "$scratch/$target-artifacts"
   echo "== fuzz_$target for ${seconds}s"
   "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -203,6 +203,8 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
 
 MaterialsRefusal read_materials_file(const char* path, ShopMaterials& shop) {
   MaterialsRefusal refusal;
+  shop.material_count = 0;  // a store read before (another run's) holds nothing of this file
+  shop.band_count = 0;
   shop.source = path;
   const bool standard_input = std::strcmp(path, "-") == 0;
   std::FILE* file = standard_input ? stdin : std::fopen(path, "rb");

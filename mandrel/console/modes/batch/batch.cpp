@@ -70,7 +70,7 @@ bool header_is_a_line(const CsvRecord& header) {
     return false;
   }
   if (header.too_long) {
-    say_formatted("%sthe header is longer than %zu bytes\n", note_start, record_most_bytes);
+    say_formatted("%sthe header is longer than %d bytes\n", note_start, static_cast<int>(record_most_bytes));
     return false;
   }
   return true;

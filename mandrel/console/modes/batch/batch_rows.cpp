@@ -199,7 +199,8 @@ bool goes_beyond_header(const BatchRun& run, const CsvRecord& record) {
 // Says why a record gives no spring to work out; false for one that does.
 bool said_record_fault(const BatchRun& run, const CsvRecord& record) {
   if (record.too_long) {
-    say_formatted("%sthe row from line %lld is longer than %zu bytes\n", note_start, record.line, record_most_bytes);
+    say_formatted("%sthe row from line %lld is longer than %d bytes\n", note_start, record.line,
+                  static_cast<int>(record_most_bytes));
     return true;
   }
   switch (record.fault) {
