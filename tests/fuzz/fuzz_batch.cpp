@@ -65,7 +65,10 @@ bool parts_fields(char c, char separator) {
 }
 
 // The next record of lines from at, by the rules above; false at the end.
-bool next_record(const std::string& lines, std::size_t& at, char separator, long long& line, Record& record) {
+// Strictly read (the output), a CR ends a line only before a LF outside
+// quotes; within them it is the field's, as RFC 4180 has it.
+bool next_record(const std::string& lines, std::size_t& at, char separator, long long& line, Record& record,
+                 bool strict = false) {
   if (at >= lines.size()) {
     return false;
   }
@@ -77,6 +80,9 @@ bool next_record(const std::string& lines, std::size_t& at, char separator, long
   bool ended = false;
   while (at < lines.size()) {
     const char c = lines[at++];
+    if (strict && c == '\r' && state != quoted && at < lines.size() && lines[at] == '\n') {
+      continue;
+    }
     if (c == '\n') {
       ++line;
       if (state != quoted) {
@@ -198,13 +204,11 @@ Run run_batch(std::vector<std::string> arguments, const std::string& csv, std::s
 
 // The output read back: it must be strict CSV, every quote closed.
 std::vector<Record> output_records(const std::string& out, char separator) {
-  bool byte_order_mark = false;
-  const std::string lines = lines_of(out, byte_order_mark);
   std::vector<Record> records;
-  std::size_t at = 0;
+  std::size_t at = out.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   long long line = 0;
   Record record;
-  while (next_record(lines, at, separator, line, record)) {
+  while (next_record(out, at, separator, line, record, true)) {
     if (!record.clean) {
       fuzzing::fail("an output row is not clean CSV", out);
     }
@@ -280,7 +284,9 @@ void check(const std::string& csv, const Run& run) {
       for (std::size_t f = 0; f < own; ++f) {
         const std::string given = f < in.fields.size() ? in.fields[f] : "";
         if (row.fields[f] != given) {
-          fuzzing::fail("a row's own field did not come back as it was", given + " / " + row.fields[f]);
+          fuzzing::fail("a row's own field did not come back as it was",
+                        "line " + std::to_string(in.line) + ", field " + std::to_string(f) + ": '" + given + "' / '" +
+                            row.fields[f] + "' of '" + in.raw + "'");
         }
       }
     }
