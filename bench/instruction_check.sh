@@ -4,6 +4,7 @@
 # this run, side by side, so the ratios do not depend on the machine.
 #
 #   instruction_check.sh mandrel floor mandrel_static floor_static probe batch_peer table_csv_peer
+#                        batch_cpp_peer
 set -euo pipefail
 
 mandrel=$1
@@ -13,6 +14,7 @@ floor_static=$4
 probe=$5
 batch_peer=$6
 table_csv_peer=$7
+batch_cpp_peer=$8
 failed=0
 
 # The instructions of one run, its standard input from the file given.
@@ -258,8 +260,11 @@ per_row() {
   shift
   echo $((($(count "$(springs_of "$rows")" "$@") - $(count "$(springs_of 0)" "$@")) / rows))
 }
-compare "batch of 10^5 rows: instructions a row / C peer" "$(per_row 100000 "$mandrel" --batch)" \
-  "$(per_row 100000 "$batch_peer")" 75
+batch_row=$(per_row 100000 "$mandrel" --batch)
+compare "batch of 10^5 rows: instructions a row / C peer" "$batch_row" "$(per_row 100000 "$batch_peer")" 75
+# The goal of 1.0 against std::from_chars and std::to_chars is not met:
+# shown, not held.
+compare "batch of 10^5 rows: a row / C++ from_chars peer" "$batch_row" "$(per_row 100000 "$batch_cpp_peer")" none
 row_at_million=$(per_row 1000000 "$mandrel" --batch)
 row_at_ten_thousand=$(per_row 10000 "$mandrel" --batch)
 compare "batch: a row at 10^6 rows / at 10^4 (in 1/100)" "$row_at_million" "$row_at_ten_thousand" 105

@@ -138,8 +138,8 @@ void take_unit(const detail::Scanned& scanned, const char* units, Value& value, 
 
 // An integer's answer in another unit of length ("1ft", "1.5 ft", ".2 m" at
 // a question in inches): its number read as a float or double answer's is,
-// converted, then cut toward zero to the slot's width as a decimal answer
-// is. False, with nothing taken, when no other unit follows the number
+// converted exactly, then cut toward zero to the slot's width as a decimal
+// answer is. False, with nothing taken, when no other unit follows the number
 // read so, or the question's own unit follows the integer: the integer's
 // own reading stands.
 bool take_integer_in_other_unit(const char* answer, const char* units, detail::SlotInteger& value,
@@ -163,8 +163,7 @@ bool take_integer_in_other_unit(const char* answer, const char* units, detail::S
     return false;
   }
   const detail::UnitFactor factor = detail::factor_between(*written, *asked_in);
-  value.bits = detail::cut_to(
-      value.shape, detail::low_bits(detail::scaled_decimal(scanned, factor.numerator, factor.denominator, false)));
+  value.bits = detail::cut_to(value.shape, detail::scaled_low_bits(scanned, factor.numerator, factor.denominator));
   unit_end = after;
   taken.converted = true;
   taken.unit = written->symbol;

@@ -58,6 +58,10 @@ double taken_into(const TakenCase& c, vin_result& answer) {
       return Take<signed char>::from(c, answer);
     case console_io::code_int:
       return Take<std::int16_t>::from(c, answer);
+    case console_io::code_unsigned:
+      return Take<std::uint16_t>::from(c, answer);
+    case console_io::code_unsigned_long:
+      return Take<std::uint32_t>::from(c, answer);
     case console_io::code_float:
       return Take<float>::from(c, answer);
     default:
@@ -175,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
         TakenCase{"integer_in_feet", "d", "in", "1ft\n", 12, typed, true, "ft", false, "1", ""},
         TakenCase{"integer_from_a_decimal_in_feet", "d", "in", "-1.5 ft\n", -18, typed, true, "ft", false, "-1.5", ""},
         TakenCase{"integer_cut_toward_zero", "d", "in", "1 mm\n", 0, typed, true, "mm", false, "1", ""},
+        // Beyond 2^53 the conversion is exact, then wrapped as the slot wraps:
+        // 1e20 mm is 3937007874015748031.49... in, the typed integer's bits.
+        TakenCase{"integer_beyond_a_double", "u", "in", "1e20mm\n", 57279, typed, true, "mm", false, "1e20", ""},
+        TakenCase{"long_beyond_a_double", "lu", "in", "1e20mm\n", 1621090239, typed, true, "mm", false, "1e20", ""},
+        TakenCase{"negative_beyond_a_double", "lu", "in", "-1e20mm\n", 2673877057, typed, true, "mm", false, "-1e20",
+                  ""},
+        TakenCase{"exponent_beyond_any_double", "u", "in", "1e400mm\n", 26317, typed, true, "mm", false, "1e400", ""},
+        TakenCase{"digits_before_an_exponent", "lu", "in", "0.0000254e25mm\n", 2313682944, typed, true, "mm", false,
+                  "0.0000254e25", ""},
+        TakenCase{"just_below_a_whole_inch", "d", "in", "25.39999mm\n", 0, typed, true, "mm", false, "25.39999", ""},
+        TakenCase{"a_fraction_of_a_foot", "d", "in", "1 1/4 ft\n", 15, typed, true, "ft", false, "1 1/4", ""},
         TakenCase{"integer_decimal_in_own_unit", "d", "in", "1.5 in\n", 1, typed, false, "", false, "", ".5 in"},
         TakenCase{"integer_own_unit", "d", "mm", "5 mm\n", 5, typed, false, "", false, "", ""},
         TakenCase{"integer_fraction_left", "d", "", "1.5\n", 1, typed, false, "", false, "", ".5"},

@@ -417,10 +417,12 @@ inline bool reference_in_inches(const std::string& answer, bool single, double& 
 }
 
 // An integer answer in another unit than the question's inches, as the
-// reading rules give it: the number read as a decimal, converted, then
-// cut toward zero to its low bits; false when no other unit follows the
-// decimal (the integer's own reading stands), or the integer is followed
-// by the question's own unit.
+// reading rules give it: the number read as a decimal, converted exactly,
+// then cut toward zero to its low bits; false when no other unit follows
+// the decimal (the integer's own reading stands), or the integer is
+// followed by the question's own unit. The reference holds the number in
+// a long double: it is sure of the whole part below 2^62 and away from a
+// whole number by more than its rounding.
 inline bool reference_integer_in_other_unit(const std::string& answer, std::uint64_t& low_bits, bool& sure) {
   sure = true;
   std::size_t i = reference_skip_space(answer);
@@ -443,11 +445,13 @@ inline bool reference_integer_in_other_unit(const std::string& answer, std::uint
   if (unit == 0 || unit == inch) {
     return false;
   }
-  double converted = 0;
-  constexpr std::size_t longest_exact_fraction_run = 600;
-  sure = !number.fraction_beyond_doubles && number.longest_fraction_run <= longest_exact_fraction_run &&
-         reference_converted(number.exact, unit, inch, false, converted);
-  low_bits = reference_low_bits(answer[number.begin] == '-' ? -converted : converted);
+  const long double converted = number.exact * unit / inch;
+  const long double whole = std::trunc(converted);
+  const long double rounding = converted * std::ldexp(1.0L, -58);
+  sure = !number.fraction_beyond_doubles && converted < std::ldexp(1.0L, 62) && converted - whole > rounding &&
+         whole + 1 - converted > rounding;
+  const auto bits = sure ? static_cast<std::uint64_t>(whole) : 0;
+  low_bits = answer[number.begin] == '-' ? 0 - bits : bits;
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "numbers/nearest_double.hpp"
 #include "numbers/shortest_decimal.hpp"
 #include "numbers/value_conversion.hpp"
+#include "numbers/wide_integer.hpp"
 
 namespace console_io::detail {
 
@@ -461,6 +462,127 @@ double scaled_plain_decimal(const char* text, std::uint32_t p, std::uint32_t q, 
   return nearest_of_digits(decimal, p, q, single);
 }
 
+// The whole part of a length in another unit, modulo 2^32.
+//
+// With the decimal written as I + F (I its whole part, 0 <= F < 1) and the
+// factor p / q, take M = q 2^32 and r = I p mod M. Then I p = k M + r for
+// some whole k, and (I + F) p / q = k 2^32 + (r + F p) / q; as
+// floor(x / q) = floor(floor(x) / q) for a whole q, the whole part modulo
+// 2^32 is floor((r + floor(F p)) / q) modulo 2^32. I mod M comes a digit at
+// a time, and the zeros an exponent adds as a power of ten by squaring;
+// floor(F p) comes from F's digits, the last first, as a product's carry
+// does. Below 2^64 M keeps every step within a word or two.
+struct LowBits {
+  std::uint64_t modulus;  // q 2^32
+  std::uint64_t p;
+  std::uint64_t q;
+};
+
+std::uint64_t product_modulo(std::uint64_t a, std::uint64_t b, std::uint64_t modulus) {
+  const FastWide product = wide_product(a, b, FastWide{});
+  std::uint64_t remainder = 0;
+  divide_two_words(high_word(product), low_word(product), modulus, remainder);
+  return remainder;
+}
+
+std::uint64_t power_of_ten_modulo(std::int64_t exponent, std::uint64_t modulus) {
+  std::uint64_t result = 1 % modulus;
+  std::uint64_t square = 10 % modulus;
+  for (; exponent > 0; exponent >>= 1) {
+    if ((exponent & 1) != 0) {
+      result = product_modulo(result, square, modulus);
+    }
+    square = product_modulo(square, square, modulus);
+  }
+  return result;
+}
+
+// floor((r + carry) / q) mod 2^32, for r = I p mod M and carry = floor(F p).
+std::uint64_t whole_part_bits(const LowBits& factor, std::uint64_t whole_modulo, std::uint64_t carry) {
+  const std::uint64_t r = product_modulo(whole_modulo, factor.p, factor.modulus);
+  return ((r + carry) / factor.q) & 0xFFFFFFFFU;
+}
+
+// A decimal's runs of digits, in order, as walk_decimal finds them.
+struct DigitRuns {
+  static constexpr int most = 64;
+  const char* begin[most];
+  const char* end[most];
+  int count = 0;
+  std::int64_t integral = 0;  // the digits before the point
+  std::int64_t exponent = 0;
+  bool all_kept = true;
+};
+
+std::uint64_t decimal_low_bits(const char* text, const LowBits& factor, bool& exact) {
+  DigitRuns runs;
+  walk_decimal(
+      text,
+      [&](const char* begin, const char* end, bool after_point) {
+        if (runs.count == DigitRuns::most) {
+          runs.all_kept = false;
+          return;
+        }
+        runs.begin[runs.count] = begin;
+        runs.end[runs.count++] = end;
+        runs.integral += after_point ? 0 : end - begin;
+      },
+      [] {}, [&](const char* start, const char* end) { runs.exponent += exponent_value(start, end); });
+  exact = runs.all_kept;
+  // The whole part's digits are the first `whole` of the decimal's.
+  const std::int64_t whole = runs.integral + runs.exponent;
+  std::int64_t index = 0;
+  std::uint64_t whole_modulo = 0;
+  for (int i = 0; i < runs.count; ++i) {
+    for (const char* digit = runs.begin[i]; digit != runs.end[i] && index < whole; ++digit, ++index) {
+      whole_modulo = (whole_modulo * 10 + static_cast<std::uint64_t>(*digit - '0')) % factor.modulus;
+    }
+  }
+  if (whole > index) {
+    whole_modulo = product_modulo(whole_modulo, power_of_ten_modulo(whole - index, factor.modulus), factor.modulus);
+  }
+  // The fraction's digits, the last first, each adding its product's carry.
+  const std::int64_t fraction_start = whole > 0 ? whole : 0;
+  std::int64_t at = 0;
+  for (int i = 0; i < runs.count; ++i) {
+    at += runs.end[i] - runs.begin[i];
+  }
+  std::uint64_t carry = 0;
+  for (int i = runs.count - 1; i >= 0 && at > fraction_start; --i) {
+    for (const char* digit = runs.end[i]; digit != runs.begin[i] && at > fraction_start; --at) {
+      --digit;
+      carry = (factor.p * static_cast<std::uint64_t>(*digit - '0') + carry) / 10;
+    }
+  }
+  // Zeros between the point and the first digit divide the carry.
+  for (std::int64_t zero = whole; zero < 0 && carry != 0; ++zero) {
+    carry /= 10;
+  }
+  return whole_part_bits(factor, whole_modulo, carry);
+}
+
+// W N/D with runs that fit words: K = W p + floor(N p / D), then K's bits.
+bool fraction_low_bits(const FractionText& fraction, const LowBits& factor, std::uint64_t& bits) {
+  std::uint64_t whole = 0;
+  std::uint64_t numerator = 0;
+  std::uint64_t denominator = 0;
+  if (!word_of(fraction.whole, fraction.whole_end, whole) ||
+      !word_of(fraction.numerator, fraction.denominator - 1, numerator) ||
+      !word_of(fraction.denominator, fraction.end, denominator)) {
+    return false;
+  }
+  // floor(N p / D) = q1 2^64 + q0, taken modulo M and added to W p's.
+  const FastWide product = wide_product(numerator, factor.p, FastWide{});
+  const std::uint64_t q1 = high_word(product) / denominator;
+  std::uint64_t rest = 0;
+  const std::uint64_t q0 = divide_two_words(high_word(product) % denominator, low_word(product), denominator, rest);
+  const std::uint64_t two_to_64 = product_modulo(std::uint64_t{1} << 32, std::uint64_t{1} << 32, factor.modulus);
+  const std::uint64_t quotient = (product_modulo(q1, two_to_64, factor.modulus) + q0 % factor.modulus) % factor.modulus;
+  const std::uint64_t whole_times_p = product_modulo(whole % factor.modulus, factor.p, factor.modulus);
+  bits = (((whole_times_p + quotient) % factor.modulus) / factor.q) & 0xFFFFFFFFU;
+  return true;
+}
+
 }  // namespace
 
 // Most answers have no white space where it may stand, and a line may end
@@ -560,6 +682,23 @@ double scaled_decimal(const Scanned& scanned, std::uint32_t numerator, std::uint
                     : scaled_plain_decimal(text, numerator, denominator, single);
   }
   return scanned.negative ? -magnitude : magnitude;
+}
+
+std::uint64_t scaled_low_bits(const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator) {
+  const LowBits factor{std::uint64_t{denominator} << 32, numerator, denominator};
+  std::uint64_t bits = 0;
+  bool exact = false;
+  FractionText fraction{};
+  if (scanned.fraction) {
+    exact = find_fraction(scanned.number, fraction) && fraction_low_bits(fraction, factor, bits);
+  } else {
+    bits = decimal_low_bits(scanned.number, factor, exact);
+  }
+  if (!exact) {
+    bits = low_bits(scaled_decimal(scanned, numerator, denominator, false));
+    return bits;
+  }
+  return scanned.negative ? 0 - bits : bits;
 }
 
 }  // namespace console_io::detail
