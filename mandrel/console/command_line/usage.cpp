@@ -89,8 +89,8 @@ constexpr const char* usage_parts[] = {
     "     header without a wire or spring column, or its input unreadable\n"
     "\n",
     // the manual
-    "The manual: man mandrel (installed), or man -l mandrel/mandrel.1 in the\n"
-    "source tree.\n",
+    ("The manual: man mandrel (installed), or man -l mandrel/mandrel.1 in the\n"
+     "source tree.\n"),
 };
 
 }  // namespace

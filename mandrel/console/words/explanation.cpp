@@ -60,7 +60,8 @@ void write_folded(const char* line, std::size_t length) {
     working_length += std::min(static_cast<std::size_t>(added), sizeof working_text - 1 - working_length);
   }
   char* start = working_text;
-  while (char* end = static_cast<char*>(std::memchr(start, '\n', working_length - (start - working_text)))) {
+  while (char* end = static_cast<char*>(
+             std::memchr(start, '\n', working_length - static_cast<std::size_t>(start - working_text)))) {
     write_folded(start, static_cast<std::size_t>(end - start));
     start = end + 1;
   }
