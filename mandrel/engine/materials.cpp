@@ -13,54 +13,60 @@ namespace {
 
 // Every row from Shigley's Mechanical Engineering Design: A and m of the
 // minimum tensile strength and the wire sizes they were fitted over from
-// Table 10-4, E from Table 10-5 (its bands of music and hard-drawn wire:
-// below 0.033 in, to 0.063, to 0.125, above).
+// Table 10-4, E and G from Table 10-5 (its bands of music and hard-drawn
+// wire: below 0.033 in, to 0.063, to 0.125, above), the allowable stress
+// at solid from Table 10-6 (set removed: its share of S(d)).
+// Each row: {A, m, wire from, wire to, E, G}.
 
 // music wire, ASTM A228: Table 10-4 A 201 kpsi in^m, m 0.145, 0.004 to 0.256 in;
-// Table 10-5 E 29.5, 29.0, 28.5, 28.0 Mpsi.
-constexpr MaterialBand music_wire[] = {{201, 0.145, 0.004, 0.033, 29.5},
-                                       {201, 0.145, 0.033, 0.063, 29.0},
-                                       {201, 0.145, 0.063, 0.125, 28.5},
-                                       {201, 0.145, 0.125, 0.256, 28.0}};
+// Table 10-5 E 29.5, 29.0, 28.5, 28.0 Mpsi, G 12.0, 11.85, 11.75, 11.6 Mpsi;
+// Table 10-6 45 %.
+constexpr MaterialBand music_wire[] = {{201, 0.145, 0.004, 0.033, 29.5, 12.0},
+                                       {201, 0.145, 0.033, 0.063, 29.0, 11.85},
+                                       {201, 0.145, 0.063, 0.125, 28.5, 11.75},
+                                       {201, 0.145, 0.125, 0.256, 28.0, 11.6}};
 // hard-drawn wire, ASTM A227: Table 10-4 A 140, m 0.190, 0.028 to 0.500 in;
-// Table 10-5 E 28.8, 28.7, 28.6, 28.5 Mpsi.
-constexpr MaterialBand hard_drawn[] = {{140, 0.190, 0.028, 0.033, 28.8},
-                                       {140, 0.190, 0.033, 0.063, 28.7},
-                                       {140, 0.190, 0.063, 0.125, 28.6},
-                                       {140, 0.190, 0.125, 0.500, 28.5}};
+// Table 10-5 E 28.8, 28.7, 28.6, 28.5 Mpsi, G 11.7, 11.6, 11.5, 11.4 Mpsi;
+// Table 10-6 45 %.
+constexpr MaterialBand hard_drawn[] = {{140, 0.190, 0.028, 0.033, 28.8, 11.7},
+                                       {140, 0.190, 0.033, 0.063, 28.7, 11.6},
+                                       {140, 0.190, 0.063, 0.125, 28.6, 11.5},
+                                       {140, 0.190, 0.125, 0.500, 28.5, 11.4}};
 // oil-tempered wire, ASTM A229: Table 10-4 A 147, m 0.187, 0.020 to 0.500 in;
-// Table 10-5 E 28.5 Mpsi.
-constexpr MaterialBand oil_tempered[] = {{147, 0.187, 0.020, 0.500, 28.5}};
+// Table 10-5 E 28.5 Mpsi, G 11.2 Mpsi; Table 10-6 50 %.
+constexpr MaterialBand oil_tempered[] = {{147, 0.187, 0.020, 0.500, 28.5, 11.2}};
 // chrome-vanadium, ASTM A232: Table 10-4 A 169, m 0.168, 0.032 to 0.437 in;
-// Table 10-5 E 29.5 Mpsi.
-constexpr MaterialBand chrome_vanadium[] = {{169, 0.168, 0.032, 0.437, 29.5}};
+// Table 10-5 E 29.5 Mpsi, G 11.2 Mpsi; Table 10-6 50 %.
+constexpr MaterialBand chrome_vanadium[] = {{169, 0.168, 0.032, 0.437, 29.5, 11.2}};
 // chrome-silicon, ASTM A401: Table 10-4 A 202, m 0.108, 0.063 to 0.375 in;
-// Table 10-5 E 29.5 Mpsi.
-constexpr MaterialBand chrome_silicon[] = {{202, 0.108, 0.063, 0.375, 29.5}};
+// Table 10-5 E 29.5 Mpsi, G 11.2 Mpsi; Table 10-6 50 %.
+constexpr MaterialBand chrome_silicon[] = {{202, 0.108, 0.063, 0.375, 29.5, 11.2}};
 // stainless 302, ASTM A313: Table 10-4 A 169, 128, 90 and m 0.146, 0.263,
-// 0.478 over 0.013 to 0.10, 0.10 to 0.20, 0.20 to 0.40 in; Table 10-5 E 28.0 Mpsi.
+// 0.478 over 0.013 to 0.10, 0.10 to 0.20, 0.20 to 0.40 in; Table 10-5 E 28.0
+// Mpsi, G 10.0 Mpsi; Table 10-6 35 %.
 constexpr MaterialBand stainless_302[] = {
-    {169, 0.146, 0.013, 0.10, 28.0}, {128, 0.263, 0.10, 0.20, 28.0}, {90, 0.478, 0.20, 0.40, 28.0}};
+    {169, 0.146, 0.013, 0.10, 28.0, 10.0}, {128, 0.263, 0.10, 0.20, 28.0, 10.0}, {90, 0.478, 0.20, 0.40, 28.0, 10.0}};
 // phosphor bronze, ASTM B159: Table 10-4 A 145, 121, 110 and m 0, 0.028,
-// 0.064 over 0.004 to 0.022, 0.022 to 0.075, 0.075 to 0.30 in; Table 10-5 E 15.0 Mpsi.
+// 0.064 over 0.004 to 0.022, 0.022 to 0.075, 0.075 to 0.30 in; Table 10-5 E
+// 15.0 Mpsi, G 6.0 Mpsi; Table 10-6 35 %.
 constexpr MaterialBand phosphor_bronze[] = {
-    {145, 0, 0.004, 0.022, 15.0}, {121, 0.028, 0.022, 0.075, 15.0}, {110, 0.064, 0.075, 0.30, 15.0}};
+    {145, 0, 0.004, 0.022, 15.0, 6.0}, {121, 0.028, 0.022, 0.075, 15.0, 6.0}, {110, 0.064, 0.075, 0.30, 15.0, 6.0}};
 
 template <int n>
 constexpr Material handbook_material(const char* key, const char* name, const char* standard,
-                                     const MaterialBand (&bands)[n], bool has_chart_line = false,
-                                     WireType chart_wire = WireType::music_wire) {
-  return {key, name, standard, MaterialUnits::inch, bands, n, handbook, has_chart_line, chart_wire};
+                                     const MaterialBand (&bands)[n], double allowable_share,
+                                     bool has_chart_line = false, WireType chart_wire = WireType::music_wire) {
+  return {key, name, standard, MaterialUnits::inch, bands, n, handbook, has_chart_line, chart_wire, allowable_share};
 }
 
 constexpr Material table_materials[] = {
-    handbook_material("music", "music wire", "ASTM A228", music_wire, true, WireType::music_wire),
-    handbook_material("hard-drawn", "hard-drawn wire", "ASTM A227", hard_drawn),
-    handbook_material("oil-tempered", "oil-tempered wire", "ASTM A229", oil_tempered),
-    handbook_material("chrome-vanadium", "chrome-vanadium", "ASTM A232", chrome_vanadium),
-    handbook_material("chrome-silicon", "chrome-silicon", "ASTM A401", chrome_silicon),
-    handbook_material("stainless-302", "stainless 302", "ASTM A313", stainless_302),
-    handbook_material("phosphor-bronze", "phosphor bronze", "ASTM B159", phosphor_bronze, true,
+    handbook_material("music", "music wire", "ASTM A228", music_wire, 0.45, true, WireType::music_wire),
+    handbook_material("hard-drawn", "hard-drawn wire", "ASTM A227", hard_drawn, 0.45),
+    handbook_material("oil-tempered", "oil-tempered wire", "ASTM A229", oil_tempered, 0.50),
+    handbook_material("chrome-vanadium", "chrome-vanadium", "ASTM A232", chrome_vanadium, 0.50),
+    handbook_material("chrome-silicon", "chrome-silicon", "ASTM A401", chrome_silicon, 0.50),
+    handbook_material("stainless-302", "stainless 302", "ASTM A313", stainless_302, 0.35),
+    handbook_material("phosphor-bronze", "phosphor bronze", "ASTM B159", phosphor_bronze, 0.35, true,
                       WireType::phosphor_bronze),
 };
 static_assert(sizeof table_materials / sizeof table_materials[0] + shop_most_materials == most_materials);
@@ -177,6 +183,7 @@ MaterialWire wire_of(const Material& material, double wire_diameter, bool in_mil
   wire.extrapolated = !(wire.diameter >= first->wire_from && wire.diameter <= last->wire_to);
   wire.strength = band_strength(*wire.band, wire.diameter);
   wire.modulus = wire.band->modulus;
+  wire.shear_modulus = wire.band->shear_modulus;
   const JoinAt join = join_at(material, wire.diameter);
   if (join.below >= 0) {
     const MaterialBand& below = material.bands[join.below];
@@ -187,6 +194,7 @@ MaterialWire wire_of(const Material& material, double wire_diameter, bool in_mil
     wire.strength =
         (1 - join.weight) * band_strength(below, wire.diameter) + join.weight * band_strength(above, wire.diameter);
     wire.modulus = (1 - join.weight) * below.modulus + join.weight * above.modulus;
+    wire.shear_modulus = (1 - join.weight) * below.shear_modulus + join.weight * above.shear_modulus;
   }
   wire.strain = flow_stress_factor * wire.strength / (1000 * wire.modulus);
   return wire;

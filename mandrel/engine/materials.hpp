@@ -21,6 +21,7 @@ struct MaterialBand {
   double wire_from;
   double wire_to;
   double modulus;
+  double shear_modulus = 0;  // G, in E's unit; 0 where the data gives none
 };
 
 // Where the table's rows come from (each row names its table beside it).
@@ -36,6 +37,9 @@ struct Material {
   const char* source;  // where the numbers come from
   bool has_chart_line;
   WireType chart_wire;  // the chart's line for it, where it has one
+  // The torsional stress a spring of it may take at solid, as a share of
+  // S(d) (set removed beyond it); 0 where the data gives none.
+  double allowable_share = 0;
 };
 
 // The flow stress over the minimum tensile strength: sigma = k S(d). The
@@ -97,6 +101,7 @@ struct MaterialWire {
   double diameter = 0;
   double strength = 0;
   double modulus = 0;
+  double shear_modulus = 0;  // G, joined as E is; 0 where the data gives none
   double strain = 0;
   bool extrapolated = false;
 };

@@ -143,3 +143,31 @@ TEST(Materials, EachBandStartsWhereTheLastEnded) {
 }
 
 }  // namespace
+
+// What a spring needs of each material: G from Table 10-5 in E's bands,
+// joined as E is, and the share of S(d) Table 10-6 allows at solid.
+TEST(Materials, HaveTheirShearModulusAndAllowableStress) {
+  struct Case {
+    const char* key;
+    double wire;
+    double shear_modulus;
+    double allowable_share;
+  };
+  const Case cases[] = {{"music", 0.02, 12.0, 0.45},
+                        {"music", 0.04, 11.85, 0.45},
+                        {"music", 0.1, 11.75, 0.45},
+                        {"music", 0.2, 11.6, 0.45},
+                        {"music", 0.033, (12.0 + 11.85) / 2, 0.45},  // the edge: the bands' mean
+                        {"hard-drawn", 0.3, 11.4, 0.45},
+                        {"oil-tempered", 0.1, 11.2, 0.50},
+                        {"chrome-vanadium", 0.1, 11.2, 0.50},
+                        {"chrome-silicon", 0.1, 11.2, 0.50},
+                        {"stainless-302", 0.15, 10.0, 0.35},
+                        {"phosphor-bronze", 0.05, 6.0, 0.35}};
+  for (const Case& c : cases) {
+    const mandrel::Material* material = mandrel::find_material(nullptr, c.key).material;
+    ASSERT_NE(material, nullptr) << c.key;
+    EXPECT_NEAR(mandrel::wire_of(*material, c.wire, false).shear_modulus, c.shear_modulus, 1e-12) << c.key;
+    EXPECT_EQ(material->allowable_share, c.allowable_share) << c.key;
+  }
+}
