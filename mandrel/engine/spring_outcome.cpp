@@ -236,4 +236,35 @@ WindingOutcome winding_outcome(const SpringRequest& request) {
   return outcome;
 }
 
+namespace {
+
+// A material's moduli and strength in the request's units: kpsi and Mpsi,
+// or MPa and GPa, to psi or to MPa (1 psi = 0.006894757 MPa).
+constexpr double megapascals_per_kpsi = 6.894757;
+
+double stress_in(double value, bool material_si, bool in_millimetres, double inch_scale, double si_scale) {
+  if (material_si) {
+    return in_millimetres ? value * si_scale : value * si_scale * 1000 / megapascals_per_kpsi;
+  }
+  return in_millimetres ? value * inch_scale / 1000 * megapascals_per_kpsi : value * inch_scale;
+}
+
+}  // namespace
+
+SpringWire spring_wire_of(const SpringRequest& request) {
+  const Material* material = request.material;
+  if (material == nullptr) {
+    material = find_material(nullptr, request.wire_type == WireType::music_wire ? "music" : "phosphor-bronze").material;
+  }
+  const MaterialWire wire = wire_of(*material, request.wire_diameter, request.in_millimetres);
+  const bool si = material->units == MaterialUnits::si;
+  SpringWire spring;
+  // S in kpsi (x 1000 psi) or MPa; E and G in Mpsi (x 10^6 psi) or GPa (x 1000 MPa).
+  spring.strength = stress_in(wire.strength, si, request.in_millimetres, 1000, 1);
+  spring.modulus = stress_in(wire.modulus, si, request.in_millimetres, 1e6, 1000);
+  spring.shear_modulus = stress_in(wire.shear_modulus, si, request.in_millimetres, 1e6, 1000);
+  spring.allowable_share = material->allowable_share;
+  return spring;
+}
+
 }  // namespace mandrel

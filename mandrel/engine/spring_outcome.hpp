@@ -9,6 +9,7 @@
 #include "calculation.hpp"
 #include "materials.hpp"
 #include "reasons.hpp"
+#include "spring_numbers.hpp"
 #include "springback.hpp"
 #include "stock_sizes.hpp"
 
@@ -82,6 +83,13 @@ struct MandrelOutcome {
   TrialCorrection trial;  // when the request has a trial and a result
 };
 MandrelOutcome mandrel_outcome(const SpringRequest& request);
+
+// What the request's wire brings to the spring's own numbers, in the
+// request's units (moduli and stresses in psi, or in MPa): the material's,
+// or for the chart the music-wire or phosphor-bronze row of the table of
+// materials (the mandrel still comes from the chart). G is 0 for a
+// material whose data gives none.
+SpringWire spring_wire_of(const SpringRequest& request);
 
 struct WindingOutcome {
   Spring spring;  // value: the spring's diameter named

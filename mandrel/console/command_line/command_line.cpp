@@ -27,6 +27,8 @@ bool value_already_given(const CommandLine& line, const OptionName& option) {
       return line.springback != nullptr;
     case Option::input:
       return line.input != nullptr;
+    case Option::ends:
+      return line.ends_text != nullptr;
     default:
       return false;
   }
@@ -63,6 +65,12 @@ void take(CommandLine& line, const OptionName& option, const char* value) {
       break;
     case Option::quiet:
       line.quiet = true;
+      break;
+    case Option::spring:
+      line.spring = true;
+      break;
+    case Option::ends:
+      line.ends_text = value;
       break;
     case Option::table:
       line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;

@@ -51,6 +51,17 @@ constexpr Need material_needs[] = {
     {Option::materials_file, Option::material, Option::batch},
 };
 
+// A spring's own numbers are worked out for the dialogue's spring, in
+// inches or millimetres, from the chart or a material; not yet for the
+// other modes, and never for a table, which has no one spring.
+constexpr Exclusion spring_exclusions[] = {
+    {Option::spring, Option::table}, {Option::spring, Option::csv},   {Option::spring, Option::reverse},
+    {Option::spring, Option::trial}, {Option::spring, Option::batch},
+};
+constexpr Need spring_needs[] = {
+    {Option::ends, Option::spring, Option::spring},
+};
+
 template <std::size_t n>
 bool keep_exclusions(CommandLine& line, const Seen& seen, const Exclusion (&exclusions)[n]) {
   for (const Exclusion& exclusion : exclusions) {
@@ -145,6 +156,10 @@ Option mode_option(const CommandLine& line, const Seen& seen) {
   return seen[static_cast<int>(Option::table)] ? Option::table : Option::csv;
 }
 
+bool is_spring_value(Value value) {
+  return value == Value::active_coils || value == Value::free_length || value == Value::load;
+}
+
 // Each value given with a mode that asks its question: a table's wire type
 // is the one mandrel column it shows.
 bool check_values(CommandLine& line, const Seen& seen) {
@@ -158,9 +173,13 @@ bool check_values(CommandLine& line, const Seen& seen) {
     const bool asked = value == Value::wire_diameter || value == Value::wire_type ||
                        (spring && line.mode == Mode::dialogue) ||
                        (value == Value::mandrel_diameter && line.mode == Mode::reverse) ||
-                       ((value == Value::trial_diameter || value == Value::measured_diameter) && line.trial);
+                       ((value == Value::trial_diameter || value == Value::measured_diameter) && line.trial) ||
+                       (is_spring_value(value) && line.spring);
     if (asked) {
       continue;
+    }
+    if (is_spring_value(value)) {
+      return refuse(line, Refusal::needs_an_option, nullptr, name_of(value), name_of(Option::spring));
     }
     if (line.mode != Mode::dialogue) {
       return refuse(line, Refusal::conflict, nullptr, name_of(value), name_of(mode_option(line, seen)));
@@ -201,7 +220,8 @@ bool check_together(CommandLine& line, const Seen& seen) {
   if (line.material != nullptr && is_given(line, Value::wire_type)) {
     return refuse(line, Refusal::conflict, nullptr, name_of(Option::material), name_of(Value::wire_type));
   }
-  return keep_needs(line, seen, material_needs) && check_values(line, seen);
+  return keep_needs(line, seen, material_needs) && keep_needs(line, seen, spring_needs) &&
+         keep_exclusions(line, seen, spring_exclusions) && check_values(line, seen);
 }
 
 }  // namespace mandrel

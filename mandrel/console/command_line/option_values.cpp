@@ -78,6 +78,29 @@ bool read_lengths_again(CommandLine& line) {
 
 }  // namespace
 
+namespace {
+
+// --ends: one of the four end types, by its name in any case.
+bool read_ends(CommandLine& line, const char* text) {
+  struct Named {
+    const char* name;
+    SpringEnds ends;
+  };
+  constexpr Named names[] = {{"closed-ground", SpringEnds::closed_ground},
+                             {"closed", SpringEnds::closed},
+                             {"plain-ground", SpringEnds::plain_ground},
+                             {"plain", SpringEnds::plain}};
+  for (const Named& named : names) {
+    if (same_text_any_case(text, named.name)) {
+      line.ends = named.ends;
+      return true;
+    }
+  }
+  return refuse(line, Refusal::no_end_type, text, name_of(Option::ends));
+}
+
+}  // namespace
+
 bool read_option_value(CommandLine& line, const OptionName& option, const char* text) {
   switch (option.option) {
     case Option::value:
@@ -87,6 +110,8 @@ bool read_option_value(CommandLine& line, const OptionName& option, const char* 
       return true;
     case Option::springback:
       return read_factor(line, text);
+    case Option::ends:
+      return read_ends(line, text);
     case Option::metric:
       return read_lengths_again(line);
     default:

@@ -7,7 +7,7 @@ namespace mandrel {
 
 bool takes_a_value(Option option) {
   return option == Option::value || option == Option::material || option == Option::materials_file ||
-         option == Option::springback || option == Option::input;
+         option == Option::springback || option == Option::input || option == Option::ends;
 }
 
 const char* name_of(Value value) {

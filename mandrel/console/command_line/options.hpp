@@ -29,6 +29,8 @@ enum class Option {
   batch,
   input,
   quiet,
+  spring,
+  ends,
   value
 };
 
@@ -64,6 +66,8 @@ inline constexpr OptionName option_names[] = {
     {"--batch", 0, Option::batch, {}},
     {"--input", 0, Option::input, {}},
     {"--quiet", 'q', Option::quiet, {}},
+    {"--spring", 0, Option::spring, {}},
+    {"--ends", 0, Option::ends, {}},
     {"--wire-type", 0, Option::value, Value::wire_type},
     {"--wire-diameter", 0, Option::value, Value::wire_diameter},
     {"--inside-diameter", 0, Option::value, Value::inside_diameter},
@@ -72,6 +76,9 @@ inline constexpr OptionName option_names[] = {
     {"--mandrel-diameter", 0, Option::value, Value::mandrel_diameter},
     {"--trial-diameter", 0, Option::value, Value::trial_diameter},
     {"--measured-diameter", 0, Option::value, Value::measured_diameter},
+    {"--active-coils", 0, Option::value, Value::active_coils},
+    {"--free-length", 0, Option::value, Value::free_length},
+    {"--load", 0, Option::value, Value::load},
 };
 
 bool takes_a_value(Option option);

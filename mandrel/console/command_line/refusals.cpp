@@ -120,6 +120,9 @@ void report_refusal(const CommandLine& line) {
     case Refusal::not_a_factor:
       write_refusal("--springback: ", line.wrong_argument, " is not a factor from 0.25 to 4", false);
       return;
+    case Refusal::no_end_type:
+      write_refusal("--ends: ", line.wrong_argument, " is not closed-ground, closed, plain-ground or plain", false);
+      return;
   }
 }
 

@@ -44,6 +44,13 @@ constexpr const char* usage_parts[] = {
     "      --mandrel-diameter=X   the mandrel's diameter, with --reverse\n"
     "      --trial-diameter=X     the trial mandrel's diameter, with --trial\n"
     "      --measured-diameter=X  the trial spring's diameter, with --trial\n"
+    "      --spring               the spring's own numbers after the mandrel: its\n"
+    "                             rate, coils, solid height, turns to wind, stress\n"
+    "      --active-coils=N       with --spring, the spring's active coils\n"
+    "      --free-length=L        with --spring, the spring's free length\n"
+    "      --ends=TYPE            with --spring, closed-ground (the default),\n"
+    "                             closed, plain-ground or plain\n"
+    "      --load=F               with --spring, a load (lbf, or N with -m)\n"
     "  -h, --help                 show this help and exit\n"
     "      --version              show the version and exit\n"
     "\n",

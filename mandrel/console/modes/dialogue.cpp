@@ -11,6 +11,7 @@
 #include "words/explanation.hpp"
 #include "words/note_lines.hpp"
 #include "words/result_lines.hpp"
+#include "words/spring_lines.hpp"
 #include "words/stock_lines.hpp"
 #include "words/texts.hpp"
 
@@ -18,7 +19,31 @@ namespace mandrel {
 
 namespace {
 
-int give_the_mandrel(Session& session, const SpringRequest& request) {
+constexpr int wrong_value_status = 2;
+
+// With --spring, the spring's own numbers on the mandrel just given; the
+// status they end the run with.
+int give_the_spring(const Session& session, const SpringRequest& request, const SpringShape& shape,
+                    double mandrel_diameter) {
+  const SpringWire wire = spring_wire_of(request);
+  const SpringOutcome spring = spring_numbers(shape, wire, mandrel_diameter);
+  if (spring.fault != SpringFault::none) {
+    return report_no_spring_numbers(session, shape, spring.fault);
+  }
+  write_spring_numbers(session, shape, wire, spring.numbers);
+  return EXIT_SUCCESS;
+}
+
+// A material whose data gives no G has no spring rate.
+bool has_spring_data(const GivenValues& given) {
+  if (given.material == nullptr || given.material->bands[0].shear_modulus > 0) {
+    return true;
+  }
+  say_around_quoted("--spring: ", given.material->name, " has no shear modulus G in its data", 8);
+  return false;
+}
+
+int give_the_mandrel(Session& session, const SpringRequest& request, const SpringShape& shape) {
   const CommandLine& line = session.line;
   const MandrelOutcome outcome = mandrel_outcome(request);
   say_before_result(outcome.notes, outcome.spring.springback);
@@ -39,22 +64,33 @@ int give_the_mandrel(Session& session, const SpringRequest& request) {
   if (outcome.has_stock && !line.trial) {
     write_stock_sizes(session, outcome.spring, outcome.stock);
   }
+  const int spring_status =
+      line.spring ? give_the_spring(session, request, shape, outcome.result.mandrel_diameter) : EXIT_SUCCESS;
   if (line.explain) {
     explain_mandrel(session, outcome);
   }
-  const int status = line.trial ? run_trial(session, request, shown) : EXIT_SUCCESS;
+  const int status = line.trial ? run_trial(session, request, shown) : spring_status;
   return finished(status);
 }
 
 }  // namespace
 
 int run_dialogue(const CommandLine& line, const GivenValues& given) {
+  if (line.spring && !has_spring_data(given)) {
+    return finished(wrong_value_status);
+  }
   const Value spring = spring_value(line.diameter);
-  Session session = line.trial ? open_session(line, given,
-                                              {Value::wire_type, Value::wire_diameter, spring, Value::trial_diameter,
-                                               Value::measured_diameter})
-                               : open_session(line, given, {Value::wire_type, Value::wire_diameter, spring});
-  return give_the_mandrel(session, ask_spring(session, spring));
+  Session session =
+      line.trial ? open_session(line, given,
+                                {Value::wire_type, Value::wire_diameter, spring, Value::trial_diameter,
+                                 Value::measured_diameter})
+      : line.spring
+          ? open_session(line, given,
+                         {Value::wire_type, Value::wire_diameter, spring, Value::active_coils, Value::free_length})
+          : open_session(line, given, {Value::wire_type, Value::wire_diameter, spring});
+  const SpringRequest request = ask_spring(session, spring);
+  const SpringShape shape = line.spring ? ask_spring_shape(session, request) : SpringShape{};
+  return give_the_mandrel(session, request, shape);
 }
 
 }  // namespace mandrel

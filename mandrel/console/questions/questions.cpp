@@ -162,6 +162,21 @@ SpringRequest ask_spring(Session& session, Value value) {
   return request;
 }
 
+SpringShape ask_spring_shape(Session& session, const SpringRequest& request) {
+  const Answered answers[] = {ask_length(session, Value::active_coils), ask_length(session, Value::free_length)};
+  note(session, answers);
+  SpringShape shape;
+  shape.wire = request.wire_diameter;
+  shape.mean = mean_diameter_of(request.diameter, request.value, request.wire_diameter);
+  shape.active_coils = answers[0].value;
+  shape.free_length = answers[1].value;
+  shape.ends = session.line.ends;
+  const GivenValue& load = session.given.of[static_cast<int>(Value::load)];
+  shape.has_load = load.given;
+  shape.load = load.value;
+  return shape;
+}
+
 Springback springback_of_run(const Session& session, double wire_diameter) {
   SpringRequest request = request_of_run(session);
   request.wire_diameter = wire_diameter;

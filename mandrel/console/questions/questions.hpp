@@ -50,6 +50,11 @@ SpringRequest request_of_run(const Session& session);
 // their answers.
 SpringRequest ask_spring(Session& session, Value value);
 
+// With --spring, the spring's own questions after its diameter: its
+// active coils and its free length, asked or given and noted; its ends and
+// any load as the command line gives them.
+SpringShape ask_spring_shape(Session& session, const SpringRequest& request);
+
 // The springback of the run's material for this wire, with the factor
 // given; a wire outside the material's data gets its note.
 Springback springback_of_run(const Session& session, double wire_diameter);

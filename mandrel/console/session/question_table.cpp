@@ -22,6 +22,12 @@ const Question& question_of(Value value, const Units& units, SpringDiameter diam
       return units.trial_diameter;
     case Value::measured_diameter:
       return units.measured_diameter[static_cast<int>(diameter)];
+    case Value::active_coils:
+      return active_coils_question;
+    case Value::free_length:
+      return units.free_length;
+    case Value::load:
+      return units.load;
   }
   return units.wire_diameter;
 }

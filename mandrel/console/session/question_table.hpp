@@ -15,9 +15,12 @@ enum class Value {
   mean_diameter,
   mandrel_diameter,
   trial_diameter,
-  measured_diameter
+  measured_diameter,
+  active_coils,  // a spring's own numbers, with --spring
+  free_length,
+  load
 };
-inline constexpr int value_count = static_cast<int>(Value::measured_diameter) + 1;
+inline constexpr int value_count = static_cast<int>(Value::load) + 1;
 
 const Units& units_of(bool metric);
 

@@ -6,6 +6,7 @@
 #include <console_io/console_io.hpp>
 
 #include "engine/materials.hpp"
+#include "engine/spring_numbers.hpp"
 #include "session/question_table.hpp"
 
 namespace mandrel {
@@ -33,6 +34,7 @@ enum class Refusal {
   not_a_factor,     // --springback outside 0.25 to 4
   given_twice,      // a value option given a second time (a table's wire, the 17th)
   needs_one_wire,   // a table's stock sizes for both wire types
+  no_end_type,      // --ends names none of the four
 };
 
 // The values given, each read as the answer to its question is (fractions,
@@ -60,8 +62,11 @@ struct CommandLine {
   bool stock = false;
   bool trial = false;
   bool explain = false;
-  bool batch = false;                    // springs from a CSV, a row of results each
-  bool quiet = false;                    // no progress line
+  bool batch = false;   // springs from a CSV, a row of results each
+  bool quiet = false;   // no progress line
+  bool spring = false;  // the spring's own numbers after the mandrel
+  SpringEnds ends = SpringEnds::closed_ground;
+  const char* ends_text = nullptr;       // --ends as written
   const char* input = nullptr;           // --input's file, as written
   const char* values[value_count] = {};  // each value as written; null when not given
   const char* material = nullptr;        // --material's key, --materials-file's name and

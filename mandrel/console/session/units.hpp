@@ -20,6 +20,9 @@ struct Question {
 inline constexpr Question wire_type_question = {"Wire type: music wire [0] or phosphorus bronze (1)", "d", 0, "",
                                                 "wire type"};
 
+// A spring's coils, in no unit.
+inline constexpr Question active_coils_question = {"Active coils", "lf", 8, "", "active coils"};
+
 // A trial's questions take their defaults from the run (the diameter just
 // printed, the diameter asked for); their own default is never shown.
 inline constexpr double run_default = 0;
@@ -31,6 +34,8 @@ struct Units {
   Question mandrel_diameter;
   Question trial_diameter;
   Question measured_diameter[spring_diameters];
+  Question free_length;
+  Question load;  // given, never asked: its default is none
   char symbol[4];
   int stock_parts;          // stock mandrels are multiples of 1/stock_parts of the unit
   bool stock_as_fractions;  // and written as such (11/64), or as decimals (4.4)
@@ -48,6 +53,8 @@ inline constexpr Question measured_inside = {"Measured inside diameter", "lf", r
 inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "in",
                                               "measured diameter"};
 inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in", "measured diameter"};
+inline constexpr Question free_length = {"Free length", "lf", 0.75, "in", "free length"};
+inline constexpr Question load = {"Load", "lf", 0, "lbf", "load"};
 }  // namespace in_inches
 
 namespace in_millimetres {
@@ -62,6 +69,8 @@ inline constexpr Question measured_inside = {"Measured inside diameter", "lf", r
 inline constexpr Question measured_outside = {"Measured outside diameter", "lf", run_default, "mm",
                                               "measured diameter"};
 inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm", "measured diameter"};
+inline constexpr Question free_length = {"Free length", "lf", 19, "mm", "free length"};
+inline constexpr Question load = {"Load", "lf", 0, "N", "load"};
 }  // namespace in_millimetres
 
 inline constexpr Units inches = {in_inches::wire_diameter,
@@ -69,6 +78,8 @@ inline constexpr Units inches = {in_inches::wire_diameter,
                                  in_inches::mandrel_diameter,
                                  in_inches::trial_diameter,
                                  {in_inches::measured_inside, in_inches::measured_outside, in_inches::measured_mean},
+                                 in_inches::free_length,
+                                 in_inches::load,
                                  "in",
                                  64,
                                  true};
@@ -78,6 +89,8 @@ inline constexpr Units millimetres = {
     in_millimetres::mandrel_diameter,
     in_millimetres::trial_diameter,
     {in_millimetres::measured_inside, in_millimetres::measured_outside, in_millimetres::measured_mean},
+    in_millimetres::free_length,
+    in_millimetres::load,
     "mm",
     10,
     false};
@@ -90,13 +103,13 @@ constexpr bool asks_a_double(const Question& question) {
 }
 constexpr bool asks_doubles(const Units& units) {
   bool all = asks_a_double(units.wire_diameter) && asks_a_double(units.mandrel_diameter) &&
-             asks_a_double(units.trial_diameter);
+             asks_a_double(units.trial_diameter) && asks_a_double(units.free_length) && asks_a_double(units.load);
   for (int i = 0; i < spring_diameters; ++i) {
     all = all && asks_a_double(units.spring_diameter[i]) && asks_a_double(units.measured_diameter[i]);
   }
   return all;
 }
-static_assert(asks_doubles(inches) && asks_doubles(millimetres));
+static_assert(asks_doubles(inches) && asks_doubles(millimetres) && asks_a_double(active_coils_question));
 static_assert(console_io::classify(wire_type_question.spec) == console_io::code_int);
 
 }  // namespace mandrel

@@ -196,3 +196,17 @@ TEST(MaterialsFile, AddsAndReplacesMaterials) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shop's file gives no G yet: its material has no spring rate, and
+// --spring with it is refused before anything is asked.
+TEST(MaterialsFile, WithoutAShearModulusGivesNoSpring) {
+  const MaterialsFile file(std::string(inch_header) + "brass,spring brass,100,0.1,0.01,0.1,15\n");
+  const Finished run = run_mandrel({"--spring", "--materials-file=" + file.path(), "--material=brass"}, "\n\n\n\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "mandrel: --spring: spring brass has no shear modulus G in its data\n");
+  EXPECT_EQ(run.status, 2);
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ run dialogue_with_long_answers "$long\n0.$long\n1 1/4 $long\n"
 run reverse '\n\n\n' --reverse
 run trial '\n\n\n\n' --trial
 run explain '\n\n\n' --explain
+run spring '\n\n\n\n\n' --spring --load=2
 run table '0.04 0.05 0.1\n' --table
 run table_csv '0.04\n' --table --csv
 run table_with_stock '0.04\n' --table --stock --wire-type=bronze

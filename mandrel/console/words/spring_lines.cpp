@@ -1,0 +1,85 @@
+#include "words/spring_lines.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "words/note_lines.hpp"
+#include "words/texts.hpp"
+
+namespace mandrel {
+
+namespace {
+
+constexpr int wrong_value_status = 2;
+
+// A run's units for forces and stresses: lbf and kpsi (psi / 1000), or N
+// and MPa.
+struct SpringUnits {
+  const char* length;
+  const char* force;
+  const char* stress;
+  double stress_scale;
+};
+
+SpringUnits spring_units_of(const Session& session) {
+  return session.line.metric ? SpringUnits{session.units.symbol, "N", "MPa", 1}
+                             : SpringUnits{session.units.symbol, "lbf", "kpsi", 1e-3};
+}
+
+}  // namespace
+
+void write_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
+                          const SpringNumbers& numbers) {
+  const SpringUnits units = spring_units_of(session);
+  std::printf("Spring rate = %.3f %s/%s\n", numbers.rate, units.force, units.length);
+  std::printf("Total coils = %g, solid height = %.3f %s, pitch = %.3f %s\n", numbers.total_coils, numbers.solid_height,
+              units.length, numbers.pitch, units.length);
+  std::printf("Turns to wind on the mandrel = %.2f, wire length = %.3f %s\n", numbers.turns_to_wind,
+              numbers.wire_length, units.length);
+  std::printf("Stress at solid = %.1f %s, %.0f %% of the wire's %.1f %s", numbers.solid_stress * units.stress_scale,
+              units.stress, 100 * numbers.solid_share, wire.strength * units.stress_scale, units.stress);
+  if (wire.allowable_share > 0) {
+    std::printf(" (%.0f %% allowed)", 100 * wire.allowable_share);
+  }
+  std::fputc('\n', stdout);
+  if (shape.has_load && !numbers.load_past_solid) {
+    std::printf("Under %g %s: deflection = %.3f %s, length = %.3f %s, stress = %.1f %s\n", shape.load, units.force,
+                numbers.deflection, units.length, numbers.loaded_length, units.length,
+                numbers.load_stress * units.stress_scale, units.stress);
+  }
+  std::fflush(stdout);
+  if (numbers.over_allowable) {
+    say_formatted("%sthe stress at solid is over the %.0f %% allowed\n", note_start, 100 * wire.allowable_share);
+    say("mandrel: remove set, or take a larger wire or fewer coils\n");
+  }
+  if (shape.has_load && numbers.load_past_solid) {
+    say_formatted("%sa load of %g %s would close the spring past solid\n", note_start, shape.load, units.force);
+  }
+  if (numbers.buckles) {
+    say_formatted("%sa free length of %g %s buckles between flat plates\n", note_start, shape.free_length,
+                  units.length);
+    say_formatted("%sbetween them the spring is stable below %.4g %s\n", note_start, numbers.buckling_length,
+                  units.length);
+  }
+}
+
+int report_no_spring_numbers(const Session& session, const SpringShape& shape, SpringFault fault) {
+  const SpringUnits units = spring_units_of(session);
+  switch (fault) {
+    case SpringFault::too_few_coils:
+      say_formatted("%sa spring of %g active coils: it needs at least 1\n", note_start, shape.active_coils);
+      return wrong_value_status;
+    case SpringFault::free_length_at_solid:
+      say_formatted("%sa free length of %g %s is not above the solid height of %.3f %s\n", note_start,
+                    shape.free_length, units.length, solid_height_of(shape.ends, shape.wire, shape.active_coils),
+                    units.length);
+      return wrong_value_status;
+    case SpringFault::not_finite:
+    case SpringFault::none:
+      break;
+  }
+  say("mandrel: no spring's numbers: the answers are beyond the calculation's range\n");
+  return EXIT_FAILURE;
+}
+
+}  // namespace mandrel

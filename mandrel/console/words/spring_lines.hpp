@@ -1,0 +1,21 @@
+// The spring's own numbers after the mandrel's lines: its rate, coils,
+// solid height and pitch, the turns to wind, the wire's length and the
+// stress at solid, a load's, and what is said of them.
+#pragma once
+
+#include "engine/spring_numbers.hpp"
+#include "session/session.hpp"
+
+namespace mandrel {
+
+// The lines of a spring that has its numbers, on standard output, and the
+// notes on standard error: a stress over the material's allowable, a load
+// past solid, a free length that buckles.
+void write_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
+                          const SpringNumbers& numbers);
+
+// Why a spring has no numbers, said; the status to end with (2 for values
+// that describe no spring, 1 for numbers beyond range).
+int report_no_spring_numbers(const Session& session, const SpringShape& shape, SpringFault fault);
+
+}  // namespace mandrel
