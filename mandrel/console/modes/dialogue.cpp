@@ -21,28 +21,6 @@ namespace {
 
 constexpr int wrong_value_status = 2;
 
-// With --spring, the spring's own numbers on the mandrel just given; the
-// status they end the run with.
-int give_the_spring(const Session& session, const SpringRequest& request, const SpringShape& shape,
-                    double mandrel_diameter) {
-  const SpringWire wire = spring_wire_of(request);
-  const SpringOutcome spring = spring_numbers(shape, wire, mandrel_diameter);
-  if (spring.fault != SpringFault::none) {
-    return report_no_spring_numbers(session, shape, spring.fault);
-  }
-  write_spring_numbers(session, shape, wire, spring.numbers);
-  return EXIT_SUCCESS;
-}
-
-// A material whose data gives no G has no spring rate.
-bool has_spring_data(const GivenValues& given) {
-  if (given.material == nullptr || given.material->bands[0].shear_modulus > 0) {
-    return true;
-  }
-  say_around_quoted("--spring: ", given.material->name, " has no shear modulus G in its data", 8);
-  return false;
-}
-
 int give_the_mandrel(Session& session, const SpringRequest& request, const SpringShape& shape) {
   const CommandLine& line = session.line;
   const MandrelOutcome outcome = mandrel_outcome(request);
@@ -65,7 +43,7 @@ int give_the_mandrel(Session& session, const SpringRequest& request, const Sprin
     write_stock_sizes(session, outcome.spring, outcome.stock);
   }
   const int spring_status =
-      line.spring ? give_the_spring(session, request, shape, outcome.result.mandrel_diameter) : EXIT_SUCCESS;
+      line.spring ? give_spring_numbers(session, request, shape, outcome.result.mandrel_diameter) : EXIT_SUCCESS;
   if (line.explain) {
     explain_mandrel(session, outcome);
   }

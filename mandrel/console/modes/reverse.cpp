@@ -6,12 +6,15 @@
 #include "questions/questions.hpp"
 #include "words/explanation.hpp"
 #include "words/result_lines.hpp"
+#include "words/spring_lines.hpp"
 
 namespace mandrel {
 
 namespace {
 
-int give_the_spring(Session& session, const SpringRequest& request) {
+constexpr int wrong_value_status = 2;
+
+int give_the_spring(Session& session, const SpringRequest& request, SpringShape shape) {
   const WindingOutcome outcome = winding_outcome(request);
   say_before_result(outcome.notes, outcome.spring.springback);
   if (outcome.failure != Reason::none) {
@@ -27,17 +30,29 @@ int give_the_spring(Session& session, const SpringRequest& request) {
     write_spring_range(session, outcome.range);
   }
   say_result_notes(outcome.notes, outcome.winding.spring_index);
+  // The spring's numbers are those of the spring the mandrel winds.
+  shape.mean = outcome.winding.mean_diameter;
+  const int status = session.line.spring ? give_spring_numbers(session, request, shape, request.value) : EXIT_SUCCESS;
   if (session.line.explain) {
     explain_spring(session, outcome);
   }
-  return finished(EXIT_SUCCESS);
+  return finished(status);
 }
 
 }  // namespace
 
 int run_reverse(const CommandLine& line, const GivenValues& given) {
-  Session session = open_session(line, given, {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter});
-  return give_the_spring(session, ask_spring(session, Value::mandrel_diameter));
+  if (line.spring && !has_spring_data(given)) {
+    return finished(wrong_value_status);
+  }
+  Session session = line.spring
+                        ? open_session(line, given,
+                                       {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter,
+                                        Value::active_coils, Value::free_length})
+                        : open_session(line, given, {Value::wire_type, Value::wire_diameter, Value::mandrel_diameter});
+  const SpringRequest request = ask_spring(session, Value::mandrel_diameter);
+  const SpringShape shape = line.spring ? ask_spring_shape(session, request) : SpringShape{};
+  return give_the_spring(session, request, shape);
 }
 
 }  // namespace mandrel

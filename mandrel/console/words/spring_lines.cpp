@@ -82,4 +82,23 @@ int report_no_spring_numbers(const Session& session, const SpringShape& shape, S
   return EXIT_FAILURE;
 }
 
+bool has_spring_data(const GivenValues& given) {
+  if (given.material == nullptr || given.material->bands[0].shear_modulus > 0) {
+    return true;
+  }
+  say_around_quoted("--spring: ", given.material->name, " has no shear modulus G in its data", 8);
+  return false;
+}
+
+int give_spring_numbers(const Session& session, const SpringRequest& request, const SpringShape& shape,
+                        double mandrel_diameter) {
+  const SpringWire wire = spring_wire_of(request);
+  const SpringOutcome spring = spring_numbers(shape, wire, mandrel_diameter);
+  if (spring.fault != SpringFault::none) {
+    return report_no_spring_numbers(session, shape, spring.fault);
+  }
+  write_spring_numbers(session, shape, wire, spring.numbers);
+  return EXIT_SUCCESS;
+}
+
 }  // namespace mandrel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/spring_numbers.hpp"
+#include "engine/spring_outcome.hpp"
 #include "session/session.hpp"
 
 namespace mandrel {
@@ -17,5 +18,14 @@ void write_spring_numbers(const Session& session, const SpringShape& shape, cons
 // Why a spring has no numbers, said; the status to end with (2 for values
 // that describe no spring, 1 for numbers beyond range).
 int report_no_spring_numbers(const Session& session, const SpringShape& shape, SpringFault fault);
+
+// Whether the run's wire has what a spring's numbers need: a material whose
+// data gives no G has no rate (said).
+bool has_spring_data(const GivenValues& given);
+
+// The spring's numbers on the mandrel it is wound on, written or why not
+// said; the status they end the run with.
+int give_spring_numbers(const Session& session, const SpringRequest& request, const SpringShape& shape,
+                        double mandrel_diameter);
 
 }  // namespace mandrel
