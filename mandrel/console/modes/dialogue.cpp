@@ -42,11 +42,12 @@ int give_the_mandrel(Session& session, const SpringRequest& request, const Sprin
   if (outcome.has_stock && !line.trial) {
     write_stock_sizes(session, outcome.spring, outcome.stock);
   }
-  const int spring_status =
-      line.spring ? give_spring_numbers(session, request, shape, outcome.result.mandrel_diameter) : EXIT_SUCCESS;
   if (line.explain) {
     explain_mandrel(session, outcome);
   }
+  // The spring's numbers after all of the mandrel's lines, its working too.
+  const int spring_status =
+      line.spring ? give_spring_numbers(session, request, shape, outcome.result.mandrel_diameter) : EXIT_SUCCESS;
   const int status = line.trial ? run_trial(session, request, shown) : spring_status;
   return finished(status);
 }

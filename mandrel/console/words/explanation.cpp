@@ -291,4 +291,60 @@ void explain_table(const Session& session, const Springback* springback, SpringD
   write_working("%s", "Mandrel diameter = Dw - wire; 5 % stronger and weaker: s 5 % above and below\n");
 }
 
+namespace {
+
+// The ends' formulas, as the working writes them.
+struct EndsFormulas {
+  const char* name;
+  const char* total;
+  const char* solid;
+  const char* pitch;
+};
+
+EndsFormulas ends_formulas(SpringEnds ends) {
+  switch (ends) {
+    case SpringEnds::closed:
+      return {"closed", "Na + 2", "d (Nt + 1)", "(L0 - 3d) / Na"};
+    case SpringEnds::plain_ground:
+      return {"plain and ground", "Na + 1", "d Nt", "L0 / (Na + 1)"};
+    case SpringEnds::plain:
+      return {"plain", "Na", "d (Nt + 1)", "(L0 - d) / Na"};
+    case SpringEnds::closed_ground:
+      break;
+  }
+  return {"closed and ground", "Na + 2", "d Nt", "(L0 - 2d) / Na"};
+}
+
+}  // namespace
+
+void explain_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
+                            const SpringNumbers& numbers, double mandrel_diameter) {
+  const bool metric = session.line.metric;
+  const char* length = session.units.symbol;
+  const char* force = metric ? "N" : "lbf";
+  // Moduli and stresses in psi, or in MPa.
+  const char* stress = metric ? "MPa" : "psi";
+  const EndsFormulas ends = ends_formulas(shape.ends);
+  write_working("Shear modulus G = %s %s, Young's modulus E = %s %s\n", shown(wire.shear_modulus).text, stress,
+                shown(wire.modulus).text, stress);
+  write_working("Spring rate k = G d^4 / (8 D^3 Na) = %s x %s^4 / (8 x %s^3 x %s) = %s %s/%s\n",
+                shown(wire.shear_modulus).text, shown(shape.wire).text, shown(shape.mean).text,
+                shown(shape.active_coils).text, shown(numbers.rate).text, force, length);
+  write_working("Ends %s: total coils Nt = %s = %s, solid height Ls = %s = %s %s\n", ends.name, ends.total,
+                shown(numbers.total_coils).text, ends.solid, shown(numbers.solid_height).text, length);
+  write_working("Pitch p = %s = %s %s\n", ends.pitch, shown(numbers.pitch).text, length);
+  write_working("Turns to wind = Nt D / Dw = %s x %s / (%s + %s) = %s\n", shown(numbers.total_coils).text,
+                shown(shape.mean).text, shown(mandrel_diameter).text, shown(shape.wire).text,
+                shown(numbers.turns_to_wind).text);
+  write_working("Wire length = pi D Nt = %s %s\n", shown(numbers.wire_length).text, length);
+  write_working("Bergstrasser's K_B = (4C + 2) / (4C - 3) = %s, C = D / d = %s\n", shown(numbers.bergstrasser).text,
+                shown(numbers.spring_index).text);
+  write_working("Force at solid F = k (L0 - Ls) = %s %s\n", shown(numbers.solid_force).text, force);
+  write_working("Stress at solid = K_B 8 F D / (pi d^3) = %s %s, over S(d) = %s %s: %s\n",
+                shown(numbers.solid_stress).text, stress, shown(wire.strength).text, stress,
+                shown(numbers.solid_share).text);
+  write_working("Stable between flat plates below (pi D / 0.5) sqrt(2 (E - G) / (2G + E)) = %s %s\n",
+                shown(numbers.buckling_length).text, length);
+}
+
 }  // namespace mandrel

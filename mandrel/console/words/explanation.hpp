@@ -22,6 +22,12 @@ void explain_spring(const Session& session, const WindingOutcome& outcome);
 // (or the coil's strain), and the corrected mandrel.
 void explain_trial(const Session& session, const MandrelOutcome& outcome);
 
+// The spring's own numbers, each formula with the values it took: the
+// wire's G, the rate, the coils and solid height by the ends, the pitch,
+// the turns to wind, the stress at solid and the buckling length.
+void explain_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
+                            const SpringNumbers& numbers, double mandrel_diameter);
+
 // A table's lines: each wire's ratio line (or the material's strain) and
 // how a row is worked out.
 void explain_table(const Session& session, const Springback* springback, SpringDiameter diameter);

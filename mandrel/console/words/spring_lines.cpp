@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "words/explanation.hpp"
 #include "words/note_lines.hpp"
 #include "words/texts.hpp"
 
@@ -98,6 +99,9 @@ int give_spring_numbers(const Session& session, const SpringRequest& request, co
     return report_no_spring_numbers(session, shape, spring.fault);
   }
   write_spring_numbers(session, shape, wire, spring.numbers);
+  if (session.line.explain) {
+    explain_spring_numbers(session, shape, wire, spring.numbers, mandrel_diameter);
+  }
   return EXIT_SUCCESS;
 }
 

@@ -44,6 +44,8 @@ done
 check shop_materials '' --materials "--materials-file=$work/shop.csv"
 check spring_over_allowable_buckling_loaded '' --spring --material=music --wire-diameter=0.04 --inside-diameter=0.203 \
   --active-coils=8 --free-length=1.5 --load=2
+check spring_explained '' -e -m --spring --material=stainless --wire-diameter=12.5 --inside-diameter=1234.5 \
+  --active-coils=123.5 --free-length=99999 --load=123456 --ends=plain-ground
 check spring_in_millimetres '' -m --spring --wire-type=1 --wire-diameter=12.5 --inside-diameter=1234.5 \
   --active-coils=123.5 --free-length=99999 --load=123456
 check shop_material_explained '' -e "--materials-file=$work/shop.csv" --material=brass --wire-diameter=0.0001 \
