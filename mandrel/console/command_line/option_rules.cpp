@@ -51,14 +51,13 @@ constexpr Need material_needs[] = {
     {Option::materials_file, Option::material, Option::batch},
 };
 
-// A spring's own numbers are worked out for the dialogue's spring and the
-// reverse's, in inches or millimetres, from the chart or a material; not
-// yet for a trial or a batch, and never for a table, which has no one
-// spring.
+// A spring's own numbers are worked out for the dialogue's spring, a
+// trial's corrected one and the reverse's, in inches or millimetres, from
+// the chart or a material; not yet for a batch, and never for a table,
+// which has no one spring.
 constexpr Exclusion spring_exclusions[] = {
     {Option::spring, Option::table},
     {Option::spring, Option::csv},
-    {Option::spring, Option::trial},
     {Option::spring, Option::batch},
 };
 constexpr Need spring_needs[] = {

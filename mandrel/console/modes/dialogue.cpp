@@ -45,11 +45,13 @@ int give_the_mandrel(Session& session, const SpringRequest& request, const Sprin
   if (line.explain) {
     explain_mandrel(session, outcome);
   }
-  // The spring's numbers after all of the mandrel's lines, its working too.
-  const int spring_status =
-      line.spring ? give_spring_numbers(session, request, shape, outcome.result.mandrel_diameter) : EXIT_SUCCESS;
-  const int status = line.trial ? run_trial(session, request, shown) : spring_status;
-  return finished(status);
+  // The spring's numbers after all of the mandrel's lines, its working
+  // too; with a trial, those of the corrected mandrel.
+  if (line.trial) {
+    return finished(run_trial(session, request, shown, shape));
+  }
+  return finished(line.spring ? give_spring_numbers(session, request, shape, outcome.result.mandrel_diameter)
+                              : EXIT_SUCCESS);
 }
 
 }  // namespace
@@ -59,14 +61,14 @@ int run_dialogue(const CommandLine& line, const GivenValues& given) {
     return finished(wrong_value_status);
   }
   const Value spring = spring_value(line.diameter);
+  // Every question the run may ask, so that the screen is set up for any
+  // left to ask (a value named twice is one question).
+  const Value coils = line.spring ? Value::active_coils : spring;
+  const Value free_length = line.spring ? Value::free_length : spring;
+  const Value trial = line.trial ? Value::trial_diameter : spring;
+  const Value measured = line.trial ? Value::measured_diameter : spring;
   Session session =
-      line.trial ? open_session(line, given,
-                                {Value::wire_type, Value::wire_diameter, spring, Value::trial_diameter,
-                                 Value::measured_diameter})
-      : line.spring
-          ? open_session(line, given,
-                         {Value::wire_type, Value::wire_diameter, spring, Value::active_coils, Value::free_length})
-          : open_session(line, given, {Value::wire_type, Value::wire_diameter, spring});
+      open_session(line, given, {Value::wire_type, Value::wire_diameter, spring, coils, free_length, trial, measured});
   const SpringRequest request = ask_spring(session, spring);
   const SpringShape shape = line.spring ? ask_spring_shape(session, request) : SpringShape{};
   return give_the_mandrel(session, request, shape);

@@ -5,12 +5,14 @@
 
 #include "questions/questions.hpp"
 #include "words/explanation.hpp"
+#include "words/spring_lines.hpp"
 #include "words/stock_lines.hpp"
 #include "words/texts.hpp"
 
 namespace mandrel {
 
-int run_trial(Session& session, const SpringRequest& wanted, const PrintedDiameter& printed_mandrel) {
+int run_trial(Session& session, const SpringRequest& wanted, const PrintedDiameter& printed_mandrel,
+              const SpringShape& shape) {
   const Answered answers[] = {ask_length(session, Value::trial_diameter, std::strtod(printed_mandrel.text, nullptr)),
                               ask_length(session, Value::measured_diameter, wanted.value)};
   note(session, answers);
@@ -42,7 +44,9 @@ int run_trial(Session& session, const SpringRequest& wanted, const PrintedDiamet
   if (session.line.explain) {
     explain_trial(session, outcome);
   }
-  return EXIT_SUCCESS;
+  // The spring's numbers are those of the corrected mandrel's winding.
+  return session.line.spring ? give_spring_numbers(session, wanted, shape, trial.corrected.mandrel_diameter)
+                             : EXIT_SUCCESS;
 }
 
 }  // namespace mandrel

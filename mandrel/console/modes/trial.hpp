@@ -3,6 +3,8 @@
 // the mandrel that winds the spring wanted on this coil of wire.
 #pragma once
 
+#include "engine/spring_numbers.hpp"
+
 #include "engine/spring_outcome.hpp"
 #include "session/session.hpp"
 #include "words/result_lines.hpp"
@@ -16,6 +18,7 @@ namespace mandrel {
 // when the measurement cannot mean a correction: a spring measured no
 // larger than its mandrel, a line that puts the ratio outside 0 to 1 on
 // the chart, or a spring so far off (see correction_holds).
-int run_trial(Session& session, const SpringRequest& wanted, const PrintedDiameter& printed_mandrel);
+int run_trial(Session& session, const SpringRequest& wanted, const PrintedDiameter& printed_mandrel,
+              const SpringShape& shape);
 
 }  // namespace mandrel
