@@ -83,7 +83,7 @@ bool valid_name(const char* name) {
 }
 
 // The band a line's numbers give, or why they give none.
-BandRead read_band(const char* const (&fields)[shop_line_fields], MaterialBand& band) {
+BandRead read_band(const char* const (&fields)[shop_line_most_fields], MaterialBand& band) {
   double numbers[band_numbers];
   for (int i = 0; i < band_numbers; ++i) {
     if (!read_number(fields[2 + i], numbers[i])) {
@@ -103,7 +103,35 @@ BandRead read_band(const char* const (&fields)[shop_line_fields], MaterialBand& 
   if (!(band.modulus > 0)) {
     return {BandFault::modulus_not_positive};
   }
+  const char* shear_modulus = fields[shop_line_fields];
+  if (shear_modulus != nullptr && *shear_modulus != '\0' && !read_number(shear_modulus, band.shear_modulus)) {
+    return {BandFault::not_a_number, BandNumber::shear_modulus};
+  }
   return {};
+}
+
+// A line's allowable stress at solid, as a share of S(d); 0 where it has
+// none, below 0 for a number that is none.
+double allowable_share_of(const char* field) {
+  double percent = 0;
+  if (field == nullptr || *field == '\0') {
+    return 0;
+  }
+  return read_number(field, percent) ? percent / 100 : -1;
+}
+
+BandFault implausible_spring(const MaterialBand& band, MaterialUnits units, double allowable) {
+  const bool inch = units == MaterialUnits::inch;
+  const double least = inch ? shear_modulus_least_mpsi : shear_modulus_least_gpa;
+  const double most = inch ? shear_modulus_most_mpsi : shear_modulus_most_gpa;
+  if (band.shear_modulus != 0 &&
+      !(band.shear_modulus >= least && band.shear_modulus <= most && band.shear_modulus < band.modulus)) {
+    return BandFault::shear_modulus_implausible;
+  }
+  if (allowable != 0 && !(allowable > 0 && allowable <= 1)) {
+    return BandFault::allowable_out_of_range;
+  }
+  return BandFault::none;
 }
 
 // Whether a band's modulus, and its strain S(d)/E at both ends (S falls as
@@ -153,7 +181,7 @@ void copy_text(char* to, std::size_t size, const char* text) {
 
 }  // namespace
 
-BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_line_fields], MaterialUnits units) {
+BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_line_most_fields], MaterialUnits units) {
   const char* key = fields[0];
   const char* name = fields[1];
   if (!valid_key(key)) {
@@ -167,6 +195,13 @@ BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_lin
     return read;
   }
   if (const BandFault fault = implausible(band, units); fault != BandFault::none) {
+    return {fault};
+  }
+  const double allowable = allowable_share_of(fields[shop_line_fields + 1]);
+  if (allowable < 0) {
+    return {BandFault::not_a_number, BandNumber::allowable};
+  }
+  if (const BandFault fault = implausible_spring(band, units, allowable); fault != BandFault::none) {
     return {fault};
   }
   bool next_band = false;
@@ -186,6 +221,9 @@ BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_lin
     shop.materials[i] = {shop.keys[i], shop.names[i],       "", units, &shop.bands[shop.band_count], 1, shop.source,
                          false,        WireType::music_wire};
   }
+  // A material's allowable is its first line's that gives one.
+  Material& material = shop.materials[shop.material_count - 1];
+  material.allowable_share = material.allowable_share == 0 ? allowable : material.allowable_share;
   ++shop.band_count;
   return {};
 }

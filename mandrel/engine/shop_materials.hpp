@@ -12,9 +12,14 @@ namespace mandrel {
 
 // The fields of a line, after the key and the material's name: the
 // numbers of a band, in the file's order.
-enum class BandNumber : std::uint8_t { tensile_a, tensile_m, wire_from, wire_to, modulus };
+// A line may go on with a spring's two numbers, G in E's unit and the
+// allowable stress at solid in per cent of S(d); empty where the file's
+// header names neither.
+enum class BandNumber : std::uint8_t { tensile_a, tensile_m, wire_from, wire_to, modulus, shear_modulus, allowable };
 inline constexpr int band_numbers = 5;
 inline constexpr int shop_line_fields = 2 + band_numbers;
+inline constexpr int spring_numbers_of_a_line = 2;
+inline constexpr int shop_line_most_fields = shop_line_fields + spring_numbers_of_a_line;
 
 // Why a line gives no band.
 enum class BandFault : std::uint8_t {
@@ -27,6 +32,8 @@ enum class BandFault : std::uint8_t {
   range_not_rising,        // the wire range does not rise from above 0
   modulus_not_positive,
   modulus_implausible,  // E outside 5 to 50 Mpsi (35 to 350 GPa): likely in the other unit
+  shear_modulus_implausible,  // G outside 2 to 20 Mpsi (14 to 140 GPa), or not below E
+  allowable_out_of_range,     // not above 0 and at most 100 per cent
   strain_implausible,   // S(d)/E outside 1e-4 to 0.05 somewhere in the band
   key_case_twin,        // a key that differs from an earlier one only in case
   key_apart,            // a key's bands do not follow one another
@@ -54,8 +61,16 @@ inline constexpr double modulus_most_gpa = 350;
 inline constexpr double strain_least = 1e-4;
 inline constexpr double strain_most = 0.05;
 
+// G's plausible range: half to twice the spring metals' (bronzes near 6
+// Mpsi, steels near 11.5), and below E as every metal's is.
+inline constexpr double shear_modulus_least_mpsi = 2;
+inline constexpr double shear_modulus_most_mpsi = 20;
+inline constexpr double shear_modulus_least_gpa = 14;
+inline constexpr double shear_modulus_most_gpa = 140;
+
 // One line's fields, trimmed, into the shop: a material's band, or its
-// first. The shop is left as it was for a line refused.
-BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_line_fields], MaterialUnits units);
+// first; the spring's two numbers empty (or null) where the file has none.
+// The shop is left as it was for a line refused.
+BandRead add_shop_band(ShopMaterials& shop, const char* const (&fields)[shop_line_most_fields], MaterialUnits units);
 
 }  // namespace mandrel

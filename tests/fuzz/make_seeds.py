@@ -121,6 +121,8 @@ MATERIALS = [
     b"key;material;A (kpsi);m;wire from (in);wire to (in);E (Mpsi)\nb;b;100;0,1;0,01;0,1;15\n",
     b"key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi)\n" + b"x" * 300 + b"\n",
     b"",
+    b"key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi),G (Mpsi),allowable (%)\nb,b,201,0.145,0.01,0.1,29,11.85,45\n",
+    b"key,material,A (MPa),m,wire from (mm),wire to (mm),E (GPa),G (GPa)\nb,b,1800,0.1,0.2,2,200,79\nb,b,1700,0.1,2,5,200,\n",
 ]
 
 

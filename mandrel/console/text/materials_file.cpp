@@ -14,11 +14,13 @@ namespace mandrel {
 
 namespace {
 
-constexpr int material_fields = shop_line_fields;
-constexpr char inch_header[material_fields][16] = {"key",          "material", "A (kpsi)", "m", "wire from (in)",
-                                                   "wire to (in)", "E (Mpsi)"};
-constexpr char si_header[material_fields][16] = {"key",          "material", "A (MPa)", "m", "wire from (mm)",
-                                                 "wire to (mm)", "E (GPa)"};
+// A header names the seven fields a band needs, and may go on with a
+// spring's G and allowable stress (G alone, or both).
+constexpr int material_fields = shop_line_most_fields;
+constexpr char inch_header[material_fields][16] = {
+    "key", "material", "A (kpsi)", "m", "wire from (in)", "wire to (in)", "E (Mpsi)", "G (Mpsi)", "allowable (%)"};
+constexpr char si_header[material_fields][16] = {
+    "key", "material", "A (MPa)", "m", "wire from (mm)", "wire to (mm)", "E (GPa)", "G (GPa)", "allowable (%)"};
 constexpr int longest_line = 255;
 
 bool refuse(MaterialsRefusal& refusal, int line, const char* message, const char* quoted = nullptr) {
@@ -34,8 +36,11 @@ bool refuse(MaterialsRefusal& refusal, int line, const char* message, const char
   return false;
 }
 
-bool header_is(char** fields, const char (&header)[material_fields][16]) {
-  for (int i = 0; i < material_fields; ++i) {
+bool header_is(char** fields, int count, const char (&header)[material_fields][16]) {
+  if (count < shop_line_fields) {
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
     if (!same_text_any_case(trimmed(fields[i]), header[i])) {
       return false;
     }
@@ -45,8 +50,9 @@ bool header_is(char** fields, const char (&header)[material_fields][16]) {
 
 // What is said of a line whose fields give no band.
 bool refuse_band(MaterialsRefusal& refusal, int line, const BandRead& read,
-                 const char* const (&fields)[shop_line_fields], MaterialUnits units) {
-  static constexpr const char* number_names[band_numbers] = {"A", "m", "wire from", "wire to", "E"};
+                 const char* const (&fields)[shop_line_most_fields], MaterialUnits units) {
+  static constexpr const char* number_names[band_numbers + spring_numbers_of_a_line] = {
+      "A", "m", "wire from", "wire to", "E", "G", "allowable"};
   switch (read.fault) {
     case BandFault::bad_key:
       return refuse(refusal, line, "a key is 1 to 16 letters, digits or '-':", fields[0]);
@@ -72,6 +78,12 @@ bool refuse_band(MaterialsRefusal& refusal, int line, const BandRead& read,
                                                  : "E is outside 35 to 350 GPa: was it in Mpsi?");
     case BandFault::strain_implausible:
       return refuse(refusal, line, "the strain S/E is not 0.0001 to 0.05: another unit?");
+    case BandFault::shear_modulus_implausible:
+      return refuse(refusal, line,
+                    units == MaterialUnits::inch ? "G is not below E and within 2 to 20 Mpsi"
+                                                 : "G is not below E and within 14 to 140 GPa");
+    case BandFault::allowable_out_of_range:
+      return refuse(refusal, line, "allowable is not above 0 and at most 100 %");
     case BandFault::key_case_twin:
       return refuse(refusal, line, "a key already given in another case:", fields[0]);
     case BandFault::key_apart:
@@ -89,10 +101,11 @@ bool refuse_band(MaterialsRefusal& refusal, int line, const BandRead& read,
 }
 
 // One line of the file: a material's band, or its first.
-bool read_band(char** fields, int line, ShopMaterials& shop, MaterialUnits units, MaterialsRefusal& refusal) {
-  const char* trimmed_fields[shop_line_fields];
-  for (int i = 0; i < shop_line_fields; ++i) {
-    trimmed_fields[i] = trimmed(fields[i]);
+bool read_band(char** fields, int count, int line, ShopMaterials& shop, MaterialUnits units,
+               MaterialsRefusal& refusal) {
+  const char* trimmed_fields[shop_line_most_fields];
+  for (int i = 0; i < shop_line_most_fields; ++i) {
+    trimmed_fields[i] = i < count ? trimmed(fields[i]) : "";
   }
   const BandRead read = add_shop_band(shop, trimmed_fields, units);
   return read.fault == BandFault::none || refuse_band(refusal, line, read, trimmed_fields, units);
@@ -140,8 +153,8 @@ LineRead read_line(std::FILE* file, char (&text)[longest_line + 2], int line, Ma
 }
 
 // In a file written with semicolons a number's comma is its decimal point.
-void take_decimal_commas(char** fields) {
-  for (int i = 2; i < material_fields; ++i) {
+void take_decimal_commas(char** fields, int count) {
+  for (int i = 2; i < count; ++i) {
     char* comma = std::strchr(fields[i], ',');
     if (comma != nullptr && std::strchr(comma + 1, ',') == nullptr && std::strchr(fields[i], '.') == nullptr) {
       *comma = '.';
@@ -154,6 +167,7 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
   MaterialUnits units = MaterialUnits::inch;
   bool header_read = false;
   char separator = ',';
+  int count = material_fields;  // the header's fields, which every line has
   for (int line = 1;; ++line) {
     const LineRead read = read_line(file, text, line, refusal);
     if (read == LineRead::refused) {
@@ -176,24 +190,29 @@ bool read_lines(std::FILE* file, ShopMaterials& shop, MaterialsRefusal& refusal)
       separator = separator_of(start, std::strlen(start));
     }
     char* fields[material_fields];
-    const CsvSplit split = split_csv_line(start, separator, fields, material_fields);
-    if (split.fault != CsvFault::none || split.count != material_fields) {
-      return refuse(
-          refusal, line,
-          split.fault != CsvFault::none ? "more than 7 fields, or a quote not closed" : "fewer than 7 fields");
+    const CsvSplit split = split_csv_line(start, separator, fields, header_read ? count : material_fields);
+    if (split.fault != CsvFault::none || (header_read && split.count != count)) {
+      char message[64];
+      std::snprintf(
+          message, sizeof message,
+          split.fault != CsvFault::none ? "more than %d fields, or a quote not closed" : "fewer than %d fields",
+          header_read ? count : material_fields);
+      return refuse(refusal, line, message);
     }
     if (!header_read) {
-      if (!header_is(fields, inch_header) && !header_is(fields, si_header)) {
-        return refuse(refusal, line, "not a materials header (see mandrel --help)");
+      count = split.count;
+      if (!header_is(fields, count, inch_header) && !header_is(fields, count, si_header)) {
+        return refuse(refusal, line,
+                      count < shop_line_fields ? "fewer than 7 fields" : "not a materials header (see mandrel --help)");
       }
       units = same_text_any_case(trimmed(fields[2]), si_header[2]) ? MaterialUnits::si : MaterialUnits::inch;
       header_read = true;
       continue;
     }
     if (separator == ';') {
-      take_decimal_commas(fields);
+      take_decimal_commas(fields, count);
     }
-    if (!read_band(fields, line, shop, units, refusal)) {
+    if (!read_band(fields, count, line, shop, units, refusal)) {
       return false;
     }
   }

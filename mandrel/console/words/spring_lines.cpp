@@ -84,7 +84,12 @@ int report_no_spring_numbers(const Session& session, const SpringShape& shape, S
 }
 
 bool has_spring_data(const GivenValues& given) {
-  if (given.material == nullptr || given.material->bands[0].shear_modulus > 0) {
+  const Material* material = given.material;
+  bool every_band = true;
+  for (int i = 0; material != nullptr && i < material->band_count; ++i) {
+    every_band = every_band && material->bands[i].shear_modulus > 0;
+  }
+  if (every_band) {
     return true;
   }
   say_around_quoted("--spring: ", given.material->name, " has no shear modulus G in its data", 8);

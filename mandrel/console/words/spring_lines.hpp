@@ -20,7 +20,7 @@ void write_spring_numbers(const Session& session, const SpringShape& shape, cons
 int report_no_spring_numbers(const Session& session, const SpringShape& shape, SpringFault fault);
 
 // Whether the run's wire has what a spring's numbers need: a material whose
-// data gives no G has no rate (said).
+// data gives no G for each of its bands has no rate (said).
 bool has_spring_data(const GivenValues& given);
 
 // The spring's numbers on the mandrel it is wound on, written or why not

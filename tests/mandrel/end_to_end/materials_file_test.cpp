@@ -199,14 +199,28 @@ TEST(MaterialsFile, AddsAndReplacesMaterials) {
 
 namespace {
 
-// A shop's file gives no G yet: its material has no spring rate, and
-// --spring with it is refused before anything is asked.
+// A shop's material without G has no spring rate: --spring with it is
+// refused before anything is asked. With G and its allowable stress it
+// has the table's numbers for the same data.
 TEST(MaterialsFile, WithoutAShearModulusGivesNoSpring) {
   const MaterialsFile file(std::string(inch_header) + "brass,spring brass,100,0.1,0.01,0.1,15\n");
   const Finished run = run_mandrel({"--spring", "--materials-file=" + file.path(), "--material=brass"}, "\n\n\n\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "mandrel: --spring: spring brass has no shear modulus G in its data\n");
   EXPECT_EQ(run.status, 2);
+  const MaterialsFile ours(
+      "key,material,A (kpsi),m,wire from (in),wire to (in),E (Mpsi),G (Mpsi),allowable (%)\n"
+      "ours,music wire again,201,0.145,0.033,0.063,29.0,11.85,45\n");
+  const std::vector<std::string> spring = {"--spring", "--wire-diameter=0.04", "--inside-diameter=0.203",
+                                           "--active-coils=8", "--free-length=0.75"};
+  std::vector<std::string> with_ours = spring;
+  with_ours.insert(with_ours.end(), {"--materials-file=" + ours.path(), "--material=ours"});
+  std::vector<std::string> with_music = spring;
+  with_music.emplace_back("--material=music");
+  const Finished by_ours = run_mandrel(with_ours);
+  const Finished by_music = run_mandrel(with_music);
+  EXPECT_EQ(by_ours.status, 0) << by_ours.err;
+  EXPECT_EQ(by_ours.out, by_music.out);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace {
 
 using mandrel::BandFault;
-using Fields = const char* const[mandrel::shop_line_fields];
+// A line's fields; those not written (a spring's G and allowable) are none.
+using Fields = const char* const[mandrel::shop_line_most_fields];
 
 struct LineCase {
   const char* name;
@@ -56,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"strain_too_large_at_the_thin_end",
                  {"b", "b", "200", "0.9", "0.001", "0.3", "30"},
                  BandFault::strain_implausible},
+        // A spring's numbers, where the file has them: G below E and within
+        // its range, the allowable a share of S(d).
+        LineCase{"with_g_and_allowable", {"b", "b", "90", "0.1", "0.1", "0.3", "15", "6", "35"}, BandFault::none},
+        LineCase{"g_not_a_number", {"b", "b", "90", "0.1", "0.1", "0.3", "15", "x", ""}, BandFault::not_a_number},
+        LineCase{
+            "g_above_e", {"b", "b", "90", "0.1", "0.1", "0.3", "15", "16", ""}, BandFault::shear_modulus_implausible},
+        LineCase{
+            "g_in_gpa", {"b", "b", "90", "0.1", "0.1", "0.3", "30", "79", ""}, BandFault::shear_modulus_implausible},
+        LineCase{"allowable_over_100",
+                 {"b", "b", "90", "0.1", "0.1", "0.3", "15", "6", "101"},
+                 BandFault::allowable_out_of_range},
         // Keys are found in any case: two that differ only so would be one.
         LineCase{"key_in_another_case", {"Brass", "brass", "90", "0.1", "0.1", "0.3", "15"}, BandFault::key_case_twin}),
     testing_support::case_name);
