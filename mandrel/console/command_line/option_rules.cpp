@@ -52,13 +52,12 @@ constexpr Need material_needs[] = {
 };
 
 // A spring's own numbers are worked out for the dialogue's spring, a
-// trial's corrected one and the reverse's, in inches or millimetres, from
-// the chart or a material; not yet for a batch, and never for a table,
-// which has no one spring.
+// trial's corrected one, the reverse's and a batch's rows, in inches or
+// millimetres, from the chart or a material; never for a table, which has
+// no one spring.
 constexpr Exclusion spring_exclusions[] = {
     {Option::spring, Option::table},
     {Option::spring, Option::csv},
-    {Option::spring, Option::batch},
 };
 constexpr Need spring_needs[] = {
     {Option::ends, Option::spring, Option::spring},

@@ -327,6 +327,39 @@ std::vector<BatchCase> batch_cases() {
        "wire diameter (mm),inside diameter (mm),mandrel diameter (mm),spring index,note\n1,10,8.279247999999999,11,\n",
        "",
        0},
+      // With --spring, the spring's own columns: a row without coils or free
+      // length has the mandrel alone; one whose numbers cannot be, its note.
+      {"spring_columns",
+       {"--batch", "--spring"},
+       "part,wire diameter,inside diameter,active coils,free length,ends,load "
+       "(lbf)\nA,0.04,0.203,8,0.75,,2\nB,0.04,0.203,,,,\nC,0.04,0.203,0.5,0.75,,\nD,0.04,0.203,8,1.5,plain,\nE,0.04,0."
+       "203,8,0.75,square,\n",
+       "part,wire diameter,inside diameter,active coils,free length,ends,load (lbf),mandrel diameter (in),spring "
+       "index,spring rate (lbf/in),total coils,solid height (in),pitch (in),turns to wind,wire length (in),stress at "
+       "solid (kpsi),stress share of "
+       "S(d),note\nA,0.04,0.203,8,0.75,,2,0.17987011790000001,6.075,33.03387498434549,10,0.4,0.08375,11."
+       "051979337661509,7.634070148223198,138.02893090425832,0.4305987507474986,\nB,0.04,0.203,,,,,0.17987011790000001,"
+       "6.075,,,,,,,,,\nC,0.04,0.203,0.5,0.75,,,0.17987011790000001,6.075,,,,,,,,,a spring needs at least 1 active "
+       "coil\nD,0.04,0.203,8,1.5,plain,,0.17987011790000001,6.075,33.03387498434549,8,0.36,0.1825,8.841583470129207,6."
+       "107256118578558,449.57994637387,1.4025216452918527,the stress at solid is over the allowed; the free length "
+       "buckles between flat plates\nE,0.04,0.203,8,0.75,square,,0.17987011790000001,6.075,,,,,,,,,\"ends 'square' is "
+       "not closed-ground, closed, plain-ground or plain\"\n",
+       "mandrel: 2 of 5 rows gave no result; the first is on line 4\n",
+       1},
+      {"spring_needs_its_columns",
+       {"--batch", "--spring"},
+       "wire diameter,inside diameter\n0.04,0.203\n",
+       "",
+       "mandrel: with --spring the header names active coils and free length columns\n",
+       2},
+      // Without --spring they are carried, as any other column.
+      {"spring_columns_carried_without_spring",
+       {"--batch"},
+       "wire diameter,inside diameter,active coils\n0.04,0.203,8\n",
+       "wire diameter,inside diameter,active coils,mandrel diameter (in),spring index,note\n0.04,0.203,8,0."
+       "17987011790000001,6.075,\n",
+       "",
+       0},
       {"no_header", {"--batch"}, "", "", "mandrel: the input has no header: it names the columns\n", 2},
       {"header_without_wire",
        {"--batch"},
@@ -531,6 +564,34 @@ TEST(BatchRows, NameTheShopsMaterials) {
   // More springback, a smaller mandrel.
   EXPECT_LT(std::strtod(split(lines_of(stronger.out)[1], ',')[3].c_str(), nullptr),
             std::strtod(split(lines[1], ',')[3].c_str(), nullptr));
+}
+
+// A batch's spring columns are the dialogue's numbers, in full.
+TEST(BatchResults, SpringColumnsAreTheDialoguesNumbers) {
+  const Finished dialogue = run_mandrel({"--spring", "--wire-type=0", "--wire-diameter=0.05", "--outside-diameter=0.5",
+                                         "--active-coils=7", "--free-length=1.2", "--ends=plain-ground"});
+  const Finished batch = run_mandrel({"--batch", "--spring", "--ends=plain-ground"},
+                                     "wire diameter,outside diameter,active coils,free length\n0.05,0.5,7,1.2\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const std::vector<std::string> row = split(lines_of(batch.out)[1], ',');
+  ASSERT_EQ(row.size(), 4U + 2U + 8U + 1U);
+  const auto shown = [&](int decimals, std::size_t cell, double scale) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::strtod(row[cell].c_str(), nullptr) * scale);
+    return std::string(text);
+  };
+  EXPECT_NE(dialogue.out.find("Spring rate = " + shown(3, 6, 1) + " lbf/in\n"), std::string::npos) << dialogue.out;
+  EXPECT_NE(dialogue.out.find("Total coils = " + row[7] + ", solid height = " + shown(3, 8, 1) +
+                              " in, pitch = " + shown(3, 9, 1) + " in\n"),
+            std::string::npos)
+      << dialogue.out;
+  EXPECT_NE(dialogue.out.find("Turns to wind on the mandrel = " + shown(2, 10, 1) +
+                              ", wire length = " + shown(3, 11, 1) + " in\n"),
+            std::string::npos)
+      << dialogue.out;
+  EXPECT_NE(dialogue.out.find("Stress at solid = " + shown(1, 12, 1) + " kpsi, " + shown(0, 13, 100) + " %"),
+            std::string::npos)
+      << dialogue.out;
 }
 
 // A row too long to hold is one bad row, whole: passed over to its end,

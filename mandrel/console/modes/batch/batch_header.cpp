@@ -89,7 +89,8 @@ bool take_columns(BatchRun& run, CsvRecord& header) {
       continue;
     }
     const auto field = static_cast<Field>(f);
-    const bool read = run.reverse ? !is_spring_diameter(field) : field != Field::mandrel;
+    const bool read = (run.reverse ? !is_spring_diameter(field) : field != Field::mandrel) &&
+                      (!is_spring_field(field) || run.line.spring);
     if (!read) {
       continue;  // carried: the batch works out that one
     }
@@ -98,7 +99,16 @@ bool take_columns(BatchRun& run, CsvRecord& header) {
       return false;
     }
     columns.of[f] = i;
-    const bool length = field != Field::wire_type && field != Field::material;
+    const bool length = field != Field::wire_type && field != Field::material && field != Field::active_coils &&
+                        field != Field::ends && field != Field::load;
+    if (field == Field::load && unit != nullptr) {
+      // A load is in the run's force: lbf, or N in millimetres.
+      if (!same_text_any_case(unit, question_of_field(run, field).units)) {
+        refuse_header("a load's unit is the run's: lbf, or N with -m", unit);
+        return false;
+      }
+      continue;
+    }
     if (unit != nullptr && (!length || !take_unit(run, field, unit))) {
       if (!length) {
         refuse_header("a unit in the header is no unit of length", unit);
@@ -158,6 +168,15 @@ bool take_spring_column(BatchRun& run) {
   return true;
 }
 
+// A spring's numbers need its coils and its free length from each row.
+bool check_spring_columns(const BatchRun& run) {
+  if (run.line.spring && (!has_column(run, Field::active_coils) || !has_column(run, Field::free_length))) {
+    refuse_header("with --spring the header names active coils and free length columns");
+    return false;
+  }
+  return true;
+}
+
 // A factor on the materials' strain means nothing where no row names a
 // material.
 bool check_springback(const BatchRun& run) {
@@ -207,7 +226,7 @@ bool read_header(BatchRun& run, CsvRecord& header) {
     return false;
   }
   return take_columns(run, header) && check_wire_columns(run) && take_spring_column(run) && check_springback(run) &&
-         take_file_units(run);
+         check_spring_columns(run) && take_file_units(run);
 }
 
 }  // namespace mandrel

@@ -29,7 +29,7 @@ namespace {
 
 // The names of the result columns, in the order they are written.
 struct ResultNames {
-  char name[9][64];
+  char name[17][64];
   int count = 0;
 };
 
@@ -56,6 +56,17 @@ ResultNames result_names(const BatchRun& run) {
     for (const char* stock : {"stock below", "below winds", "stock above", "above winds"}) {
       add("", stock, true);
     }
+  }
+  if (run.line.spring) {
+    const bool metric = run.request.in_millimetres;
+    std::snprintf(names.name[names.count++], sizeof names.name[0], "spring rate (%s/%s)", metric ? "N" : "lbf", symbol);
+    add("", "total coils", false);
+    add("", "solid height", true);
+    add("", "pitch", true);
+    add("", "turns to wind", false);
+    add("", "wire length", true);
+    std::snprintf(names.name[names.count++], sizeof names.name[0], "stress at solid (%s)", metric ? "MPa" : "kpsi");
+    add("", "stress share of S(d)", false);
   }
   add("", "note", false);
   return names;
@@ -118,6 +129,16 @@ void add_results(CsvRow& out, const BatchRun& run, const Results& results) {
     cell(stock.listed && stock.has_below && results.stock.below.found, results.stock.below.value);
     cell(stock.listed, stock.above / parts);
     cell(stock.listed && results.stock.above.found, results.stock.above.value);
+  }
+  if (run.line.spring) {
+    const SpringNumbers& spring = results.spring;
+    const bool has = results.has_spring;
+    // Stresses in kpsi, or MPa: the engine's psi or MPa.
+    const double stress_scale = run.request.in_millimetres ? 1 : 1e-3;
+    for (const double value : {spring.rate, spring.total_coils, spring.solid_height, spring.pitch, spring.turns_to_wind,
+                               spring.wire_length, spring.solid_stress * stress_scale, spring.solid_share}) {
+      cell(has, value);
+    }
   }
 }
 

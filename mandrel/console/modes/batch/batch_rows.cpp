@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/text_case.hpp"
 #include "modes/batch/batch_output.hpp"
 #include "questions/questions.hpp"
 #include "text/csv_fields.hpp"
 #include "text/quoted_text.hpp"
 #include "words/answer_notes.hpp"
+#include "words/note_lines.hpp"
 #include "words/result_lines.hpp"
 #include "words/texts.hpp"
 
@@ -165,6 +167,84 @@ bool has_result(const Reasons& notes, Reason failure, const Springback& springba
   return true;
 }
 
+// A count or a length cell of the spring's own, read as its question's
+// answer is; false, noted, for one that holds no number or a negative one.
+bool read_spring_value(const BatchRun& run, const CsvRecord& record, Field field, double& value) {
+  return read_length(run, field, cell_of(run, record, field), value);
+}
+
+// The row's end type: its cell's, else --ends's (closed and ground when
+// neither names one). False, noted, for a cell that names none.
+bool read_ends(const BatchRun& run, const CsvRecord& record, SpringEnds& ends) {
+  ends = run.line.ends;
+  char word[64];
+  std::snprintf(word, sizeof word, "%s", cell_of(run, record, Field::ends));
+  const char* name = trimmed(word);
+  if (*name == '\0') {
+    return true;
+  }
+  struct Named {
+    const char* name;
+    SpringEnds ends;
+  };
+  constexpr Named names[] = {{"closed-ground", SpringEnds::closed_ground},
+                             {"closed", SpringEnds::closed},
+                             {"plain-ground", SpringEnds::plain_ground},
+                             {"plain", SpringEnds::plain}};
+  for (const Named& named : names) {
+    if (same_text_any_case(name, named.name)) {
+      ends = named.ends;
+      return true;
+    }
+  }
+  note_cell("ends", cell_of(run, record, Field::ends), "is not closed-ground, closed, plain-ground or plain");
+  return false;
+}
+
+// With --spring, the spring's own numbers on the row's mandrel, from its
+// coils, free length, ends and load; false, noted, where it has none.
+bool work_out_spring_numbers(const BatchRun& run, const CsvRecord& record, const SpringRequest& request,
+                             double mean_diameter, double mandrel_diameter, Results& results) {
+  SpringShape shape;
+  shape.wire = request.wire_diameter;
+  shape.mean = mean_diameter;
+  const bool read = read_spring_value(run, record, Field::active_coils, shape.active_coils) &&
+                    read_spring_value(run, record, Field::free_length, shape.free_length) &&
+                    read_ends(run, record, shape.ends);
+  if (!read) {
+    return false;
+  }
+  const char* load = cell_of(run, record, Field::load);
+  shape.has_load = !is_blank(load);
+  if (shape.has_load && !read_spring_value(run, record, Field::load, shape.load)) {
+    return false;
+  }
+  const SpringWire wire = spring_wire_of(request);
+  if (request.material != nullptr && !(wire.shear_modulus > 0)) {
+    say_around_quoted("", request.material->name, " has no shear modulus G in its data", 8);
+    return false;
+  }
+  const SpringOutcome spring = spring_numbers(shape, wire, mandrel_diameter);
+  if (spring.fault != SpringFault::none) {
+    say(spring.fault == SpringFault::too_few_coils          ? "mandrel: a spring needs at least 1 active coil\n"
+        : spring.fault == SpringFault::free_length_at_solid ? "mandrel: the free length is not above solid\n"
+                                                            : "mandrel: no spring's numbers: beyond range\n");
+    return false;
+  }
+  results.has_spring = true;
+  results.spring = spring.numbers;
+  if (spring.numbers.over_allowable) {
+    say("mandrel: the stress at solid is over the allowed\n");
+  }
+  if (spring.numbers.load_past_solid) {
+    say("mandrel: the load would close the spring past solid\n");
+  }
+  if (spring.numbers.buckles) {
+    say("mandrel: the free length buckles between flat plates\n");
+  }
+  return true;
+}
+
 // The mandrel for the row's spring, and what goes with it.
 void work_out_mandrel(const SpringRequest& request, Results& results) {
   const MandrelOutcome outcome = mandrel_outcome(request);
@@ -267,6 +347,7 @@ void add_note(CsvRow& row, const BatchRun& run, const CsvRecord& record, const K
 bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& out) {
   keep_notes(&out.notes);
   Results results;
+  bool spring_failed = false;  // its own numbers asked for, and none
   if (!said_record_fault(run, record)) {
     SpringRequest request = run.request;
     const bool wire_read =
@@ -281,6 +362,17 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
         request.diameter = spring_diameter_of(run.columns.spring);
         work_out_mandrel(request, results);
       }
+      if (run.line.spring && results.found) {
+        // The spring's numbers are those of the spring wound: the row's, or
+        // reversed the one its mandrel winds.
+        const double spring = run.reverse ? results.value : request.value;
+        const double mean = mean_diameter_of(request.diameter, spring, request.wire_diameter);
+        const double mandrel = run.reverse ? request.value : results.value;
+        // A row without coils or free length gets the mandrel alone.
+        const bool asks =
+            !is_blank(cell_of(run, record, Field::active_coils)) || !is_blank(cell_of(run, record, Field::free_length));
+        spring_failed = asks && !work_out_spring_numbers(run, record, request, mean, mandrel, results);
+      }
     }
   }
   keep_notes(nullptr);
@@ -291,7 +383,7 @@ bool work_out_row(const BatchRun& run, const CsvRecord& record, BatchBuffers& ou
   add_note(row, run, record, out.notes);
   add_text(row, run.line_end);
   write_row(row);
-  return results.found;
+  return results.found && !spring_failed;
 }
 
 }  // namespace mandrel

@@ -10,15 +10,34 @@
 
 namespace mandrel {
 
-// The columns a batch reads; any other is carried through.
-enum class Field { wire_type, material, wire_diameter, inside, outside, mean, mandrel, count };
+// The columns a batch reads; any other is carried through. A spring's
+// own are read with --spring, carried without it.
+enum class Field {
+  wire_type,
+  material,
+  wire_diameter,
+  inside,
+  outside,
+  mean,
+  mandrel,
+  active_coils,
+  free_length,
+  ends,
+  load,
+  count
+};
 constexpr int field_count = static_cast<int>(Field::count);
 
 // The header's names of them, as --csv writes them, in any case; the unit
 // in brackets or parentheses after a length's name.
-constexpr char field_names[field_count][20] = {"wire type",       "material",         "wire diameter",
-                                               "inside diameter", "outside diameter", "mean diameter",
-                                               "mandrel diameter"};
+constexpr char field_names[field_count][20] = {
+    "wire type",     "material",         "wire diameter", "inside diameter", "outside diameter",
+    "mean diameter", "mandrel diameter", "active coils",  "free length",     "ends",
+    "load"};
+
+constexpr bool is_spring_field(Field field) {
+  return field == Field::active_coils || field == Field::free_length || field == Field::ends || field == Field::load;
+}
 
 constexpr bool is_spring_diameter(Field field) {
   return field == Field::inside || field == Field::outside || field == Field::mean;
@@ -70,6 +89,8 @@ struct Results {
   bool has_side[2] = {};  // 5 % stronger and weaker
   double side[2] = {};
   StockSizes stock;
+  bool has_spring = false;  // the spring's own numbers, with --spring
+  SpringNumbers spring;
 };
 
 // The question a length column answers, in the run's units.
@@ -81,6 +102,12 @@ inline const Question& question_of_field(const BatchRun& run, Field field) {
       return run.units->spring_diameter[static_cast<int>(spring_diameter_of(field))];
     case Field::mandrel:
       return run.units->mandrel_diameter;
+    case Field::active_coils:
+      return active_coils_question;
+    case Field::free_length:
+      return run.units->free_length;
+    case Field::load:
+      return run.units->load;
     default:
       break;
   }
