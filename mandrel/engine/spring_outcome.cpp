@@ -267,4 +267,25 @@ SpringWire spring_wire_of(const SpringRequest& request) {
   return spring;
 }
 
+InsideRange inside_range_on(const SpringRequest& request, double mandrel_diameter) {
+  SpringRequest wound = request;
+  if (wound.material == nullptr) {
+    wound.material =
+        find_material(nullptr, request.wire_type == WireType::music_wire ? "music" : "phosphor-bronze").material;
+    wound.springback_factor = 1;
+  }
+  wound.diameter = SpringDiameter::inside;
+  wound.value = mandrel_diameter;
+  wound.stock_parts = 0;
+  wound.has_trial = false;
+  const WindingOutcome outcome = winding_outcome(wound);
+  InsideRange range;
+  range.found = outcome.failure == Reason::none && outcome.has_range && outcome.range.stronger_coils &&
+                outcome.range.weaker_coils && std::isfinite(outcome.range.stronger) &&
+                std::isfinite(outcome.range.weaker);
+  range.stronger = outcome.range.stronger;
+  range.weaker = outcome.range.weaker;
+  return range;
+}
+
 }  // namespace mandrel

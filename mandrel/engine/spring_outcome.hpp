@@ -91,6 +91,16 @@ MandrelOutcome mandrel_outcome(const SpringRequest& request);
 // material whose data gives none.
 SpringWire spring_wire_of(const SpringRequest& request);
 
+// The inside diameters a spring comes off the mandrel at, for a tensile
+// strength 5 % either side of the table's: by the model of the request's
+// material, or for the chart of the music-wire or phosphor-bronze row.
+struct InsideRange {
+  bool found = false;
+  double stronger = 0;
+  double weaker = 0;
+};
+InsideRange inside_range_on(const SpringRequest& request, double mandrel_diameter);
+
 struct WindingOutcome {
   Spring spring;  // value: the spring's diameter named
   double mandrel_diameter = 0;

@@ -158,7 +158,8 @@ Option mode_option(const CommandLine& line, const Seen& seen) {
 }
 
 bool is_spring_value(Value value) {
-  return value == Value::active_coils || value == Value::free_length || value == Value::load;
+  return value == Value::active_coils || value == Value::free_length || value == Value::load ||
+         value == Value::tolerance;
 }
 
 // Each value given with a mode that asks its question: a table's wire type

@@ -1,6 +1,7 @@
 #include "command_line/option_values.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 #include "command_line/refusals.hpp"
 #include "engine/text_case.hpp"
@@ -32,14 +33,33 @@ bool read_length(const char* text, const Question& question, GivenValue& given) 
   return given.answer.taken == console_io::taken_as::typed && given.answer.text[0] == '\0';
 }
 
+// A share of a diameter, "2%" or "2 %": false, with nothing taken, for a
+// text that is no number followed by a per cent sign alone.
+bool read_percent(const char* text, GivenValue& given) {
+  double share = 0;
+  console_io::vin_result answer;
+  console_io::vin_given(text, &share, "lf", 0, "", &answer);
+  if (answer.taken != console_io::taken_as::typed || std::strcmp(answer.text, "%") != 0) {
+    return false;
+  }
+  given.value = share;
+  given.percent = true;
+  given.answer = answer;
+  return true;
+}
+
 }  // namespace
 
 // The question's measured diameter differs only in its words, which the
 // reading does not use.
 bool read_value(const CommandLine& line, Value value, const char* text, GivenValue& given) {
   given.given = true;
-  return value == Value::wire_type ? read_wire_type(text, given)
-                                   : read_length(text, question_of(value, units_of(line.metric), line.diameter), given);
+  if (value == Value::wire_type) {
+    return read_wire_type(text, given);
+  }
+  return value == Value::tolerance && read_percent(text, given)
+             ? true
+             : read_length(text, question_of(value, units_of(line.metric), line.diameter), given);
 }
 
 namespace {

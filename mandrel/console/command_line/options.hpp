@@ -79,6 +79,7 @@ inline constexpr OptionName option_names[] = {
     {"--active-coils", 0, Option::value, Value::active_coils},
     {"--free-length", 0, Option::value, Value::free_length},
     {"--load", 0, Option::value, Value::load},
+    {"--tolerance", 0, Option::value, Value::tolerance},
 };
 
 bool takes_a_value(Option option);

@@ -51,6 +51,8 @@ constexpr const char* usage_parts[] = {
     "      --ends=TYPE            with --spring, closed-ground (the default),\n"
     "                             closed, plain-ground or plain\n"
     "      --load=F               with --spring, a load (lbf, or N with -m)\n"
+    "      --tolerance=T          with --spring, whether the spring's inside\n"
+    "                             diameter lands within T (a length, or \"2%\")\n"
     "  -h, --help                 show this help and exit\n"
     "      --version              show the version and exit\n"
     "\n",

@@ -28,6 +28,8 @@ const Question& question_of(Value value, const Units& units, SpringDiameter diam
       return units.free_length;
     case Value::load:
       return units.load;
+    case Value::tolerance:
+      return units.tolerance;
   }
   return units.wire_diameter;
 }

@@ -18,9 +18,10 @@ enum class Value {
   measured_diameter,
   active_coils,  // a spring's own numbers, with --spring
   free_length,
-  load
+  load,
+  tolerance  // a length, or a share of the spring's diameter ("2%")
 };
-inline constexpr int value_count = static_cast<int>(Value::load) + 1;
+inline constexpr int value_count = static_cast<int>(Value::tolerance) + 1;
 
 const Units& units_of(bool metric);
 

@@ -43,6 +43,7 @@ enum class Refusal {
 struct GivenValue {
   bool given = false;
   double value = 0;
+  bool percent = false;  // a tolerance written as a share of the diameter
   console_io::vin_result answer;
 };
 struct GivenValues {

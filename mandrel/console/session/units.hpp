@@ -35,7 +35,8 @@ struct Units {
   Question trial_diameter;
   Question measured_diameter[spring_diameters];
   Question free_length;
-  Question load;  // given, never asked: its default is none
+  Question load;       // given, never asked: its default is none
+  Question tolerance;  // the same
   char symbol[4];
   int stock_parts;          // stock mandrels are multiples of 1/stock_parts of the unit
   bool stock_as_fractions;  // and written as such (11/64), or as decimals (4.4)
@@ -55,6 +56,7 @@ inline constexpr Question measured_outside = {"Measured outside diameter", "lf",
 inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "in", "measured diameter"};
 inline constexpr Question free_length = {"Free length", "lf", 0.75, "in", "free length"};
 inline constexpr Question load = {"Load", "lf", 0, "lbf", "load"};
+inline constexpr Question tolerance = {"Tolerance", "lf", 0, "in", "tolerance"};
 }  // namespace in_inches
 
 namespace in_millimetres {
@@ -71,6 +73,7 @@ inline constexpr Question measured_outside = {"Measured outside diameter", "lf",
 inline constexpr Question measured_mean = {"Measured mean diameter", "lf", run_default, "mm", "measured diameter"};
 inline constexpr Question free_length = {"Free length", "lf", 19, "mm", "free length"};
 inline constexpr Question load = {"Load", "lf", 0, "N", "load"};
+inline constexpr Question tolerance = {"Tolerance", "lf", 0, "mm", "tolerance"};
 }  // namespace in_millimetres
 
 inline constexpr Units inches = {in_inches::wire_diameter,
@@ -80,6 +83,7 @@ inline constexpr Units inches = {in_inches::wire_diameter,
                                  {in_inches::measured_inside, in_inches::measured_outside, in_inches::measured_mean},
                                  in_inches::free_length,
                                  in_inches::load,
+                                 in_inches::tolerance,
                                  "in",
                                  64,
                                  true};
@@ -91,6 +95,7 @@ inline constexpr Units millimetres = {
     {in_millimetres::measured_inside, in_millimetres::measured_outside, in_millimetres::measured_mean},
     in_millimetres::free_length,
     in_millimetres::load,
+    in_millimetres::tolerance,
     "mm",
     10,
     false};
@@ -103,7 +108,8 @@ constexpr bool asks_a_double(const Question& question) {
 }
 constexpr bool asks_doubles(const Units& units) {
   bool all = asks_a_double(units.wire_diameter) && asks_a_double(units.mandrel_diameter) &&
-             asks_a_double(units.trial_diameter) && asks_a_double(units.free_length) && asks_a_double(units.load);
+             asks_a_double(units.trial_diameter) && asks_a_double(units.free_length) && asks_a_double(units.load) &&
+             asks_a_double(units.tolerance);
   for (int i = 0; i < spring_diameters; ++i) {
     all = all && asks_a_double(units.spring_diameter[i]) && asks_a_double(units.measured_diameter[i]);
   }

@@ -27,6 +27,29 @@ SpringUnits spring_units_of(const Session& session) {
                              : SpringUnits{session.units.symbol, "lbf", "kpsi", 1e-3};
 }
 
+// The inside diameter the spring comes off the mandrel at for a tensile
+// strength 5 % either side of the table's, and with --tolerance whether
+// that lies within it of the spring's own.
+void write_inside_range(const Session& session, const SpringRequest& request, const SpringShape& shape,
+                        double mandrel_diameter) {
+  const InsideRange range = inside_range_on(request, mandrel_diameter);
+  if (!range.found) {
+    return;
+  }
+  const char* unit = session.units.symbol;
+  const double low = range.stronger < range.weaker ? range.stronger : range.weaker;
+  const double high = range.stronger < range.weaker ? range.weaker : range.stronger;
+  std::printf("Inside diameter for 5 %% either side in strength: %.3f to %.3f %s\n", low, high, unit);
+  const GivenValue& tolerance = session.given.of[static_cast<int>(Value::tolerance)];
+  if (!tolerance.given) {
+    return;
+  }
+  const double inside = shape.mean - shape.wire;
+  const double allowed = tolerance.percent ? tolerance.value / 100 * inside : tolerance.value;
+  const bool within = low >= inside - allowed && high <= inside + allowed;
+  std::printf("Within %.3f %s either side of %.3f %s: %s\n", allowed, unit, inside, unit, within ? "yes" : "no");
+}
+
 }  // namespace
 
 void write_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
@@ -104,6 +127,7 @@ int give_spring_numbers(const Session& session, const SpringRequest& request, co
     return report_no_spring_numbers(session, shape, spring.fault);
   }
   write_spring_numbers(session, shape, wire, spring.numbers);
+  write_inside_range(session, request, shape, mandrel_diameter);
   if (session.line.explain) {
     explain_spring_numbers(session, shape, wire, spring.numbers, mandrel_diameter);
   }
