@@ -25,7 +25,7 @@ struct MaterialBand {
 };
 
 // Where the table's rows come from (each row names its table beside it).
-inline constexpr char handbook[] = "Shigley's Mechanical Engineering Design, Tables 10-4 and 10-5";
+inline constexpr char handbook[] = "Shigley's Mechanical Engineering Design, Tables 10-4 to 10-6";
 
 struct Material {
   const char* key;       // --material's name for it: letters, digits, '-'

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int wire_column = 20;
 
-// A number of the table, as short as it reads: "0.004", "29.5".
 // The wire's sizes, "0.004 to 0.256 in": six digits of each, or three
 // where six would pass the column's 20 (a shop may write any decimal) and
 // so the line's 79.
@@ -20,6 +19,30 @@ void write_wire_range(char* text, std::size_t size, const Material& material) {
   if (std::snprintf(text, size, "%g to %g %s", from, to, wire_symbol(material)) > wire_column) {
     std::snprintf(text, size, "%.3g to %.3g %s", from, to, wire_symbol(material));
   }
+}
+
+// What a spring's numbers take of a material: G over its bands ("11.6 to
+// 12 Mpsi"), and the share of S(d) allowed at solid; "-" where its data
+// gives none.
+void write_spring_data(const Material& material) {
+  double least = material.bands[0].shear_modulus;
+  double most = least;
+  for (int i = 0; i < material.band_count; ++i) {
+    const double g = material.bands[i].shear_modulus;
+    least = g < least ? g : least;
+    most = g > most ? g : most;
+  }
+  char shear[40] = "-";
+  if (least > 0 && least == most) {
+    std::snprintf(shear, sizeof shear, "%.4g %s", least, modulus_symbol(material));
+  } else if (least > 0) {
+    std::snprintf(shear, sizeof shear, "%.4g to %.4g %s", least, most, modulus_symbol(material));
+  }
+  char allowed[24] = "-";
+  if (material.allowable_share > 0) {
+    std::snprintf(allowed, sizeof allowed, "%.3g %% of S(d)", 100 * material.allowable_share);
+  }
+  std::printf("%-16s %-22s %s\n", material.key, shear, allowed);
 }
 
 }  // namespace
@@ -43,6 +66,11 @@ void write_materials(const ShopMaterials* shop) {
     // columns, not its bytes.
     std::printf("%-16s %s%*s %-10s %-*s [%d]\n", material.key, name, 22 - name_columns, "", material.standard,
                 wire_column, wire, from_shop ? 2 : 1);
+  }
+  // For --spring: G and the stress allowed at solid.
+  std::printf("\n%-16s %-22s %s\n", "Key", "G", "Allowed at solid");
+  for (int i = 0; i < count; ++i) {
+    write_spring_data(*materials[i]);
   }
   std::printf("\n[1] %s\n", sources[0]);
   if (shop_used) {
