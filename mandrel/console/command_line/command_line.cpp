@@ -13,6 +13,21 @@ namespace mandrel {
 
 namespace {
 
+// Where a text option's value is kept.
+const char** text_of(CommandLine& line, Option option) {
+  switch (option) {
+    case Option::materials_file:
+      return &line.materials_file;
+    case Option::springback:
+      return &line.springback;
+    case Option::ends:
+      return &line.ends_text;
+    default:
+      break;
+  }
+  return &line.material;
+}
+
 // A value is given once: a second would silently take the place of the
 // first.
 bool value_already_given(const CommandLine& line, const OptionName& option) {
@@ -49,13 +64,10 @@ void take(CommandLine& line, const OptionName& option, const char* value) {
       line.request = line.request == Request::run ? Request::materials : line.request;
       break;
     case Option::material:
-      line.material = value;
-      break;
     case Option::materials_file:
-      line.materials_file = value;
-      break;
     case Option::springback:
-      line.springback = value;
+    case Option::ends:
+      *text_of(line, option.option) = value;
       break;
     case Option::batch:
       line.batch = true;
@@ -68,9 +80,6 @@ void take(CommandLine& line, const OptionName& option, const char* value) {
       break;
     case Option::spring:
       line.spring = true;
-      break;
-    case Option::ends:
-      line.ends_text = value;
       break;
     case Option::table:
       line.mode = line.mode == Mode::dialogue ? Mode::table : line.mode;

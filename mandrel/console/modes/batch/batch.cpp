@@ -76,7 +76,10 @@ bool header_is_a_line(const CsvRecord& header) {
   return true;
 }
 
-int run_rows(BatchRun& run, BatchBuffers& buffers) {
+// The header: the first record that is not empty, one line of a size to
+// hold, split with its own separator and read for its columns; false, said,
+// for none or one refused.
+bool take_header(BatchRun& run, BatchBuffers& buffers) {
   CsvInput& input = buffers.input;
   CsvRecord& record = buffers.record;
   // The header's separator is not known until it is read: any of them
@@ -91,17 +94,23 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
     } else {
       say_formatted("%sthe input has no header: it names the columns\n", note_start);
     }
-    return wrong_input_status;
+    return false;
   }
   if (!header_is_a_line(record)) {
-    return wrong_input_status;
+    return false;
   }
   run.separator = separator_of(record.raw, record.length);
   run.decimal_comma = run.separator == ';';
   run.byte_order_mark = input.byte_order_mark;
   run.line_end = input.crlf ? "\r\n" : "\n";
   split_record(record, run.separator);
-  if (!read_header(run, record)) {
+  return read_header(run, record);
+}
+
+int run_rows(BatchRun& run, BatchBuffers& buffers) {
+  CsvInput& input = buffers.input;
+  CsvRecord& record = buffers.record;
+  if (!take_header(run, buffers)) {
     return wrong_input_status;
   }
   run.materials = run.given.material != nullptr || run.columns.of[static_cast<int>(Field::material)] >= 0;
@@ -112,6 +121,7 @@ int run_rows(BatchRun& run, BatchBuffers& buffers) {
   long long rows = 0;
   long long failed = 0;
   long long first_failed = 0;
+  RecordRead read = RecordRead::record;
   for (;;) {
     read = read_record(input, run.separator, record);
     if (read != RecordRead::record || std::ferror(stdout) != 0) {
