@@ -29,7 +29,7 @@ grep -q "MIT License" "$root/usr/share/doc/mandrel/LICENSE" || { echo "the licen
 
 version=$(dpkg-deb --field "$package" Version)
 actual=$("$root/usr/bin/mandrel" --version)
-expected=$'mandrel '"$version"$'\nconsole_io '"$version"
+expected=$'mandrel '"$version"$'\nconsole_io '"$version"$'\nLicence: MIT (the LICENSE file); no warranty.'
 if [[ "$actual" != "$expected" ]]; then
   printf 'mandrel --version wrote:\n%s\n' "$actual" >&2
   exit 1
