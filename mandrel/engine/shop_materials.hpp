@@ -31,15 +31,15 @@ enum class BandFault : std::uint8_t {
   tensile_m_out_of_range,  // not from 0 to below 1
   range_not_rising,        // the wire range does not rise from above 0
   modulus_not_positive,
-  modulus_implausible,  // E outside 5 to 50 Mpsi (35 to 350 GPa): likely in the other unit
+  modulus_implausible,        // E outside 5 to 50 Mpsi (35 to 350 GPa): likely in the other unit
   shear_modulus_implausible,  // G outside 2 to 20 Mpsi (14 to 140 GPa), or not below E
   allowable_out_of_range,     // not above 0 and at most 100 per cent
-  strain_implausible,   // S(d)/E outside 1e-4 to 0.05 somewhere in the band
-  key_case_twin,        // a key that differs from an earlier one only in case
-  key_apart,            // a key's bands do not follow one another
-  band_apart,           // a band does not start where the last ended
-  too_many_materials,   // more than shop_most_materials
-  too_many_bands,       // more than shop_most_bands
+  strain_implausible,         // S(d)/E outside 1e-4 to 0.05 somewhere in the band
+  key_case_twin,              // a key that differs from an earlier one only in case
+  key_apart,                  // a key's bands do not follow one another
+  band_apart,                 // a band does not start where the last ended
+  too_many_materials,         // more than shop_most_materials
+  too_many_bands,             // more than shop_most_bands
 };
 
 struct BandRead {

@@ -15,6 +15,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -142,12 +143,7 @@ bool is_empty(const Record& record) {
   if (!record.clean || record.nul || record.too_long) {
     return false;
   }
-  for (const std::string& field : record.fields) {
-    if (!field.empty()) {
-      return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(record.fields, [](const std::string& field) { return field.empty(); });
 }
 
 // A file that lives as long as the process does not ask it to: a memory
