@@ -190,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "0.0000254e25", ""},
         TakenCase{"just_below_a_whole_inch", "d", "in", "25.39999mm\n", 0, typed, true, "mm", false, "25.39999", ""},
         TakenCase{"a_fraction_of_a_foot", "d", "in", "1 1/4 ft\n", 15, typed, true, "ft", false, "1 1/4", ""},
+        // A fraction's runs, leading zeros and all, beyond a double's digits.
+        TakenCase{"a_long_fraction_in_metres", "lu", "in", "00000005000000000000000540/5440m\n", 3307181646, typed,
+                  true, "m", false, "00000005000000000000000540/5440", ""},
         TakenCase{"integer_decimal_in_own_unit", "d", "in", "1.5 in\n", 1, typed, false, "", false, "", ".5 in"},
         TakenCase{"integer_own_unit", "d", "mm", "5 mm\n", 5, typed, false, "", false, "", ""},
         TakenCase{"integer_fraction_left", "d", "", "1.5\n", 1, typed, false, "", false, "", ".5"},

@@ -448,8 +448,9 @@ inline bool reference_integer_in_other_unit(const std::string& answer, std::uint
   const long double converted = number.exact * unit / inch;
   const long double whole = std::trunc(converted);
   const long double rounding = converted * std::ldexp(1.0L, -58);
-  sure = !number.fraction_beyond_doubles && converted < std::ldexp(1.0L, 62) && converted - whole > rounding &&
-         whole + 1 - converted > rounding;
+  constexpr std::size_t longest_exact_fraction_run = 600;
+  sure = !number.fraction_beyond_doubles && number.longest_fraction_run <= longest_exact_fraction_run &&
+         converted < std::ldexp(1.0L, 62) && converted - whole > rounding && whole + 1 - converted > rounding;
   const auto bits = sure ? static_cast<std::uint64_t>(whole) : 0;
   low_bits = answer[number.begin] == '-' ? 0 - bits : bits;
   return true;

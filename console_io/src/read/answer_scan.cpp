@@ -561,25 +561,42 @@ std::uint64_t decimal_low_bits(const char* text, const LowBits& factor, bool& ex
   return whole_part_bits(factor, whole_modulo, carry);
 }
 
-// W N/D with runs that fit words: K = W p + floor(N p / D), then K's bits.
+// W N/D with runs of at most longest_exact_fraction_run digits each:
+// floor((W D + N) p / (D q)) modulo 2^32, by long division a bit at a time
+// from the top, of which only the quotient's low 32 bits are kept. False
+// for longer runs, which no size is written with.
 bool fraction_low_bits(const FractionText& fraction, const LowBits& factor, std::uint64_t& bits) {
-  std::uint64_t whole = 0;
-  std::uint64_t numerator = 0;
-  std::uint64_t denominator = 0;
-  if (!word_of(fraction.whole, fraction.whole_end, whole) ||
-      !word_of(fraction.numerator, fraction.denominator - 1, numerator) ||
-      !word_of(fraction.denominator, fraction.end, denominator)) {
+  const char* numerator_end = fraction.denominator - 1;
+  const auto longest = std::max({fraction.whole_end - past_zeros(fraction.whole, fraction.whole_end),
+                                 numerator_end - past_zeros(fraction.numerator, numerator_end),
+                                 fraction.end - past_zeros(fraction.denominator, fraction.end)});
+  if (longest > longest_exact_fraction_run) {
     return false;
   }
-  // floor(N p / D) = q1 2^64 + q0, taken modulo M and added to W p's.
-  const FastWide product = wide_product(numerator, factor.p, FastWide{});
-  const std::uint64_t q1 = high_word(product) / denominator;
-  std::uint64_t rest = 0;
-  const std::uint64_t q0 = divide_two_words(high_word(product) % denominator, low_word(product), denominator, rest);
-  const std::uint64_t two_to_64 = product_modulo(std::uint64_t{1} << 32, std::uint64_t{1} << 32, factor.modulus);
-  const std::uint64_t quotient = (product_modulo(q1, two_to_64, factor.modulus) + q0 % factor.modulus) % factor.modulus;
-  const std::uint64_t whole_times_p = product_modulo(whole % factor.modulus, factor.p, factor.modulus);
-  bits = (((whole_times_p + quotient) % factor.modulus) / factor.q) & 0xFFFFFFFFU;
+  BigInteger top = big_of(fraction.whole, fraction.whole_end);
+  const BigInteger denominator = big_of(fraction.denominator, fraction.end);
+  top.multiply(denominator);
+  top.add(big_of(fraction.numerator, numerator_end));
+  top.multiply_add(static_cast<std::uint32_t>(factor.p), 0);
+  BigInteger bottom = denominator;
+  bottom.multiply_add(static_cast<std::uint32_t>(factor.q), 0);
+  bits = 0;
+  const int shift = top.bit_length() - bottom.bit_length();
+  if (shift < 0) {
+    return true;
+  }
+  constexpr int kept_bits = 32;
+  BigInteger divisor = bottom;
+  divisor.shift_left(shift);
+  for (int i = shift; i >= 0; --i) {
+    if (compare(top, divisor) >= 0) {
+      top.subtract(divisor);
+      bits |= i < kept_bits ? std::uint64_t{1} << i : 0;
+    }
+    if (i > 0) {
+      divisor.shift_right_one();
+    }
+  }
   return true;
 }
 

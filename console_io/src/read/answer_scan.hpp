@@ -82,8 +82,8 @@ double scaled_decimal(const Scanned& scanned, std::uint32_t numerator, std::uint
 // The low 32 bits of the whole part of the same, cut toward zero and
 // negated for a minus: all that an integer slot, at most 32 bits wide,
 // keeps of it. Exact for every decimal, however many digits or whatever
-// exponent it has, and for a fraction whose runs of digits each fit a
-// word; a longer fraction's is taken from its double.
+// exponent it has, and for a fraction of runs of up to 600 digits each (as
+// a fraction's value is); a longer fraction's is taken from its double.
 std::uint64_t scaled_low_bits(const Scanned& scanned, std::uint32_t numerator, std::uint32_t denominator);
 
 }  // namespace console_io::detail
