@@ -1,8 +1,9 @@
 // Arbitrary command lines, with arbitrary answers after them: every run
 // ends with status 0, 1 or 2; a command line refused writes nothing but one
-// line of at most 79 columns that names the program; every line on
-// standard error names it and fits 79 columns; a text table fits them too
-// (a batch writes its rows as they came).
+// line of at most 79 columns that names the program (a spring's answered
+// values that describe none are refused after its mandrel, their word
+// last); every line on standard error names it and fits 79 columns; a text
+// table fits them too (a batch writes its rows as they came).
 //
 // The input: up to max_arguments arguments, each ended by a NUL; an empty
 // one (two NULs in a row) ends them, and the rest is standard input.
@@ -59,7 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status < 0 || status > 2) {
     fuzzing::fail("the run ended with a status of its own", std::to_string(status));
   }
-  if (status == 2 && (!out.empty() || err.empty() || err.find('\n') != err.size() - 1)) {
+  // A spring whose answered coils or free length describe none is refused
+  // after its mandrel, with status 2 and its word last; every other status
+  // 2 is a command line refused before anything is written.
+  const auto ends_with = [&](const std::string& tail) {
+    const std::size_t line = err.rfind('\n', err.size() < 2 ? 0 : err.size() - 2);
+    const std::string last = err.substr(line == std::string::npos ? 0 : line + 1);
+    return last.find(tail) != std::string::npos;
+  };
+  const bool spring_refused = ends_with("active coils: it needs at least 1\n") || ends_with("is at or below solid, ");
+  if (status == 2 && !spring_refused && (!out.empty() || err.empty() || err.find('\n') != err.size() - 1)) {
     fuzzing::fail("a refused command line wrote more than its one line", "'" + out + "', '" + err + "'");
   }
   if (!fuzzing::lines_fit(err, 0, true, terminal_columns)) {

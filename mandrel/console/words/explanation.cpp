@@ -49,8 +49,10 @@ void write_folded(const char* line, std::size_t length) {
   std::fputc('\n', stdout);
 }
 
-// Adds to the working as printf would write it; each whole line is written.
-[[gnu::format(printf, 1, 2)]] void write_working(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
+}  // namespace
+
+// Adds to the text as printf would write it; each whole line is written.
+void write_folded_lines(const char* format, ...) {  // NOLINT(cert-dcl50-cpp)
   std::va_list arguments;
   va_start(arguments, format);
   const int added =
@@ -69,43 +71,45 @@ void write_folded(const char* line, std::size_t length) {
   std::memmove(working_text, start, working_length);
 }
 
+namespace {
+
 void write_length(const char* label, double value, const char* symbol) {
-  write_working("%s = %s %s\n", label, shown(value).text, symbol);
+  write_folded_lines("%s = %s %s\n", label, shown(value).text, symbol);
 }
 
 // "intercept - |slope| x index", the line as a reader writes it.
 void write_line_terms(const RatioLine& line) {
   const bool falls = line.slope < 0;
-  write_working("%s %c %s x index", shown(line.intercept).text, falls ? '-' : '+',
-                shown(falls ? -line.slope : line.slope).text);
+  write_folded_lines("%s %c %s x index", shown(line.intercept).text, falls ? '-' : '+',
+                     shown(falls ? -line.slope : line.slope).text);
 }
 
 void write_ratio_line(WireType wire_type, const RatioLine& line) {
-  write_working("Ratio line of %s: ", wire_names[static_cast<int>(wire_type)]);
+  write_folded_lines("Ratio line of %s: ", wire_names[static_cast<int>(wire_type)]);
   write_line_terms(line);
-  write_working("\n");
+  write_folded_lines("\n");
 }
 
 // "Ratio = 0.980364 - 0.012436 x 6.075 = 0.9048153": the line at the index.
 void write_ratio(const char* label, const RatioLine& line, double spring_index, double ratio) {
   const bool falls = line.slope < 0;
-  write_working("%s = %s %c %s x %s = %s\n", label, shown(line.intercept).text, falls ? '-' : '+',
-                shown(falls ? -line.slope : line.slope).text, shown(spring_index).text, shown(ratio).text);
+  write_folded_lines("%s = %s %c %s x %s = %s\n", label, shown(line.intercept).text, falls ? '-' : '+',
+                     shown(falls ? -line.slope : line.slope).text, shown(spring_index).text, shown(ratio).text);
 }
 
 // A text from a shop's file, shown safely.
 void write_material_name(const Material& material) {
   char name[4 * line_columns + 4];
   quote_text(material.name, line_columns - 12, name);
-  write_working("Material = %s%s%s\n", name, material.standard[0] == '\0' ? "" : ", ", material.standard);
+  write_folded_lines("Material = %s%s%s\n", name, material.standard[0] == '\0' ? "" : ", ", material.standard);
 }
 
 void write_wire(const Spring& spring, const char* symbol) {
   if (spring.springback.material != nullptr) {
     write_material_name(*spring.springback.material);
   } else {
-    write_working("Wire type = %d, %s\n", static_cast<int>(spring.springback.wire_type),
-                  wire_names[static_cast<int>(spring.springback.wire_type)]);
+    write_folded_lines("Wire type = %d, %s\n", static_cast<int>(spring.springback.wire_type),
+                       wire_names[static_cast<int>(spring.springback.wire_type)]);
   }
   write_length("Wire diameter", spring.wire_diameter, symbol);
 }
@@ -114,18 +118,18 @@ void write_wire(const Spring& spring, const char* symbol) {
 // share of each.
 void write_joined_bands(const Material& material, const MaterialWire& wire) {
   const char* unit = strength_symbol(material);
-  write_working("Bands joined at %s %s: the band above weighs t = %s\n", shown(wire.band->wire_to).text,
-                wire_symbol(material), shown(wire.weight).text);
+  write_folded_lines("Bands joined at %s %s: the band above weighs t = %s\n", shown(wire.band->wire_to).text,
+                     wire_symbol(material), shown(wire.weight).text);
   const MaterialBand* bands[2] = {wire.band, wire.joined};
   const char* sides[2] = {"below", "above"};
   for (int i = 0; i < 2; ++i) {
-    write_working("S %s = A / d^m = %s / %s^%s = %s %s\n", sides[i], shown(bands[i]->tensile_a).text,
-                  shown(wire.diameter).text, shown(bands[i]->tensile_m).text,
-                  shown(band_strength(*bands[i], wire.diameter)).text, unit);
+    write_folded_lines("S %s = A / d^m = %s / %s^%s = %s %s\n", sides[i], shown(bands[i]->tensile_a).text,
+                       shown(wire.diameter).text, shown(bands[i]->tensile_m).text,
+                       shown(band_strength(*bands[i], wire.diameter)).text, unit);
   }
-  write_working("Tensile strength S = (1 - t) S below + t S above = %s %s\n", shown(wire.strength).text, unit);
-  write_working("Young's modulus E = (1 - t) x %s + t x %s = %s %s\n", shown(wire.band->modulus).text,
-                shown(wire.joined->modulus).text, shown(wire.modulus).text, modulus_symbol(material));
+  write_folded_lines("Tensile strength S = (1 - t) S below + t S above = %s %s\n", shown(wire.strength).text, unit);
+  write_folded_lines("Young's modulus E = (1 - t) x %s + t x %s = %s %s\n", shown(wire.band->modulus).text,
+                     shown(wire.joined->modulus).text, shown(wire.modulus).text, modulus_symbol(material));
 }
 
 // The material's wire: its strength at this diameter, the modulus and the
@@ -139,18 +143,18 @@ void write_strain(const Springback& springback, const char* symbol) {
   if (wire.joined != nullptr) {
     write_joined_bands(material, wire);
   } else {
-    write_working("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
-                  shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
-                  strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
-    write_working("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
+    write_folded_lines("Tensile strength S = A / d^m = %s / %s^%s = %s %s%s\n", shown(wire.band->tensile_a).text,
+                       shown(wire.diameter).text, shown(wire.band->tensile_m).text, shown(wire.strength).text,
+                       strength_symbol(material), wire.extrapolated ? ", extrapolated" : "");
+    write_folded_lines("Young's modulus E = %s %s\n", shown(wire.modulus).text, modulus_symbol(material));
   }
   if (springback.factor != 1) {
-    write_working("Strain s = springback x k x S / (1000 E) = %s x %s x %s / (1000 x %s) = %s\n",
-                  shown(springback.factor).text, shown(flow_stress_factor).text, shown(wire.strength).text,
-                  shown(wire.modulus).text, shown(springback.strain).text);
+    write_folded_lines("Strain s = springback x k x S / (1000 E) = %s x %s x %s / (1000 x %s) = %s\n",
+                       shown(springback.factor).text, shown(flow_stress_factor).text, shown(wire.strength).text,
+                       shown(wire.modulus).text, shown(springback.strain).text);
   } else {
-    write_working("Strain s = k x S / (1000 E) = %s x %s / (1000 x %s) = %s\n", shown(flow_stress_factor).text,
-                  shown(wire.strength).text, shown(wire.modulus).text, shown(springback.strain).text);
+    write_folded_lines("Strain s = k x S / (1000 E) = %s x %s / (1000 x %s) = %s\n", shown(flow_stress_factor).text,
+                       shown(wire.strength).text, shown(wire.modulus).text, shown(springback.strain).text);
   }
 }
 
@@ -159,8 +163,8 @@ constexpr const char* model_formula =
 
 // The model's beta and f(beta) for a coil.
 void write_beta(const ModelWorking& working) {
-  write_working("beta = s x Dw / wire = %s\n", shown(working.beta).text);
-  write_working("f(beta) = %s\n", shown(working.moment_fraction).text);
+  write_folded_lines("beta = s x Dw / wire = %s\n", shown(working.beta).text);
+  write_folded_lines("f(beta) = %s\n", shown(working.moment_fraction).text);
 }
 
 // The coil the model found, after its beta and f(beta).
@@ -185,7 +189,7 @@ void explain_mandrel(const Session& session, const MandrelOutcome& outcome) {
   if (mean_from[diameter][0] != '\0') {
     write_length(mean_from[diameter], result.mean_diameter, symbol);
   }
-  write_working("Spring index = mean / wire = %s\n", shown(result.spring_index).text);
+  write_folded_lines("Spring index = mean / wire = %s\n", shown(result.spring_index).text);
   const Springback& springback = spring.springback;
   if (springback.material == nullptr) {
     write_ratio_line(springback.wire_type, springback.line);
@@ -194,7 +198,7 @@ void explain_mandrel(const Session& session, const MandrelOutcome& outcome) {
     return;
   }
   write_strain(springback, symbol);
-  write_working("%s", model_formula);
+  write_folded_lines("%s", model_formula);
   write_coil(outcome.working, symbol);
   write_length("Mandrel diameter = Dw - wire", result.mandrel_diameter, symbol);
   if (outcome.has_chart_mandrel) {
@@ -216,11 +220,11 @@ void explain_spring(const Session& session, const WindingOutcome& outcome) {
   write_length("Mandrel diameter", mandrel_diameter, symbol);
   if (springback.material != nullptr) {
     write_strain(springback, symbol);
-    write_working("%s", model_formula);
+    write_folded_lines("%s", model_formula);
     write_length("Dw = mandrel + wire", mandrel_diameter + spring.wire_diameter, symbol);
     write_beta(outcome.working);
     write_length("Mean diameter D = Dw / (1 - K beta f(beta))", winding.mean_diameter, symbol);
-    write_working("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
+    write_folded_lines("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
     write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);
     if (spring.diameter != SpringDiameter::inside) {
       write_length(diameter_names[static_cast<int>(spring.diameter)], spring.value, symbol);
@@ -228,11 +232,11 @@ void explain_spring(const Session& session, const WindingOutcome& outcome) {
     return;
   }
   write_ratio_line(springback.wire_type, line);
-  write_working("%s", "Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n");
-  write_working("Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = %s\n",
-                shown(winding.discriminant).text);
+  write_folded_lines("%s", "Mean diameter D solves (slope / wire) D^2 + intercept D - (mandrel + wire) = 0\n");
+  write_folded_lines("Discriminant = intercept^2 + 4 (slope / wire) (mandrel + wire) = %s\n",
+                     shown(winding.discriminant).text);
   write_length("Mean diameter = 2 (mandrel + wire) / (intercept + sqrt(discriminant))", winding.mean_diameter, symbol);
-  write_working("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
+  write_folded_lines("Spring index = mean / wire = %s\n", shown(winding.spring_index).text);
   write_ratio("Ratio", line, winding.spring_index, (mandrel_diameter + spring.wire_diameter) / winding.mean_diameter);
   write_length("Inside diameter = mean - wire", winding.inside_diameter, symbol);
   if (spring.diameter != SpringDiameter::inside) {
@@ -247,24 +251,24 @@ void explain_trial(const Session& session, const MandrelOutcome& outcome) {
   write_length("Trial mandrel diameter", trial.trial_mandrel_diameter, symbol);
   write_length("Measured mean diameter", trial.measured_mean_diameter, symbol);
   const double measured_index = trial.measured_mean_diameter / spring.wire_diameter;
-  write_working("Measured index = mean / wire = %s\n", shown(measured_index).text);
+  write_folded_lines("Measured index = mean / wire = %s\n", shown(measured_index).text);
   if (trial.springback.material != nullptr) {
     const double coil = trial.trial_mandrel_diameter + spring.wire_diameter;
     write_length("Trial's Dw = trial + wire", coil, symbol);
-    write_working("%s", "This coil's s solves 1 - Dw / D = K beta f(beta), beta = s x Dw / wire\n");
-    write_working("This coil's s = %s\n", shown(trial.springback.strain).text);
-    write_working("Springback factor = s / table's s = %s\n", shown(trial.springback.factor).text);
+    write_folded_lines("%s", "This coil's s solves 1 - Dw / D = K beta f(beta), beta = s x Dw / wire\n");
+    write_folded_lines("This coil's s = %s\n", shown(trial.springback.strain).text);
+    write_folded_lines("Springback factor = s / table's s = %s\n", shown(trial.springback.factor).text);
     write_coil(trial.working, symbol);
     write_length("Corrected mandrel diameter = Dw - wire", trial.corrected.mandrel_diameter, symbol);
     return;
   }
-  write_working("Measured ratio = (trial + wire) / mean = %s\n",
-                shown((trial.trial_mandrel_diameter + spring.wire_diameter) / trial.measured_mean_diameter).text);
+  write_folded_lines("Measured ratio = (trial + wire) / mean = %s\n",
+                     shown((trial.trial_mandrel_diameter + spring.wire_diameter) / trial.measured_mean_diameter).text);
   const RatioLine& line = trial.springback.line;
-  write_working("Trial's slope = (measured ratio - intercept) / measured index = %s\n", shown(line.slope).text);
-  write_working("%s", "Trial's line: ");
+  write_folded_lines("Trial's slope = (measured ratio - intercept) / measured index = %s\n", shown(line.slope).text);
+  write_folded_lines("%s", "Trial's line: ");
   write_line_terms(line);
-  write_working("\n");
+  write_folded_lines("\n");
   write_ratio("Corrected ratio", line, trial.corrected.spring_index, trial.corrected.diameter_ratio);
   write_length("Corrected mandrel diameter = ratio x mean - wire", trial.corrected.mandrel_diameter, symbol);
 }
@@ -280,15 +284,15 @@ void explain_table(const Session& session, const Springback* springback, SpringD
   }
   const int shown_diameter = static_cast<int>(diameter);
   if (mean_from[shown_diameter][0] != '\0') {
-    write_working("%s\n", mean_from[shown_diameter]);
+    write_folded_lines("%s\n", mean_from[shown_diameter]);
   }
   if (springback == nullptr) {
-    write_working("%s", "Spring index = mean / wire\nMandrel diameter = ratio x mean - wire\n");
+    write_folded_lines("%s", "Spring index = mean / wire\nMandrel diameter = ratio x mean - wire\n");
     return;
   }
-  write_working("%s", "Spring index = mean / wire\n");
-  write_working("%s", model_formula);
-  write_working("%s", "Mandrel diameter = Dw - wire; 5 % stronger and weaker: s 5 % above and below\n");
+  write_folded_lines("%s", "Spring index = mean / wire\n");
+  write_folded_lines("%s", model_formula);
+  write_folded_lines("%s", "Mandrel diameter = Dw - wire; 5 % stronger and weaker: s 5 % above and below\n");
 }
 
 namespace {
@@ -325,26 +329,26 @@ void explain_spring_numbers(const Session& session, const SpringShape& shape, co
   // Moduli and stresses in psi, or in MPa.
   const char* stress = metric ? "MPa" : "psi";
   const EndsFormulas ends = ends_formulas(shape.ends);
-  write_working("Shear modulus G = %s %s, Young's modulus E = %s %s\n", shown(wire.shear_modulus).text, stress,
-                shown(wire.modulus).text, stress);
-  write_working("Spring rate k = G d^4 / (8 D^3 Na) = %s x %s^4 / (8 x %s^3 x %s) = %s %s/%s\n",
-                shown(wire.shear_modulus).text, shown(shape.wire).text, shown(shape.mean).text,
-                shown(shape.active_coils).text, shown(numbers.rate).text, force, length);
-  write_working("Ends %s: total coils Nt = %s = %s, solid height Ls = %s = %s %s\n", ends.name, ends.total,
-                shown(numbers.total_coils).text, ends.solid, shown(numbers.solid_height).text, length);
-  write_working("Pitch p = %s = %s %s\n", ends.pitch, shown(numbers.pitch).text, length);
-  write_working("Turns to wind = Nt D / Dw = %s x %s / (%s + %s) = %s\n", shown(numbers.total_coils).text,
-                shown(shape.mean).text, shown(mandrel_diameter).text, shown(shape.wire).text,
-                shown(numbers.turns_to_wind).text);
-  write_working("Wire length = pi D Nt = %s %s\n", shown(numbers.wire_length).text, length);
-  write_working("Bergstrasser's K_B = (4C + 2) / (4C - 3) = %s, C = D / d = %s\n", shown(numbers.bergstrasser).text,
-                shown(numbers.spring_index).text);
-  write_working("Force at solid F = k (L0 - Ls) = %s %s\n", shown(numbers.solid_force).text, force);
-  write_working("Stress at solid = K_B 8 F D / (pi d^3) = %s %s, over S(d) = %s %s: %s\n",
-                shown(numbers.solid_stress).text, stress, shown(wire.strength).text, stress,
-                shown(numbers.solid_share).text);
-  write_working("Stable between flat plates below (pi D / 0.5) sqrt(2 (E - G) / (2G + E)) = %s %s\n",
-                shown(numbers.buckling_length).text, length);
+  write_folded_lines("Shear modulus G = %s %s, Young's modulus E = %s %s\n", shown(wire.shear_modulus).text, stress,
+                     shown(wire.modulus).text, stress);
+  write_folded_lines("Spring rate k = G d^4 / (8 D^3 Na) = %s x %s^4 / (8 x %s^3 x %s) = %s %s/%s\n",
+                     shown(wire.shear_modulus).text, shown(shape.wire).text, shown(shape.mean).text,
+                     shown(shape.active_coils).text, shown(numbers.rate).text, force, length);
+  write_folded_lines("Ends %s: total coils Nt = %s = %s, solid height Ls = %s = %s %s\n", ends.name, ends.total,
+                     shown(numbers.total_coils).text, ends.solid, shown(numbers.solid_height).text, length);
+  write_folded_lines("Pitch p = %s = %s %s\n", ends.pitch, shown(numbers.pitch).text, length);
+  write_folded_lines("Turns to wind = Nt D / Dw = %s x %s / (%s + %s) = %s\n", shown(numbers.total_coils).text,
+                     shown(shape.mean).text, shown(mandrel_diameter).text, shown(shape.wire).text,
+                     shown(numbers.turns_to_wind).text);
+  write_folded_lines("Wire length = pi D Nt = %s %s\n", shown(numbers.wire_length).text, length);
+  write_folded_lines("Bergstrasser's K_B = (4C + 2) / (4C - 3) = %s, C = D / d = %s\n",
+                     shown(numbers.bergstrasser).text, shown(numbers.spring_index).text);
+  write_folded_lines("Force at solid F = k (L0 - Ls) = %s %s\n", shown(numbers.solid_force).text, force);
+  write_folded_lines("Stress at solid = K_B 8 F D / (pi d^3) = %s %s, over S(d) = %s %s: %s\n",
+                     shown(numbers.solid_stress).text, stress, shown(wire.strength).text, stress,
+                     shown(numbers.solid_share).text);
+  write_folded_lines("Stable between flat plates below (pi D / 0.5) sqrt(2 (E - G) / (2G + E)) = %s %s\n",
+                     shown(numbers.buckling_length).text, length);
 }
 
 }  // namespace mandrel

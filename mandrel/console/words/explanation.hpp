@@ -7,6 +7,11 @@
 
 namespace mandrel {
 
+// Lines on standard output as printf writes them, each whole line folded at
+// a blank to fit line_columns, what is left set in by four blanks on the
+// lines after it: a long number can make a line wider.
+[[gnu::format(printf, 1, 2)]] void write_folded_lines(const char* format, ...);
+
 // The mandrel for a spring: the values read, the mean diameter, the spring
 // index, the ratio line, the ratio and the mandrel diameter; for a
 // material, its strength and strain, the model's beta and f(beta), the

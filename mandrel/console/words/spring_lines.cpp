@@ -39,7 +39,7 @@ void write_inside_range(const Session& session, const SpringRequest& request, co
   const char* unit = session.units.symbol;
   const double low = range.stronger < range.weaker ? range.stronger : range.weaker;
   const double high = range.stronger < range.weaker ? range.weaker : range.stronger;
-  std::printf("Inside diameter for 5 %% either side in strength: %.3f to %.3f %s\n", low, high, unit);
+  write_folded_lines("Inside diameter for 5 %% either side in strength: %.3f to %.3f %s\n", low, high, unit);
   const GivenValue& tolerance = session.given.of[static_cast<int>(Value::tolerance)];
   if (!tolerance.given) {
     return;
@@ -47,7 +47,7 @@ void write_inside_range(const Session& session, const SpringRequest& request, co
   const double inside = shape.mean - shape.wire;
   const double allowed = tolerance.percent ? tolerance.value / 100 * inside : tolerance.value;
   const bool within = low >= inside - allowed && high <= inside + allowed;
-  std::printf("Within %.3f %s either side of %.3f %s: %s\n", allowed, unit, inside, unit, within ? "yes" : "no");
+  write_folded_lines("Within %.3f %s either side of %.3f %s: %s\n", allowed, unit, inside, unit, within ? "yes" : "no");
 }
 
 }  // namespace
@@ -55,21 +55,22 @@ void write_inside_range(const Session& session, const SpringRequest& request, co
 void write_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
                           const SpringNumbers& numbers) {
   const SpringUnits units = spring_units_of(session);
-  std::printf("Spring rate = %.3f %s/%s\n", numbers.rate, units.force, units.length);
-  std::printf("Total coils = %g, solid height = %.3f %s, pitch = %.3f %s\n", numbers.total_coils, numbers.solid_height,
-              units.length, numbers.pitch, units.length);
-  std::printf("Turns to wind on the mandrel = %.2f, wire length = %.3f %s\n", numbers.turns_to_wind,
-              numbers.wire_length, units.length);
-  std::printf("Stress at solid = %.1f %s, %.0f %% of the wire's %.1f %s", numbers.solid_stress * units.stress_scale,
-              units.stress, 100 * numbers.solid_share, wire.strength * units.stress_scale, units.stress);
+  write_folded_lines("Spring rate = %.3f %s/%s\n", numbers.rate, units.force, units.length);
+  write_folded_lines("Total coils = %g, solid height = %.3f %s, pitch = %.3f %s\n", numbers.total_coils,
+                     numbers.solid_height, units.length, numbers.pitch, units.length);
+  write_folded_lines("Turns to wind on the mandrel = %.2f, wire length = %.3f %s\n", numbers.turns_to_wind,
+                     numbers.wire_length, units.length);
+  write_folded_lines("Stress at solid = %.1f %s, %.0f %% of the wire's %.1f %s",
+                     numbers.solid_stress * units.stress_scale, units.stress, 100 * numbers.solid_share,
+                     wire.strength * units.stress_scale, units.stress);
   if (wire.allowable_share > 0) {
-    std::printf(" (%.0f %% allowed)", 100 * wire.allowable_share);
+    write_folded_lines(" (%.0f %% allowed)", 100 * wire.allowable_share);
   }
-  std::fputc('\n', stdout);
+  write_folded_lines("\n");
   if (shape.has_load && !numbers.load_past_solid) {
-    std::printf("Under %g %s: deflection = %.3f %s, length = %.3f %s, stress = %.1f %s\n", shape.load, units.force,
-                numbers.deflection, units.length, numbers.loaded_length, units.length,
-                numbers.load_stress * units.stress_scale, units.stress);
+    write_folded_lines("Under %g %s: deflection = %.3f %s, length = %.3f %s, stress = %.1f %s\n", shape.load,
+                       units.force, numbers.deflection, units.length, numbers.loaded_length, units.length,
+                       numbers.load_stress * units.stress_scale, units.stress);
   }
   std::fflush(stdout);
   if (numbers.over_allowable) {
@@ -77,10 +78,10 @@ void write_spring_numbers(const Session& session, const SpringShape& shape, cons
     say("mandrel: remove set, or take a larger wire or fewer coils\n");
   }
   if (shape.has_load && numbers.load_past_solid) {
-    say_formatted("%sa load of %g %s would close the spring past solid\n", note_start, shape.load, units.force);
+    say_formatted("%sa load of %.6g %s would close the spring past solid\n", note_start, shape.load, units.force);
   }
   if (numbers.buckles) {
-    say_formatted("%sa free length of %g %s buckles between flat plates\n", note_start, shape.free_length,
+    say_formatted("%sa free length of %.6g %s buckles between flat plates\n", note_start, shape.free_length,
                   units.length);
     say_formatted("%sbetween them the spring is stable below %.4g %s\n", note_start, numbers.buckling_length,
                   units.length);
@@ -91,12 +92,11 @@ int report_no_spring_numbers(const Session& session, const SpringShape& shape, S
   const SpringUnits units = spring_units_of(session);
   switch (fault) {
     case SpringFault::too_few_coils:
-      say_formatted("%sa spring of %g active coils: it needs at least 1\n", note_start, shape.active_coils);
+      say_formatted("%sa spring of %.6g active coils: it needs at least 1\n", note_start, shape.active_coils);
       return wrong_value_status;
     case SpringFault::free_length_at_solid:
-      say_formatted("%sa free length of %g %s is not above the solid height of %.3f %s\n", note_start,
-                    shape.free_length, units.length, solid_height_of(shape.ends, shape.wire, shape.active_coils),
-                    units.length);
+      say_formatted("%sa free length of %.6g %s is at or below solid, %.4g %s\n", note_start, shape.free_length,
+                    units.length, solid_height_of(shape.ends, shape.wire, shape.active_coils), units.length);
       return wrong_value_status;
     case SpringFault::not_finite:
     case SpringFault::none:
