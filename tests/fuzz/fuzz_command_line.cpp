@@ -1,9 +1,10 @@
 // Arbitrary command lines, with arbitrary answers after them: every run
 // ends with status 0, 1 or 2; a command line refused writes nothing but one
-// line of at most 79 columns that names the program (a spring's answered
-// values that describe none are refused after its mandrel, their word
-// last); every line on standard error names it and fits 79 columns; a text
-// table fits them too (a batch writes its rows as they came).
+// line of at most 79 columns that names the program (a file's long name on
+// a line of its own before it; a spring's answered values that describe
+// none are refused after its mandrel, their word last); every line on
+// standard error names it and fits 79 columns; a text table fits them too
+// (a batch writes its rows as they came).
 //
 // The input: up to max_arguments arguments, each ended by a NUL; an empty
 // one (two NULs in a row) ends them, and the rest is standard input.
@@ -69,7 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return last.find(tail) != std::string::npos;
   };
   const bool spring_refused = ends_with("active coils: it needs at least 1\n") || ends_with("is at or below solid, ");
-  if (status == 2 && !spring_refused && (!out.empty() || err.empty() || err.find('\n') != err.size() - 1)) {
+  // A file's name too long to stand beside its word stands on a line of
+  // its own before it: "mandrel: 'name':".
+  const std::size_t first_end = err.find('\n');
+  const bool name_apart = first_end != std::string::npos && first_end >= 2 && err.compare(first_end - 2, 2, "':") == 0;
+  const std::size_t told = name_apart ? first_end + 1 : 0;
+  if (status == 2 && !spring_refused &&
+      (!out.empty() || err.size() <= told || err.find('\n', told) != err.size() - 1)) {
     fuzzing::fail("a refused command line wrote more than its one line", "'" + out + "', '" + err + "'");
   }
   if (!fuzzing::lines_fit(err, 0, true, terminal_columns)) {

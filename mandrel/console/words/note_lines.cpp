@@ -69,24 +69,26 @@ void say_around_quoted(const char* before, const char* text, const char* after, 
 }
 
 void say_about_file(const char* path, int line, const char* message) {
-  // A path is at most a few KiB; shown whole, each byte in at most four.
-  constexpr std::size_t path_most = 4096;
-  static char quoted[4 * path_most + 4];
-  static char text[sizeof quoted + 4 * static_cast<std::size_t>(line_columns) + 32];
-  const int columns = quote_text(path, static_cast<int>(path_most), quoted);
+  // A name shown whole where a line holds it: beside the message, or on a
+  // line of its own; one longer than that is cut with "..." on its own.
+  const int alone_room = line_columns - static_cast<int>(std::strlen(note_start)) - 3;
+  char quoted[4 * line_columns + 4];
+  const int columns = quote_text(path, alone_room, quoted);
   char at[24] = "";
   if (line > 0) {
     std::snprintf(at, sizeof at, ":%d", line);
   }
   const std::size_t around = std::strlen(note_start) + 2 + std::strlen(at) + 2 + std::strlen(message);
   if (static_cast<std::size_t>(columns) + around <= static_cast<std::size_t>(line_columns)) {
-    std::snprintf(text, sizeof text, "%s'%s'%s: %s\n", note_start, quoted, at, message);
-  } else if (line > 0) {
-    std::snprintf(text, sizeof text, "%s'%s':\n%sline %d: %s\n", note_start, quoted, note_start, line, message);
-  } else {
-    std::snprintf(text, sizeof text, "%s'%s':\n%s%s\n", note_start, quoted, note_start, message);
+    say_formatted("%s'%s'%s: %s\n", note_start, quoted, at, message);
+    return;
   }
-  say(text);
+  say_formatted("%s'%s':\n", note_start, quoted);
+  if (line > 0) {
+    say_formatted("%sline %d: %s\n", note_start, line, message);
+  } else {
+    say_formatted("%s%s\n", note_start, message);
+  }
 }
 
 void keep_notes(KeptNotes* kept) {

@@ -29,9 +29,10 @@ void say(const char* line, std::size_t length);
 void say_around_quoted(const char* before, const char* text, const char* after, int least_room);
 
 // What is wrong with a file, or with a line of it (line above 0):
-// "mandrel: 'shop.csv':3: message", the name whole and shown safely.
-// Where that passes line_columns the name stands on a line of its own,
-// the message ("line 3: message") on the next.
+// "mandrel: 'shop.csv':3: message", the name shown safely and whole where
+// a line holds it. Where that passes line_columns the name stands on a
+// line of its own (cut with "..." if even that is too short), the message
+// ("line 3: message") on the next.
 void say_about_file(const char* path, int line, const char* message);
 
 // From here on the notes said go into kept (emptied first); with null,

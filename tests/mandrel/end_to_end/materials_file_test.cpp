@@ -122,11 +122,15 @@ TEST(MaterialsFile, ThatCannotBeOpenedIsRefused) {
 }
 
 // The name is shown whole: on a line of its own where the message would
-// not fit beside it.
+// not fit beside it; one longer than a line is cut there, with "...".
 TEST(MaterialsFile, RefusedNamesTheFileWhole) {
-  const std::string path = "/nonexistent/" + std::string(90, 'd') + "/shop materials.csv";
+  const std::string path = "/nonexistent/" + std::string(30, 'd') + "/shop materials.csv";
   const Finished run = run_mandrel({"--materials-file=" + path, "--material=music"});
   EXPECT_EQ(run.err, "mandrel: '" + path + "':\nmandrel: cannot be opened: No such file or directory\n");
+  const std::string longer = "/nonexistent/" + std::string(90, 'd') + "/shop materials.csv";
+  const Finished cut = run_mandrel({"--materials-file=" + longer, "--material=music"});
+  EXPECT_EQ(cut.err,
+            "mandrel: '" + longer.substr(0, 64) + "...':\nmandrel: cannot be opened: No such file or directory\n");
   const Finished empty = run_mandrel({"--materials-file=", "--material=music"});
   EXPECT_EQ(empty.err, "mandrel: '': cannot be opened: No such file or directory\n");
   EXPECT_EQ(empty.status, 2);
