@@ -161,6 +161,15 @@ JoinAt join_at(const Material& material, double diameter) {
 
 }  // namespace
 
+bool has_shear_modulus(const Material& material) {
+  for (int i = 0; i < material.band_count; ++i) {
+    if (!(material.bands[i].shear_modulus > 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 double band_strength(const MaterialBand& band, double diameter) {
   return band.tensile_a / power(diameter, band.tensile_m);
 }

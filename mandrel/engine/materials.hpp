@@ -107,6 +107,10 @@ struct MaterialWire {
 };
 MaterialWire wire_of(const Material& material, double wire_diameter, bool in_millimetres);
 
+// Whether a material's data gives G for each of its bands: what a spring's
+// rate needs.
+bool has_shear_modulus(const Material& material);
+
 // One band's S(d) = A / d^m, the diameter in the material's units.
 double band_strength(const MaterialBand& band, double diameter);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text_case.hpp"
+
 namespace mandrel {
 
 namespace {
@@ -59,6 +61,24 @@ void take_load(const SpringShape& shape, SpringNumbers& n) {
 }
 
 }  // namespace
+
+bool spring_ends_named(const char* name, SpringEnds& ends) {
+  struct Named {
+    const char* name;
+    SpringEnds ends;
+  };
+  constexpr Named names[] = {{"closed-ground", SpringEnds::closed_ground},
+                             {"closed", SpringEnds::closed},
+                             {"plain-ground", SpringEnds::plain_ground},
+                             {"plain", SpringEnds::plain}};
+  for (const Named& named : names) {
+    if (same_text_any_case(name, named.name)) {
+      ends = named.ends;
+      return true;
+    }
+  }
+  return false;
+}
 
 double total_coils_of(SpringEnds ends, double active_coils) {
   switch (ends) {

@@ -19,6 +19,10 @@ namespace mandrel {
 // How a compression spring's ends are made.
 enum class SpringEnds : std::uint8_t { closed_ground, closed, plain_ground, plain };
 
+// The end type a name gives, in any case: "closed-ground", "closed",
+// "plain-ground" or "plain"; false for none of them.
+bool spring_ends_named(const char* name, SpringEnds& ends);
+
 struct SpringShape {
   double wire = 0;          // d
   double mean = 0;          // D, free

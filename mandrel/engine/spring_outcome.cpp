@@ -249,13 +249,19 @@ double stress_in(double value, bool material_si, bool in_millimetres, double inc
   return in_millimetres ? value * inch_scale / 1000 * megapascals_per_kpsi : value * inch_scale;
 }
 
+// The material a spring's numbers take: the request's, or for the chart
+// the table's music-wire or phosphor-bronze row.
+const Material* spring_material_of(const SpringRequest& request) {
+  if (request.material != nullptr) {
+    return request.material;
+  }
+  return find_material(nullptr, request.wire_type == WireType::music_wire ? "music" : "phosphor-bronze").material;
+}
+
 }  // namespace
 
 SpringWire spring_wire_of(const SpringRequest& request) {
-  const Material* material = request.material;
-  if (material == nullptr) {
-    material = find_material(nullptr, request.wire_type == WireType::music_wire ? "music" : "phosphor-bronze").material;
-  }
+  const Material* material = spring_material_of(request);
   const MaterialWire wire = wire_of(*material, request.wire_diameter, request.in_millimetres);
   const bool si = material->units == MaterialUnits::si;
   SpringWire spring;
@@ -270,8 +276,7 @@ SpringWire spring_wire_of(const SpringRequest& request) {
 InsideRange inside_range_on(const SpringRequest& request, double mandrel_diameter) {
   SpringRequest wound = request;
   if (wound.material == nullptr) {
-    wound.material =
-        find_material(nullptr, request.wire_type == WireType::music_wire ? "music" : "phosphor-bronze").material;
+    wound.material = spring_material_of(request);
     wound.springback_factor = 1;
   }
   wound.diameter = SpringDiameter::inside;

@@ -102,19 +102,8 @@ namespace {
 
 // --ends: one of the four end types, by its name in any case.
 bool read_ends(CommandLine& line, const char* text) {
-  struct Named {
-    const char* name;
-    SpringEnds ends;
-  };
-  constexpr Named names[] = {{"closed-ground", SpringEnds::closed_ground},
-                             {"closed", SpringEnds::closed},
-                             {"plain-ground", SpringEnds::plain_ground},
-                             {"plain", SpringEnds::plain}};
-  for (const Named& named : names) {
-    if (same_text_any_case(text, named.name)) {
-      line.ends = named.ends;
-      return true;
-    }
+  if (spring_ends_named(text, line.ends)) {
+    return true;
   }
   return refuse(line, Refusal::no_end_type, text, name_of(Option::ends));
 }

@@ -40,6 +40,11 @@ struct Units {
   char symbol[4];
   int stock_parts;          // stock mandrels are multiples of 1/stock_parts of the unit
   bool stock_as_fractions;  // and written as such (11/64), or as decimals (4.4)
+  // A spring's forces and stresses: lbf and kpsi, or N and MPa; a stress
+  // is worked out in psi (or MPa) and shown times stress_scale.
+  char force[4];
+  char stress[5];
+  double stress_scale;
 };
 
 namespace in_inches {
@@ -86,7 +91,10 @@ inline constexpr Units inches = {in_inches::wire_diameter,
                                  in_inches::tolerance,
                                  "in",
                                  64,
-                                 true};
+                                 true,
+                                 "lbf",
+                                 "kpsi",
+                                 1e-3};
 inline constexpr Units millimetres = {
     in_millimetres::wire_diameter,
     {in_millimetres::inside_diameter, in_millimetres::outside_diameter, in_millimetres::mean_diameter},
@@ -98,7 +106,10 @@ inline constexpr Units millimetres = {
     in_millimetres::tolerance,
     "mm",
     10,
-    false};
+    false,
+    "N",
+    "MPa",
+    1};
 
 // Every length is asked into a double and the wire type into a 16-bit
 // integer: the untyped prompt is given the address, so the table's

@@ -325,7 +325,7 @@ void explain_spring_numbers(const Session& session, const SpringShape& shape, co
                             const SpringNumbers& numbers, double mandrel_diameter) {
   const bool metric = session.line.metric;
   const char* length = session.units.symbol;
-  const char* force = metric ? "N" : "lbf";
+  const char* force = session.units.force;
   // Moduli and stresses in psi, or in MPa.
   const char* stress = metric ? "MPa" : "psi";
   const EndsFormulas ends = ends_formulas(shape.ends);

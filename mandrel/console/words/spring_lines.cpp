@@ -13,20 +13,6 @@ namespace {
 
 constexpr int wrong_value_status = 2;
 
-// A run's units for forces and stresses: lbf and kpsi (psi / 1000), or N
-// and MPa.
-struct SpringUnits {
-  const char* length;
-  const char* force;
-  const char* stress;
-  double stress_scale;
-};
-
-SpringUnits spring_units_of(const Session& session) {
-  return session.line.metric ? SpringUnits{session.units.symbol, "N", "MPa", 1}
-                             : SpringUnits{session.units.symbol, "lbf", "kpsi", 1e-3};
-}
-
 // The inside diameter the spring comes off the mandrel at for a tensile
 // strength 5 % either side of the table's, and with --tolerance whether
 // that lies within it of the spring's own.
@@ -54,12 +40,12 @@ void write_inside_range(const Session& session, const SpringRequest& request, co
 
 void write_spring_numbers(const Session& session, const SpringShape& shape, const SpringWire& wire,
                           const SpringNumbers& numbers) {
-  const SpringUnits units = spring_units_of(session);
-  write_folded_lines("Spring rate = %.3f %s/%s\n", numbers.rate, units.force, units.length);
+  const Units& units = session.units;
+  write_folded_lines("Spring rate = %.3f %s/%s\n", numbers.rate, units.force, units.symbol);
   write_folded_lines("Total coils = %g, solid height = %.3f %s, pitch = %.3f %s\n", numbers.total_coils,
-                     numbers.solid_height, units.length, numbers.pitch, units.length);
+                     numbers.solid_height, units.symbol, numbers.pitch, units.symbol);
   write_folded_lines("Turns to wind on the mandrel = %.2f, wire length = %.3f %s\n", numbers.turns_to_wind,
-                     numbers.wire_length, units.length);
+                     numbers.wire_length, units.symbol);
   write_folded_lines("Stress at solid = %.1f %s, %.0f %% of the wire's %.1f %s",
                      numbers.solid_stress * units.stress_scale, units.stress, 100 * numbers.solid_share,
                      wire.strength * units.stress_scale, units.stress);
@@ -69,7 +55,7 @@ void write_spring_numbers(const Session& session, const SpringShape& shape, cons
   write_folded_lines("\n");
   if (shape.has_load && !numbers.load_past_solid) {
     write_folded_lines("Under %g %s: deflection = %.3f %s, length = %.3f %s, stress = %.1f %s\n", shape.load,
-                       units.force, numbers.deflection, units.length, numbers.loaded_length, units.length,
+                       units.force, numbers.deflection, units.symbol, numbers.loaded_length, units.symbol,
                        numbers.load_stress * units.stress_scale, units.stress);
   }
   std::fflush(stdout);
@@ -82,21 +68,21 @@ void write_spring_numbers(const Session& session, const SpringShape& shape, cons
   }
   if (numbers.buckles) {
     say_formatted("%sa free length of %.6g %s buckles between flat plates\n", note_start, shape.free_length,
-                  units.length);
+                  units.symbol);
     say_formatted("%sbetween them the spring is stable below %.4g %s\n", note_start, numbers.buckling_length,
-                  units.length);
+                  units.symbol);
   }
 }
 
 int report_no_spring_numbers(const Session& session, const SpringShape& shape, SpringFault fault) {
-  const SpringUnits units = spring_units_of(session);
+  const Units& units = session.units;
   switch (fault) {
     case SpringFault::too_few_coils:
       say_formatted("%sa spring of %.6g active coils: it needs at least 1\n", note_start, shape.active_coils);
       return wrong_value_status;
     case SpringFault::free_length_at_solid:
       say_formatted("%sa free length of %.6g %s is at or below solid, %.4g %s\n", note_start, shape.free_length,
-                    units.length, solid_height_of(shape.ends, shape.wire, shape.active_coils), units.length);
+                    units.symbol, solid_height_of(shape.ends, shape.wire, shape.active_coils), units.symbol);
       return wrong_value_status;
     case SpringFault::not_finite:
     case SpringFault::none:
@@ -107,12 +93,7 @@ int report_no_spring_numbers(const Session& session, const SpringShape& shape, S
 }
 
 bool has_spring_data(const GivenValues& given) {
-  const Material* material = given.material;
-  bool every_band = true;
-  for (int i = 0; material != nullptr && i < material->band_count; ++i) {
-    every_band = every_band && material->bands[i].shear_modulus > 0;
-  }
-  if (every_band) {
+  if (given.material == nullptr || has_shear_modulus(*given.material)) {
     return true;
   }
   say_around_quoted("--spring: ", given.material->name, " has no shear modulus G in its data", 8);

@@ -58,14 +58,13 @@ ResultNames result_names(const BatchRun& run) {
     }
   }
   if (run.line.spring) {
-    const bool metric = run.request.in_millimetres;
-    std::snprintf(names.name[names.count++], sizeof names.name[0], "spring rate (%s/%s)", metric ? "N" : "lbf", symbol);
+    std::snprintf(names.name[names.count++], sizeof names.name[0], "spring rate (%s/%s)", run.units->force, symbol);
     add("", "total coils", false);
     add("", "solid height", true);
     add("", "pitch", true);
     add("", "turns to wind", false);
     add("", "wire length", true);
-    std::snprintf(names.name[names.count++], sizeof names.name[0], "stress at solid (%s)", metric ? "MPa" : "kpsi");
+    std::snprintf(names.name[names.count++], sizeof names.name[0], "stress at solid (%s)", run.units->stress);
     add("", "stress share of S(d)", false);
   }
   add("", "note", false);
@@ -133,8 +132,7 @@ void add_results(CsvRow& out, const BatchRun& run, const Results& results) {
   if (run.line.spring) {
     const SpringNumbers& spring = results.spring;
     const bool has = results.has_spring;
-    // Stresses in kpsi, or MPa: the engine's psi or MPa.
-    const double stress_scale = run.request.in_millimetres ? 1 : 1e-3;
+    const double stress_scale = run.units->stress_scale;
     for (const double value : {spring.rate, spring.total_coils, spring.solid_height, spring.pitch, spring.turns_to_wind,
                                spring.wire_length, spring.solid_stress * stress_scale, spring.solid_share}) {
       cell(has, value);

@@ -167,12 +167,6 @@ bool has_result(const Reasons& notes, Reason failure, const Springback& springba
   return true;
 }
 
-// A count or a length cell of the spring's own, read as its question's
-// answer is; false, noted, for one that holds no number or a negative one.
-bool read_spring_value(const BatchRun& run, const CsvRecord& record, Field field, double& value) {
-  return read_length(run, field, cell_of(run, record, field), value);
-}
-
 // The row's end type: its cell's, else --ends's (closed and ground when
 // neither names one). False, noted, for a cell that names none.
 bool read_ends(const BatchRun& run, const CsvRecord& record, SpringEnds& ends) {
@@ -183,19 +177,8 @@ bool read_ends(const BatchRun& run, const CsvRecord& record, SpringEnds& ends) {
   if (*name == '\0') {
     return true;
   }
-  struct Named {
-    const char* name;
-    SpringEnds ends;
-  };
-  constexpr Named names[] = {{"closed-ground", SpringEnds::closed_ground},
-                             {"closed", SpringEnds::closed},
-                             {"plain-ground", SpringEnds::plain_ground},
-                             {"plain", SpringEnds::plain}};
-  for (const Named& named : names) {
-    if (same_text_any_case(name, named.name)) {
-      ends = named.ends;
-      return true;
-    }
+  if (spring_ends_named(name, ends)) {
+    return true;
   }
   note_cell("ends", cell_of(run, record, Field::ends), "is not closed-ground, closed, plain-ground or plain");
   return false;
@@ -208,19 +191,20 @@ bool work_out_spring_numbers(const BatchRun& run, const CsvRecord& record, const
   SpringShape shape;
   shape.wire = request.wire_diameter;
   shape.mean = mean_diameter;
-  const bool read = read_spring_value(run, record, Field::active_coils, shape.active_coils) &&
-                    read_spring_value(run, record, Field::free_length, shape.free_length) &&
-                    read_ends(run, record, shape.ends);
+  const bool read =
+      read_length(run, Field::active_coils, cell_of(run, record, Field::active_coils), shape.active_coils) &&
+      read_length(run, Field::free_length, cell_of(run, record, Field::free_length), shape.free_length) &&
+      read_ends(run, record, shape.ends);
   if (!read) {
     return false;
   }
   const char* load = cell_of(run, record, Field::load);
   shape.has_load = !is_blank(load);
-  if (shape.has_load && !read_spring_value(run, record, Field::load, shape.load)) {
+  if (shape.has_load && !read_length(run, Field::load, load, shape.load)) {
     return false;
   }
   const SpringWire wire = spring_wire_of(request);
-  if (request.material != nullptr && !(wire.shear_modulus > 0)) {
+  if (request.material != nullptr && !has_shear_modulus(*request.material)) {
     say_around_quoted("", request.material->name, " has no shear modulus G in its data", 8);
     return false;
   }
