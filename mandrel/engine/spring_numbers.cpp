@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "text_case.hpp"
 
@@ -41,7 +42,8 @@ bool all_finite(const SpringNumbers& n) {
   const double values[] = {n.rate,        n.total_coils,   n.solid_height, n.pitch,          n.turns_to_wind,
                            n.wire_length, n.bergstrasser,  n.solid_force,  n.solid_stress,   n.solid_share,
                            n.deflection,  n.loaded_length, n.load_stress,  n.buckling_length};
-  return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+  // The iterator form: the C++ library for WebAssembly has no ranges algorithms.
+  return std::all_of(std::begin(values), std::end(values), [](double value) { return std::isfinite(value); });
 }
 
 // Under a load: the deflection F / k and what is left of the free length,

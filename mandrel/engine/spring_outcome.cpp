@@ -249,16 +249,14 @@ double stress_in(double value, bool material_si, bool in_millimetres, double inc
   return in_millimetres ? value * inch_scale / 1000 * megapascals_per_kpsi : value * inch_scale;
 }
 
-// The material a spring's numbers take: the request's, or for the chart
-// the table's music-wire or phosphor-bronze row.
+}  // namespace
+
 const Material* spring_material_of(const SpringRequest& request) {
   if (request.material != nullptr) {
     return request.material;
   }
   return find_material(nullptr, request.wire_type == WireType::music_wire ? "music" : "phosphor-bronze").material;
 }
-
-}  // namespace
 
 SpringWire spring_wire_of(const SpringRequest& request) {
   const Material* material = spring_material_of(request);

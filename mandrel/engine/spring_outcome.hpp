@@ -84,6 +84,11 @@ struct MandrelOutcome {
 };
 MandrelOutcome mandrel_outcome(const SpringRequest& request);
 
+// The material a spring's numbers (and a page's model line) take: the
+// request's, or for the chart the table's music-wire or phosphor-bronze
+// row.
+const Material* spring_material_of(const SpringRequest& request);
+
 // What the request's wire brings to the spring's own numbers, in the
 // request's units (moduli and stresses in psi, or in MPa): the material's,
 // or for the chart the music-wire or phosphor-bronze row of the table of

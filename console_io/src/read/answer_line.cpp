@@ -152,6 +152,11 @@ class LockedInput {
   LockedInput() { _lock_file(stream_); }
   ~LockedInput() { _unlock_file(stream_); }
   int next() { return _getc_nolock(stream_); }
+#elif defined(__wasi__)
+  // WebAssembly runs one thread, and its C library has no stream locks.
+  LockedInput() = default;
+  ~LockedInput() = default;
+  int next() { return getc_unlocked(stream_); }
 #else
   LockedInput() { flockfile(stream_); }
   ~LockedInput() { funlockfile(stream_); }

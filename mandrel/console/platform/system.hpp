@@ -1,6 +1,7 @@
 // The operating system's calls the console needs, behind one header with
-// a file for each platform (system_posix.cpp, system_windows.cpp), so that
-// no other file of the program asks which platform it is on.
+// a file for each platform (system_posix.cpp, system_windows.cpp, and
+// system_wasi.cpp for a web page's WebAssembly), so that no other file of
+// the program asks which platform it is on.
 #pragma once
 
 #include <cstddef>
