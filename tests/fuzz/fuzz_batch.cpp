@@ -61,8 +61,14 @@ std::string lines_of(const std::string& text, bool& byte_order_mark) {
   return lines;
 }
 
-bool parts_fields(char c, char separator) {
-  return separator != '\0' ? c == separator : c == ',' || c == ';' || c == '\t';
+// Whether c parts fields; while the separator is not known (a header's),
+// the first comma, semicolon or tab outside quotes becomes the record's.
+bool parts_fields(char c, char& separator) {
+  if (separator == '\0' && (c == ',' || c == ';' || c == '\t')) {
+    separator = c;
+    return true;
+  }
+  return separator != '\0' && c == separator;
 }
 
 // The next record of lines from at, by the rules above; false at the end.
@@ -214,14 +220,24 @@ std::vector<Record> output_records(const std::string& out, char separator) {
 }
 
 // The separator a header is written with: the first comma, semicolon or
-// tab outside quotes; a comma where there is none.
+// tab outside quotes; a comma where there is none. Before the first
+// separator only the header's first field has begun, so only a quote at
+// the very start opens one.
 char separator_of(const std::string& header) {
-  bool quoted = false;
-  for (const char c : header) {
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (!quoted && (c == ',' || c == ';' || c == '\t')) {
-      return c;
+  std::size_t i = 0;
+  if (!header.empty() && header[0] == '"') {
+    for (i = 1; i < header.size(); ++i) {  // to the first field's closing quote
+      if (header[i] == '"') {
+        if (i + 1 >= header.size() || header[i + 1] != '"') {
+          break;
+        }
+        ++i;
+      }
+    }
+  }
+  for (; i < header.size(); ++i) {
+    if (header[i] == ',' || header[i] == ';' || header[i] == '\t') {
+      return header[i];
     }
   }
   return ',';

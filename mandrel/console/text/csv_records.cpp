@@ -128,42 +128,55 @@ bool append(CsvRecord& record, const char* text, std::size_t length) {
   return true;
 }
 
-bool is_separator(char c, char separator) {
-  return separator != '\0' ? c == separator : c == ',' || c == ';' || c == '\t';
+bool may_separate(char c) { return c == ',' || c == ';' || c == '\t'; }
+
+// Whether c parts fields. While the separator is not known (a header's),
+// the first comma, semicolon or tab outside a quoted field is the one, and
+// it becomes the record's for the rest of it: after "a,b;" the semicolon
+// is text, and a quote after it opens nothing.
+bool parts_fields(char c, char& separator) {
+  if (separator == '\0' && may_separate(c)) {
+    separator = c;
+    return true;
+  }
+  return c == separator && separator != '\0';
 }
 
 // The record's quotes after a line (or a piece of one) more, and the line
 // its last quoted field opened on. Most lines hold no quote and begin
 // outside one: then only the last byte matters.
-void follow_quotes(CsvRecord& record, const Line& line, char separator, long long line_number) {
+void follow_quotes(CsvRecord& record, const Line& line, char& separator, long long line_number) {
   QuoteState state = record.quotes;
   if (line.length == 0) {
     return;
   }
   if (state != QuoteState::quoted && std::memchr(line.text, '"', line.length) == nullptr) {
-    record.quotes =
-        is_separator(line.text[line.length - 1], separator) ? QuoteState::field_start : QuoteState::unquoted;
+    for (std::size_t i = 0; separator == '\0' && i < line.length; ++i) {
+      parts_fields(line.text[i], separator);
+    }
+    record.quotes = line.text[line.length - 1] == separator && separator != '\0' ? QuoteState::field_start
+                                                                                : QuoteState::unquoted;
     return;
   }
   for (std::size_t i = 0; i < line.length; ++i) {
     const char c = line.text[i];
     switch (state) {
       case QuoteState::field_start:
-        state = c == '"'                     ? QuoteState::quoted
-                : is_separator(c, separator) ? QuoteState::field_start
-                                             : QuoteState::unquoted;
+        state = c == '"'                       ? QuoteState::quoted
+                : parts_fields(c, separator) ? QuoteState::field_start
+                                               : QuoteState::unquoted;
         record.quote_line = c == '"' ? line_number : record.quote_line;
         break;
       case QuoteState::unquoted:
-        state = is_separator(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
+        state = parts_fields(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
         break;
       case QuoteState::quoted:
         state = c == '"' ? QuoteState::quote_in_quoted : QuoteState::quoted;
         break;
       case QuoteState::quote_in_quoted:
-        state = c == '"'                     ? QuoteState::quoted
-                : is_separator(c, separator) ? QuoteState::field_start
-                                             : QuoteState::unquoted;
+        state = c == '"'                       ? QuoteState::quoted
+                : parts_fields(c, separator) ? QuoteState::field_start
+                                               : QuoteState::unquoted;
         break;
     }
   }
@@ -224,7 +237,8 @@ bool hold(CsvRecord& record, const Line& line, bool after_line_end, TooLong too_
 
 }  // namespace
 
-RecordRead read_record(CsvInput& input, char separator, CsvRecord& record, TooLong too_long) {
+RecordRead read_record(CsvInput& input, char given_separator, CsvRecord& record, TooLong too_long) {
+  char separator = given_separator;  // a header's, once its first is seen
   record.length = 0;
   record.count = 0;
   record.rest = 0;
@@ -299,13 +313,24 @@ bool is_empty(const CsvRecord& record) {
 }
 
 char separator_of(const char* header, std::size_t length) {
-  bool quoted = false;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char c = header[i];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (!quoted && (c == ',' || c == ';' || c == '\t')) {
-      return c;
+  // Until a separator is seen no field but the first has begun, so only a
+  // quote that begins the header opens a quoted field; passed over to its
+  // closing quote (two quotes within it are one), the first comma,
+  // semicolon or tab is the one.
+  std::size_t i = 0;
+  if (length > 0 && header[0] == '"') {
+    for (i = 1; i < length; ++i) {
+      if (header[i] == '"') {
+        if (i + 1 >= length || header[i + 1] != '"') {
+          break;
+        }
+        ++i;
+      }
+    }
+  }
+  for (; i < length; ++i) {
+    if (may_separate(header[i])) {
+      return header[i];
     }
   }
   return ',';

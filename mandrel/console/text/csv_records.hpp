@@ -64,8 +64,9 @@ enum class TooLong { passed_over, left };
 // Sets input to read stream from its start, nothing read yet.
 void start_input(CsvInput& input, std::FILE* stream, bool flush_before_waiting);
 
-// The next record, split with separator ('\0' while it is not known: then
-// a comma, a semicolon and a tab each part fields). At the end of the
+// The next record, split with separator ('\0' while it is not known, as
+// for a header: then the first comma, semicolon or tab outside quotes is
+// the record's separator from there on). At the end of the
 // input, end; a read that fails, failed (input.error says why), the
 // records before it read and whole. A quote left open at the end of the
 // input ends the record there, its fault open_quote; a NUL byte makes the
@@ -87,7 +88,9 @@ FieldSpan written_field(const CsvRecord& record, int i);
 bool is_empty(const CsvRecord& record);
 
 // The separator a header is written with: the first comma, semicolon or
-// tab outside quotes; a comma when there is none.
+// tab outside quotes (a quoted field opens only at its start, and before
+// the first separator only the header's first field has one); a comma
+// when there is none.
 char separator_of(const char* header, std::size_t length);
 
 }  // namespace mandrel

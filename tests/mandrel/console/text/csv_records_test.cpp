@@ -88,6 +88,20 @@ TEST(Records, TooLongAreOneRecordRefusedWhole) {
   EXPECT_EQ(read.lines[1], 4);
 }
 
+// A header is read before its separator is known: the first one outside
+// quotes is its separator from there on, so a quote after another
+// candidate opens nothing, and the header ends with its line (once a
+// quote after "," and ";" alike carried it over the rows that followed).
+TEST(Records, OfAHeaderTakeTheirFirstSeparator) {
+  const Read read = read_all("wire diameter,inside diameter,;\"a\n0.04,0.203\nb\"\n", '\0');
+  ASSERT_EQ(read.records.size(), 3U);
+  EXPECT_EQ(read.records[0], (std::vector<std::string>{"wire diameter", "inside diameter", ";\"a"}));
+  EXPECT_EQ(read.lines, (std::vector<long long>{1, 2, 3}));
+  const Read quoted = read_all("\"Part, no.\";wire,x;\"y\nz\"\n", '\0');
+  ASSERT_EQ(quoted.records.size(), 1U);
+  EXPECT_EQ(quoted.records[0], (std::vector<std::string>{"Part, no.", "wire,x", "y\nz"}));
+}
+
 TEST(Records, WithTextAfterAClosingQuoteAreFaulty) { EXPECT_EQ(read_all("\"a\"x,b\n", ',').faulty, 1); }
 
 TEST(Separators, AreTheFirstOutsideQuotes) {
@@ -97,6 +111,11 @@ TEST(Separators, AreTheFirstOutsideQuotes) {
   EXPECT_EQ(separator("\"Part, no.\";a;b"), ';');
   EXPECT_EQ(separator("a\tb"), '\t');
   EXPECT_EQ(separator("a"), ',');
+  // A quote opens a field only at its start: before the first separator
+  // that is the header's start alone.
+  EXPECT_EQ(separator("a\"b;c,d"), ';');
+  EXPECT_EQ(separator("\"a \"\"x,\"\"\";b"), ';');
+  EXPECT_EQ(separator("\"a,b"), ',');
 }
 
 }  // namespace
