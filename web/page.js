@@ -289,10 +289,13 @@ function runArguments(module, now, values) {
   return args;
 }
 
-function showRun(run, linesElement, notesElement) {
+// A run's lines, and its notes under them: but for those already beside
+// the field they are about (a negative diameter, said of the value the
+// field gave the run).
+function showRun(run, linesElement, notesElement, besideFields = new Set()) {
   linesElement.textContent = run.out;
   notesElement.replaceChildren(
-    ...noteLines(run.err).map((line) => {
+    ...noteLines(run.err).filter((line) => !besideFields.has(line)).map((line) => {
       const item = document.createElement("li");
       item.textContent = line;
       return item;
@@ -321,7 +324,8 @@ function update(module) {
   const values = readFields(module, now);
   const args = runArguments(module, now, values);
   const run = module.run(args);
-  showRun(run, $("result-lines"), $("run-notes"));
+  const besideFields = new Set(typedFields.flatMap((typed) => noteLines($(`${typed.input}-note`).textContent)));
+  showRun(run, $("result-lines"), $("run-notes"), besideFields);
   $("result").dataset.status = String(run.status);
   const working = module.run([...args, "--explain"]);
   $("working").textContent = working.out;
@@ -389,8 +393,9 @@ function axes(group, x, y, top, unit) {
   }
   group.append(svg("text", { x: (plot.left + plot.width - plot.right) / 2, y: plot.height - 8, class: "axis" },
     "spring index (mean diameter / wire diameter)"));
-  group.append(svg("text", { x: 14, y: plot.top + 8, class: "axis vertical",
-    transform: `rotate(-90 14 ${plot.top + 8})` }, `mandrel (${unit})`));
+  const middle = (plot.top + plot.height - plot.bottom) / 2;
+  group.append(svg("text", { x: 14, y: middle, class: "axis", transform: `rotate(-90 14 ${middle})` },
+    `mandrel (${unit})`));
 }
 
 function drawPicture(module, now, values, run) {
@@ -461,6 +466,15 @@ async function start() {
     $("spring").addEventListener("submit", (event) => event.preventDefault());
     $("show-table").addEventListener("click", () => showTable(module));
     $("print").addEventListener("click", () => window.print());
+    // The working belongs on the job sheet, opened or not.
+    let wasOpen = false;
+    window.addEventListener("beforeprint", () => {
+      wasOpen = $("working-section").open;
+      $("working-section").open = true;
+    });
+    window.addEventListener("afterprint", () => {
+      $("working-section").open = wasOpen;
+    });
     update(module);
     document.body.dataset.ready = "true";
   } catch (error) {
