@@ -477,6 +477,7 @@ async function start() {
     });
     update(module);
     document.body.dataset.ready = "true";
+    performance.mark("mandrel-ready"); // the page answers from here on
   } catch (error) {
     $("result-lines").textContent = `The calculator could not start: ${error.message}`;
     document.body.dataset.ready = "failed";
