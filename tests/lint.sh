@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
+mapfile -t sources < <(git ls-files '*.cpp' '*.hpp' '*.h')
 echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
 
@@ -15,7 +15,7 @@ cmake --preset default >/dev/null
 # are built by their own projects, against an install; the Windows files
 # by the cross-compiler only (warnings on, in the windows preset).
 mapfile -t units < <(git ls-files '*.cpp' | grep -v -e '^tests/compile_fail/' -e '^tests/package/' -e '^bench/' \
-  -e 'windows')
+  -e 'windows' -e 'wasi' -e '^web/' -e 'no_screen')
 echo "clang-tidy: ${#units[@]} translation units"
 # Each file alone, in parallel; clang-tidy's count of the warnings it hid in
 # system headers is dropped, its findings are not.
@@ -25,7 +25,8 @@ tidy() {
   local log
   log=$(mktemp)
   local result=0
-  printf '%s\n' "$@" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$database" --quiet >"$log" 2>&1 || result=1
+  printf '%s\n' "$@" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$database" --quiet ${tidy_options:-} >"$log" 2>&1 ||
+    result=1
   grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
   rm -f "$log"
   return $result
@@ -37,3 +38,13 @@ cmake --preset bench >/dev/null
 mapfile -t bench_units < <(git ls-files 'bench/*.cpp')
 echo "clang-tidy: ${#bench_units[@]} benchmark translation units"
 tidy build/bench "${bench_units[@]}"
+
+# The page's module and the files of its platform, as the web preset
+# builds them for WebAssembly.
+cmake --preset web >/dev/null
+mapfile -t web_units < <(git ls-files 'web/*.cpp' '*wasi*.cpp' '*no_screen.cpp')
+echo "clang-tidy: ${#web_units[@]} WebAssembly translation units"
+# clang-tidy 14 takes the checked header's constexpr variable templates for
+# dynamically initialised ones when it reads them for WebAssembly, and only
+# then: a constexpr variable is constant-initialised.
+tidy_options=--checks=-bugprone-dynamic-static-initializers tidy build/web "${web_units[@]}"

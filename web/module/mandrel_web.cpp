@@ -37,8 +37,8 @@ constexpr int most_arguments = 64;
 constexpr int wrong_argument_status = 2;
 
 // The page's typed fields, by their number in the module's calls.
-constexpr Value field_values[] = {Value::wire_diameter,    Value::inside_diameter, Value::mandrel_diameter,
-                                  Value::active_coils,     Value::free_length,     Value::load};
+constexpr Value field_values[] = {Value::wire_diameter, Value::inside_diameter, Value::mandrel_diameter,
+                                  Value::active_coils,  Value::free_length,     Value::load};
 constexpr int field_count = static_cast<int>(sizeof field_values / sizeof field_values[0]);
 
 bool is_diameter(int diameter) { return diameter >= 0 && diameter < spring_diameters; }
@@ -176,8 +176,8 @@ int mandrel_question(int field, int metric, int diameter) {
     return -1;
   }
   const ShownValue shown_default = shown(question->default_value);
-  const int length = std::snprintf(room, room_size, "%s%c%s%c%s", question->text, '\0', shown_default.text, '\0',
-                                   question->units);
+  const int length =
+      std::snprintf(room, room_size, "%s%c%s%c%s", question->text, '\0', shown_default.text, '\0', question->units);
   return length < 0 ? -1 : 0;
 }
 

@@ -154,17 +154,17 @@ void follow_quotes(CsvRecord& record, const Line& line, char& separator, long lo
     for (std::size_t i = 0; separator == '\0' && i < line.length; ++i) {
       parts_fields(line.text[i], separator);
     }
-    record.quotes = line.text[line.length - 1] == separator && separator != '\0' ? QuoteState::field_start
-                                                                                : QuoteState::unquoted;
+    record.quotes =
+        line.text[line.length - 1] == separator && separator != '\0' ? QuoteState::field_start : QuoteState::unquoted;
     return;
   }
   for (std::size_t i = 0; i < line.length; ++i) {
     const char c = line.text[i];
     switch (state) {
       case QuoteState::field_start:
-        state = c == '"'                       ? QuoteState::quoted
+        state = c == '"'                     ? QuoteState::quoted
                 : parts_fields(c, separator) ? QuoteState::field_start
-                                               : QuoteState::unquoted;
+                                             : QuoteState::unquoted;
         record.quote_line = c == '"' ? line_number : record.quote_line;
         break;
       case QuoteState::unquoted:
@@ -174,9 +174,9 @@ void follow_quotes(CsvRecord& record, const Line& line, char& separator, long lo
         state = c == '"' ? QuoteState::quote_in_quoted : QuoteState::quoted;
         break;
       case QuoteState::quote_in_quoted:
-        state = c == '"'                       ? QuoteState::quoted
+        state = c == '"'                     ? QuoteState::quoted
                 : parts_fields(c, separator) ? QuoteState::field_start
-                                               : QuoteState::unquoted;
+                                             : QuoteState::unquoted;
         break;
     }
   }
