@@ -419,10 +419,9 @@ function drawPicture(module, now, values, run) {
       group.append(svg("circle", { cx: x(spot.index), cy: y(spot.mandrel), r: 5, class: "this-spring", id: "this-spring" }));
     }
   }
-  const chartName = now.material >= 0
-    ? (module.materialList[now.material].chartWire >= 0
-      ? `chart's line for ${wireTypeNames[module.materialList[now.material].chartWire]}` : "no chart line")
-    : `chart's line for ${wireTypeNames[now.wireType]}`;
+  const chartWire = now.material >= 0 ? module.materialList[now.material].chartWire : now.wireType;
+  const chartName = chartWire >= 0 ? `chart's line for ${wireTypeNames[chartWire]}`
+    : "chart's line for music wire (this material has none)";
   const modelName = now.material >= 0 ? `model for ${module.materialList[now.material].name}`
     : `model for ${wireTypeNames[now.wireType]}'s strength and size`;
   $("legend-chart").textContent = chartName;

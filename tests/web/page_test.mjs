@@ -310,11 +310,11 @@ test("the picture has the chart's line and the model's, and the spring on them",
     (document.getElementById(id)?.getAttribute("d") ?? "").split("L").length));
   assert.ok(lines[0] > 40 && lines[1] > 40, `points: ${lines}`);
   assert.ok(await page.$("#this-spring"));
-  // A material with no chart line has the model's alone.
+  // A material with no chart line of its own is drawn against music wire's.
   await fillForm(page, { wire: "material:chrome-silicon", wireDiameter: "0.1", spring: "0.6" });
-  assert.equal(await page.getAttribute("#chart-line", "d"), "");
+  assert.ok((await page.getAttribute("#chart-line", "d")).split("L").length > 40);
   assert.ok((await page.getAttribute("#model-line", "d")).split("L").length > 40);
-  assert.match(await page.textContent("#legend-chart"), /no chart line/);
+  assert.match(await page.textContent("#legend-chart"), /music wire \(this material has none\)/);
   await page.close();
 });
 

@@ -202,30 +202,29 @@ int mandrel_material_chart_wire(int index) {
 }
 
 int mandrel_curve(int material, int wire_type, double wire_diameter, int metric) {
-  SpringRequest request;
-  request.wire_type = wire_type_of(static_cast<std::int16_t>(wire_type == 1 ? 1 : 0));
-  request.material = material < 0 ? nullptr : material_at(material);
-  request.wire_diameter = wire_diameter;
-  request.in_millimetres = metric != 0;
-  if (material >= 0 && request.material == nullptr) {
+  SpringRequest model;
+  model.wire_type = wire_type_of(static_cast<std::int16_t>(wire_type));
+  model.material = material < 0 ? nullptr : material_at(material);
+  model.wire_diameter = wire_diameter;
+  model.in_millimetres = metric != 0;
+  if (material >= 0 && model.material == nullptr) {
     return 0;
   }
-  SpringRequest model = request;
-  model.material = spring_material_of(request);
+  // The chart's line: the wire type's, or the material's; for a material
+  // that has none, music wire's, to compare with.
+  SpringRequest chart = model;
+  chart.material = nullptr;
+  if (model.material != nullptr) {
+    chart.wire_type = model.material->has_chart_line ? model.material->chart_wire : WireType::music_wire;
+  }
+  model.material = spring_material_of(model);
   int count = 0;
   for (int step = 0; step < curve_most_points; ++step) {
     const double index = curve_lowest_index + step * curve_step;
-    request.value = model.value = (index - 1) * wire_diameter;
-    const MandrelOutcome by_model = mandrel_outcome(model);
-    double chart = std::numeric_limits<double>::quiet_NaN();
-    if (request.material == nullptr) {
-      chart = mandrel_or_none(mandrel_outcome(request));
-    } else if (by_model.has_chart_mandrel) {
-      chart = by_model.chart_mandrel_diameter;
-    }
+    model.value = chart.value = (index - 1) * wire_diameter;
     curve_points[3 * count] = index;
-    curve_points[3 * count + 1] = chart;
-    curve_points[3 * count + 2] = mandrel_or_none(by_model);
+    curve_points[3 * count + 1] = mandrel_or_none(mandrel_outcome(chart));
+    curve_points[3 * count + 2] = mandrel_or_none(mandrel_outcome(model));
     ++count;
   }
   return count;

@@ -63,9 +63,10 @@ int mandrel_material_chart_wire(int index);
  * mandrel diameter by the chart's ratio line and by the springback model,
  * for a material (index 0 up) or the chart's wire type (material -1:
  * music wire's or phosphor bronze's row of the materials for the model).
+ * A material with no chart line of its own is drawn against music wire's.
  * Returns the number of points, each three doubles (index, chart's
  * mandrel, model's mandrel) at mandrel_curve_points; a mandrel that is
- * none (no chart line, no coil) is NaN. */
+ * none (no coil forms) is NaN. */
 int mandrel_curve(int material, int wire_type, double wire_diameter, int metric);
 const double* mandrel_curve_points(void);
 

@@ -127,14 +127,19 @@ TEST(PagePicture, HasTheChartAndTheModelWhereEachIs) {
   EXPECT_EQ(points[3 * 8], 6.0);
   EXPECT_NEAR(points[3 * 8 + 1], 0.177, 0.0005);
   EXPECT_NEAR(points[3 * 8 + 2], 0.177, 0.003);
-  // Chrome-silicon has no chart line: the model's alone.
+  // Chrome-silicon has no chart line of its own: music wire's stands beside
+  // its model's.
   int chrome_silicon = -1;
   for (int i = 0; i < mandrel_material_count(); ++i) {
     chrome_silicon = std::strcmp(mandrel_material_key(i), "chrome-silicon") == 0 ? i : chrome_silicon;
   }
-  ASSERT_EQ(mandrel_curve(chrome_silicon, 0, 0.1, 0), 49);
-  EXPECT_TRUE(std::isnan(mandrel_curve_points()[1]));
-  EXPECT_FALSE(std::isnan(mandrel_curve_points()[2]));
+  ASSERT_EQ(mandrel_material_chart_wire(chrome_silicon), -1);
+  ASSERT_EQ(mandrel_curve(chrome_silicon, 1, 0.1, 0), 49);
+  const double music_chart_at_4 = mandrel_curve_points()[1];
+  const double chrome_silicon_at_4 = mandrel_curve_points()[2];
+  ASSERT_EQ(mandrel_curve(-1, 0, 0.1, 0), 49);
+  EXPECT_EQ(music_chart_at_4, mandrel_curve_points()[1]);
+  EXPECT_NE(chrome_silicon_at_4, mandrel_curve_points()[2]);
   EXPECT_EQ(mandrel_curve(99, 0, 0.1, 0), 0);
 }
 
