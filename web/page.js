@@ -303,15 +303,28 @@ function showRun(run, linesElement, notesElement, besideFields = new Set()) {
   );
 }
 
-// The job sheet's heading: what the spring is, in words.
-function describe(module, now, values) {
-  const wire = now.material >= 0 ? module.materialList[now.material].name : wireTypeNames[now.wireType];
+// The job sheet's heading: what the spring is, in words, each value as it
+// was typed (the note beside its field says how it was read), or the
+// default an empty field took.
+function describe(module, now) {
   const unit = now.metric ? "mm" : "in";
-  const parts = [wire, `wire ${values[field.wire]} ${unit}`];
+  const typed = (id) => {
+    const text = $(id).value.trim();
+    if (text === "") return `${$(id).placeholder} ${unit}`;
+    return /[a-z"]/i.test(text) ? text : `${text} ${unit}`;
+  };
+  const parts = [now.material >= 0 ? module.materialList[now.material].name : wireTypeNames[now.wireType],
+    `wire ${typed("wire-diameter")}`];
   if (now.reverse) {
-    parts.push(`mandrel ${values[field.mandrel]} ${unit}`);
-  } else {
-    parts.push(`${diameterNames[now.diameter]} diameter ${values[field.spring]} ${unit}`);
+    parts.push(`mandrel ${typed("mandrel-diameter")}`);
+    return parts.join(", ");
+  }
+  parts.push(`${diameterNames[now.diameter]} diameter ${typed("spring-diameter")}`);
+  if (now.spring) {
+    const coils = $("active-coils").value.trim() || $("active-coils").placeholder;
+    parts.push(`${coils} active coils`, `free length ${typed("free-length")}`,
+      `ends ${$("ends").selectedOptions[0].textContent}`);
+    if ($("load").value.trim() !== "") parts.push(`load ${$("load").value.trim()}`);
   }
   return parts.join(", ");
 }
@@ -329,7 +342,7 @@ function update(module) {
   $("result").dataset.status = String(run.status);
   const working = module.run([...args, "--explain"]);
   $("working").textContent = working.out;
-  $("job-spring").textContent = describe(module, now, values);
+  $("job-spring").textContent = describe(module, now);
   $("job-date").textContent = new Date().toISOString().slice(0, 10);
   drawPicture(module, now, values, run);
   $("table").textContent = "";

@@ -326,7 +326,8 @@ test("at 320 px the page needs no sideways scrolling, and it prints as a job she
     `${await page.evaluate(() => document.documentElement.scrollWidth)} px wide`);
   await page.emulateMedia({ media: "print" });
   assert.ok(await page.isVisible(".job-sheet"));
-  assert.match(await page.textContent("#job-spring"), /^music wire, wire 0.04 in, inside diameter 0.203 in/);
+  assert.equal(await page.textContent("#job-spring"),
+    "music wire, wire 0.04 in, inside diameter 0.203 in, 8 active coils, free length 0.75 in, ends closed and ground");
   assert.ok(!(await page.isVisible("#print")));
   assert.ok(await page.isVisible("#working"));
   await page.close();
