@@ -124,9 +124,10 @@ TEST(PagePicture, HasTheChartAndTheModelWhereEachIs) {
   const double* points = mandrel_curve_points();
   // At the dialogue's spring, index 6.075 lies between points; at index 6
   // the chart's line gives the table's 0.177 in.
-  EXPECT_EQ(points[3 * 8], 6.0);
-  EXPECT_NEAR(points[3 * 8 + 1], 0.177, 0.0005);
-  EXPECT_NEAR(points[3 * 8 + 2], 0.177, 0.003);
+  const double* at_6 = points + 24;  // the ninth point, three doubles each
+  EXPECT_EQ(at_6[0], 6.0);
+  EXPECT_NEAR(at_6[1], 0.177, 0.0005);
+  EXPECT_NEAR(at_6[2], 0.177, 0.003);
   // Chrome-silicon has no chart line of its own: music wire's stands beside
   // its model's.
   int chrome_silicon = -1;
