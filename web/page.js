@@ -11,26 +11,51 @@
 // apart. There is nothing to read and no file to open.
 const wasiErrors = { badDescriptor: 8, notSeekable: 70, notSupported: 52 };
 
+const utf8 = new TextDecoder("utf-8");
+const encoder = new TextEncoder();
+
+// What a stream has been given since it was last taken: bytes, copied in
+// as they come into one buffer that grows when it must.
+class Stream {
+  constructor() {
+    this.bytes = new Uint8Array(1 << 14);
+    this.length = 0;
+  }
+
+  append(bytes) {
+    if (this.length + bytes.length > this.bytes.length) {
+      const larger = new Uint8Array(2 * (this.length + bytes.length));
+      larger.set(this.bytes.subarray(0, this.length));
+      this.bytes = larger;
+    }
+    this.bytes.set(bytes, this.length);
+    this.length += bytes.length;
+  }
+
+  // The text given, as the page shows it; the stream is emptied.
+  take() {
+    const text = utf8.decode(this.bytes.subarray(0, this.length));
+    this.length = 0;
+    return text;
+  }
+}
+
 function moduleImports(streams, memory) {
-  const view = () => new DataView(memory().buffer);
   return {
     fd_write(descriptor, vectors, count, written) {
-      const data = view();
+      const { view, bytes } = memory();
       let total = 0;
       for (let i = 0; i < count; i++) {
-        const start = data.getUint32(vectors + 8 * i, true);
-        const length = data.getUint32(vectors + 8 * i + 4, true);
-        const bytes = new Uint8Array(memory().buffer, start, length);
-        if (descriptor === 1 || descriptor === 2) {
-          streams[descriptor].push(bytes.slice());
-        }
+        const start = view.getUint32(vectors + 8 * i, true);
+        const length = view.getUint32(vectors + 8 * i + 4, true);
+        streams[descriptor]?.append(bytes.subarray(start, start + length));
         total += length;
       }
-      data.setUint32(written, total, true);
-      return descriptor === 1 || descriptor === 2 ? 0 : wasiErrors.badDescriptor;
+      view.setUint32(written, total, true);
+      return streams[descriptor] ? 0 : wasiErrors.badDescriptor;
     },
     fd_read(descriptor, vectors, count, read) {
-      view().setUint32(read, 0, true); // standard input is empty
+      memory().view.setUint32(read, 0, true); // standard input is empty
       return 0;
     },
     fd_close: () => 0,
@@ -38,9 +63,9 @@ function moduleImports(streams, memory) {
     fd_fdstat_get(descriptor, status) {
       // A character device without the rights to seek: no terminal either,
       // since the console asks its platform file, which says none.
-      const data = view();
-      for (let i = 0; i < 24; i++) data.setUint8(status + i, 0);
-      data.setUint8(status, 2);
+      const { bytes } = memory();
+      bytes.fill(0, status, status + 24);
+      bytes[status] = 2;
       return 0;
     },
     poll_oneoff: () => wasiErrors.notSupported,
@@ -62,55 +87,57 @@ async function moduleBytes() {
 }
 
 async function openModule() {
-  const streams = { 1: [], 2: [] };
+  const streams = { 1: new Stream(), 2: new Stream() };
   let calls = null;
+  // Views of the module's memory, made again only when it has grown.
+  let views = { buffer: null, view: null, bytes: null };
+  const memory = () => {
+    const buffer = calls.memory.buffer;
+    if (views.buffer !== buffer) views = { buffer, view: new DataView(buffer), bytes: new Uint8Array(buffer) };
+    return views;
+  };
   const { instance } = await WebAssembly.instantiate(await moduleBytes(), {
-    wasi_snapshot_preview1: moduleImports(streams, () => calls.memory),
+    wasi_snapshot_preview1: moduleImports(streams, memory),
   });
   calls = instance.exports;
   calls._initialize();
-  return new Module(calls, streams);
-}
-
-const utf8 = new TextDecoder("utf-8");
-const encoder = new TextEncoder();
-
-// What a stream was given, as text.
-function taken(chunks) {
-  let length = 0;
-  for (const chunk of chunks) length += chunk.length;
-  const all = new Uint8Array(length);
-  let at = 0;
-  for (const chunk of chunks) {
-    all.set(chunk, at);
-    at += chunk.length;
-  }
-  chunks.length = 0;
-  return utf8.decode(all);
+  return new Module(calls, streams, memory);
 }
 
 class Module {
-  constructor(calls, streams) {
+  constructor(calls, streams, memory) {
     this.calls = calls;
     this.streams = streams;
+    this.memory = memory;
     this.room = calls.mandrel_room();
     this.roomSize = calls.mandrel_room_size();
   }
 
   bytes() {
-    return new Uint8Array(this.calls.memory.buffer, this.room, this.roomSize);
+    return this.memory().bytes.subarray(this.room, this.room + this.roomSize);
   }
 
   // Texts into the room, each ended by a NUL; false when they do not fit.
+  // The arguments the page builds are ASCII, copied a byte a character;
+  // anything else goes through the encoder.
   put(texts) {
     const room = this.bytes();
+    const end = room.length - 1;
     let at = 0;
     for (const text of texts) {
-      const bytes = encoder.encode(text);
-      if (at + bytes.length + 1 > room.length) return false;
-      room.set(bytes, at);
-      room[at + bytes.length] = 0;
-      at += bytes.length + 1;
+      let i = 0;
+      for (; i < text.length && at < end; i++, at++) {
+        const code = text.charCodeAt(i);
+        if (code >= 0x80) break;
+        room[at] = code;
+      }
+      if (i < text.length) {
+        const { read, written } = encoder.encodeInto(text.slice(i), room.subarray(at, end));
+        if (read < text.length - i) return false;
+        at += written;
+      }
+      if (at > end) return false; // no room for its NUL
+      room[at++] = 0;
     }
     return true;
   }
@@ -129,7 +156,7 @@ class Module {
   }
 
   text(pointer) {
-    const memory = new Uint8Array(this.calls.memory.buffer);
+    const memory = this.memory().bytes;
     return utf8.decode(memory.subarray(pointer, memory.indexOf(0, pointer)));
   }
 
@@ -138,7 +165,7 @@ class Module {
   run(args) {
     if (!this.put(args)) return { status: 2, out: "", err: "the values are too long for the page\n" };
     const status = this.calls.mandrel_run(args.length);
-    return { status, out: taken(this.streams[1]), err: taken(this.streams[2]) };
+    return { status, out: this.streams[1].take(), err: this.streams[2].take() };
   }
 
   // A field's answer read as the dialogue reads it typed: the value taken
@@ -147,7 +174,7 @@ class Module {
     this.put([text.slice(0, 4000)]);
     const how = this.calls.mandrel_answer(field, metric, diameter);
     const [value] = this.texts(1);
-    return { how, value, note: taken(this.streams[2]) };
+    return { how, value, note: this.streams[2].take() };
   }
 
   question(field, metric, diameter) {
