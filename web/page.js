@@ -271,8 +271,10 @@ function readFields(module, now) {
   for (const typed of typedFields) {
     const input = $(typed.input);
     const note = $(`${typed.input}-note`);
-    if (typed.field === field.load && input.value.trim() === "") {
-      values[typed.field] = null; // no load: none is given
+    if (typed.field === field.load) {
+      // The console takes a load only as given, never asked: as typed, or
+      // none; the run says what it makes of it.
+      values[typed.field] = input.value.trim() === "" ? null : input.value.trim();
       showNote(note, "");
       continue;
     }

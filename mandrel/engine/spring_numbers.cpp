@@ -117,6 +117,10 @@ SpringOutcome spring_numbers(const SpringShape& shape, const SpringWire& wire, d
     outcome.fault = SpringFault::free_length_at_solid;
     return outcome;
   }
+  if (shape.has_load && !(shape.load >= 0)) {
+    outcome.fault = SpringFault::negative_load;
+    return outcome;
+  }
   n.rate = wire.shear_modulus * d * d * d * d / (8 * mean * mean * mean * shape.active_coils);
   n.pitch = pitch_of(shape.ends, d, shape.active_coils, shape.free_length);
   // The wire's length does not change as the coil springs back: wound at

@@ -66,7 +66,7 @@ struct SpringNumbers {
 };
 
 // Why a spring has no numbers.
-enum class SpringFault : std::uint8_t { none, too_few_coils, free_length_at_solid, not_finite };
+enum class SpringFault : std::uint8_t { none, too_few_coils, free_length_at_solid, negative_load, not_finite };
 
 struct SpringOutcome {
   SpringFault fault = SpringFault::none;
@@ -80,6 +80,8 @@ double solid_height_of(SpringEnds ends, double wire, double active_coils);
 
 // The spring's numbers, with the mandrel it is wound on (its coil then at
 // Dw = mandrel + d). A coil count below 1, a free length at or below solid,
+// a load below 0 (a compression spring is pressed, never pulled: a pull
+// would give a length above the free one and a stress of the wrong sign),
 // or a number that is not finite gives its fault instead.
 SpringOutcome spring_numbers(const SpringShape& shape, const SpringWire& wire, double mandrel_diameter);
 

@@ -89,7 +89,12 @@ void report_refusal(const CommandLine& line) {
         write_refusal("--wire-type: ", line.wrong_argument, " is not 0, 1, music or bronze", false);
         return;
       }
-      std::snprintf(before, sizeof before, "%s: no length in ", line.option);
+      // What the value should have held: coils are counted and a load is a
+      // force (lbf, or N with -m), the rest are lengths.
+      std::snprintf(before, sizeof before, "%s: no %s in ", line.option,
+                    std::strcmp(line.option, name_of(Value::active_coils)) == 0 ? "number"
+                    : std::strcmp(line.option, name_of(Value::load)) == 0       ? "force"
+                                                                                : "length");
       write_refusal(before, line.wrong_argument, "");
       return;
     case Refusal::conflict:

@@ -214,6 +214,8 @@ TEST(SpringNumbers, RefuseWhatIsNoSpring) {
       {{0.04, 0.243, nan, 0.75, SpringEnds::closed_ground, false, 0}, music_0_04, SpringFault::too_few_coils},
       {{0.04, 0.243, 8, 0.4, SpringEnds::closed_ground, false, 0}, music_0_04, SpringFault::free_length_at_solid},
       {{0.04, 0.243, 8, nan, SpringEnds::closed_ground, false, 0}, music_0_04, SpringFault::free_length_at_solid},
+      {{0.04, 0.243, 8, 0.75, SpringEnds::closed_ground, true, -2}, music_0_04, SpringFault::negative_load},
+      {{0.04, 0.243, 8, 0.75, SpringEnds::closed_ground, true, nan}, music_0_04, SpringFault::negative_load},
       {{0.04, 0.243, 8, 1e308, SpringEnds::closed_ground, false, 0}, music_0_04, SpringFault::not_finite},
       // G above E (a shop's numbers the wrong way round): no buckling length.
       {{0.04, 0.243, 8, 0.75, SpringEnds::closed_ground, false, 0},

@@ -212,6 +212,7 @@ bool work_out_spring_numbers(const BatchRun& run, const CsvRecord& record, const
   if (spring.fault != SpringFault::none) {
     say(spring.fault == SpringFault::too_few_coils          ? "mandrel: a spring needs at least 1 active coil\n"
         : spring.fault == SpringFault::free_length_at_solid ? "mandrel: the free length is not above solid\n"
+        : spring.fault == SpringFault::negative_load        ? "mandrel: a negative load describes no spring\n"
                                                             : "mandrel: no spring's numbers: beyond range\n");
     return false;
   }
