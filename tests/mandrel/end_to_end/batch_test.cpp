@@ -343,7 +343,8 @@ std::vector<BatchCase> batch_cases() {
        "coil\nD,0.04,0.203,8,1.5,plain,,0.17987011790000001,6.075,33.03387498434549,8,0.36,0.1825,8.841583470129207,6."
        "107256118578558,449.57994637387,1.4025216452918527,the stress at solid is over the allowed; the free length "
        "buckles between flat plates\nE,0.04,0.203,8,0.75,square,,0.17987011790000001,6.075,,,,,,,,,\"ends 'square' is "
-       "not closed-ground, closed, plain-ground or plain\"\nF,0.04,0.203,8,0.75,,-2,0.17987011790000001,6.075,,,,,,,,,a "
+       "not closed-ground, closed, plain-ground or "
+       "plain\"\nF,0.04,0.203,8,0.75,,-2,0.17987011790000001,6.075,,,,,,,,,a "
        "negative load describes no spring\n",
        "mandrel: 3 of 6 rows gave no result; the first is on line 4\n",
        1},
