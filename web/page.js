@@ -520,7 +520,12 @@ async function start() {
     document.body.dataset.ready = "true";
     performance.mark("mandrel-ready"); // the page answers from here on
   } catch (error) {
-    $("result-lines").textContent = `The calculator could not start: ${error.message}`;
+    // Opened from disk, a browser will not fetch the module beside the
+    // page: the one-file page holds it.
+    const fromDisk = location.protocol === "file:" && !document.getElementById("mandrel-module");
+    $("result-lines").textContent = fromDisk
+      ? "Opened from disk, this page cannot load its module: open mandrel.html, the page in one file, instead."
+      : `The calculator could not start: ${error.message}`;
     document.body.dataset.ready = "failed";
   }
 }

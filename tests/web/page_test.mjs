@@ -281,6 +281,15 @@ test("the one-file page opened from disk works as the served one", async () => {
   await page.close();
 });
 
+test("the served page opened from disk says to open the one-file page", async () => {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(`${site}/index.html`).href);
+  await page.waitForFunction(() => document.body.dataset.ready);
+  assert.equal(await page.evaluate(() => document.body.dataset.ready), "failed");
+  assert.match(await page.textContent("#result-lines"), /open mandrel\.html, the page in one file/);
+  await page.close();
+});
+
 test("every field has a label, and the page is used by keyboard alone", async () => {
   const page = await openPage(served.url);
   const unlabelled = await page.$$eval("input, select", (controls) =>
