@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <span>
 
 #include <console_io/console_io.hpp>
 
@@ -18,6 +17,7 @@
 #include "modes/dialogue.hpp"
 #include "modes/reverse.hpp"
 #include "modes/table.hpp"
+#include "questions/questions.hpp"
 #include "session/question_table.hpp"
 #include "session/session.hpp"
 #include "words/answer_notes.hpp"
@@ -36,7 +36,8 @@ char room[room_size];
 constexpr int most_arguments = 64;
 constexpr int wrong_argument_status = 2;
 
-// The page's typed fields, by their number in the module's calls.
+// The page's typed fields, by their number in the module's calls (the
+// spring's diameter stands for the one named).
 constexpr Value field_values[] = {Value::wire_diameter, Value::inside_diameter, Value::mandrel_diameter,
                                   Value::active_coils,  Value::free_length,     Value::load};
 constexpr int field_count = static_cast<int>(sizeof field_values / sizeof field_values[0]);
@@ -49,12 +50,7 @@ const Question* question_of_field(int field, int metric, int diameter) {
     return nullptr;
   }
   const auto named = static_cast<SpringDiameter>(diameter);
-  Value value = field_values[field];
-  if (value == Value::inside_diameter) {
-    value = named == SpringDiameter::outside ? Value::outside_diameter
-            : named == SpringDiameter::mean  ? Value::mean_diameter
-                                             : Value::inside_diameter;
-  }
+  const Value value = field_values[field] == Value::inside_diameter ? spring_value(named) : field_values[field];
   return &question_of(value, units_of(metric != 0), named);
 }
 
