@@ -37,6 +37,10 @@ void make_pipe(int (&ends)[2]) {
 // descriptors, then the program replaces it, its arguments after its own
 // name. The test process ignores SIGPIPE, so that a program that stops
 // reading cannot end the test run; the program gets the default back.
+// The signals that end a process start at their defaults too, as a shell
+// at a terminal gives them, whatever the tests were started under (a
+// background job ignores SIGINT and SIGQUIT, nohup SIGHUP); `arrange` may
+// still ignore one.
 pid_t start(const std::string& path, const std::vector<std::string>& arguments, const std::function<void()>& arrange) {
   signal(SIGPIPE, SIG_IGN);
   std::vector<char*> argv;
@@ -50,6 +54,9 @@ pid_t start(const std::string& path, const std::vector<std::string>& arguments, 
     throw std::runtime_error("fork failed");
   }
   if (child == 0) {
+    for (const int ending : {SIGINT, SIGQUIT, SIGHUP, SIGTERM}) {
+      signal(ending, SIG_DFL);
+    }
     arrange();
     signal(SIGPIPE, SIG_DFL);
     execv(path.c_str(), argv.data());
