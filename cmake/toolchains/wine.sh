@@ -29,6 +29,11 @@ if [[ "${1:-}" == "--start" ]]; then
   # the prefix and shown when the prefix cannot be started.
   log=$prefix.start.log
   : >"$log"
+  # A prefix is made once its system libraries are there: wineboot writes
+  # its registry first, so a registry alone may be what a failed start
+  # left (seen once: "failed to map the shared user data", then no
+  # kernel32.dll for every program after it).
+  prefix_made() { [[ -f "$prefix/system.reg" && -f "$prefix/drive_c/windows/system32/kernel32.dll" ]]; }
   start_once() {
     # A server that is running already (persistent or not) is replaced by a
     # persistent one.
@@ -38,11 +43,12 @@ if [[ "${1:-}" == "--start" ]]; then
     "$server" -k </dev/null >>"$log" 2>&1 || true
     "$server" -w </dev/null >>"$log" 2>&1 || true
     "$server" -p </dev/null >>"$log" 2>&1 || { echo "wineserver -p: exit $?" >>"$log"; return 1; }
-    if [[ ! -f "$prefix/system.reg" ]]; then
+    if ! prefix_made; then
       WINEDEBUG=err+all "$wine" wineboot --init </dev/null >>"$log" 2>&1 ||
         { echo "wineboot --init: exit $?" >>"$log"; return 1; }
     fi
     WINEDEBUG=err+all "$wine" wineboot --update </dev/null >>"$log" 2>&1 || true
+    prefix_made || { echo "no kernel32.dll in the prefix" >>"$log"; return 1; }
   }
   # A start on a fresh prefix has been seen to fail within a fraction of a
   # second, once, where every run before it had passed; so it is tried up
@@ -56,7 +62,7 @@ if [[ "${1:-}" == "--start" ]]; then
     # once its server is gone.
     "$server" -k </dev/null >>"$log" 2>&1 || true
     "$server" -w </dev/null >>"$log" 2>&1 || true
-    [[ -f "$prefix/system.reg" ]] || rm -rf "${prefix:?}"/*
+    prefix_made || rm -rf "${prefix:?}"/*
   done
   echo "the Wine prefix $prefix could not be started; what Wine printed:" >&2
   cat "$log" >&2
