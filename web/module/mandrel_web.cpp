@@ -10,13 +10,11 @@
 
 #include <console_io/console_io.hpp>
 
+#include "app/run.hpp"
 #include "command_line/command_line.hpp"
 #include "command_line/refusals.hpp"
 #include "engine/materials.hpp"
 #include "engine/spring_outcome.hpp"
-#include "modes/dialogue.hpp"
-#include "modes/reverse.hpp"
-#include "modes/table.hpp"
 #include "questions/questions.hpp"
 #include "session/question_table.hpp"
 #include "session/session.hpp"
@@ -89,20 +87,7 @@ int run_line(CommandLine& line) {
     say("mandrel: a page runs the mandrel for a spring, the spring a mandrel winds and a table only\n");
     return wrong_argument_status;
   }
-  find_given_material(line);
-  if (line.request == Request::wrong_argument) {
-    report_refusal(line);
-    return wrong_argument_status;
-  }
-  switch (line.mode) {
-    case Mode::table:
-      return run_table(line, line.given);
-    case Mode::reverse:
-      return run_reverse(line, line.given);
-    case Mode::dialogue:
-      break;
-  }
-  return run_dialogue(line, line.given);
+  return take_given_material(line, nullptr) ? run_spring_mode(line) : wrong_argument_status;
 }
 
 // One of the materials --material names.

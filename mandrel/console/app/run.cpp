@@ -54,27 +54,37 @@ bool read_shop_materials(const CommandLine& line, ShopMaterials& shop) {
 }
 
 int run_mode(CommandLine& line, const ShopMaterials* shop) {
-  find_given_material(line, shop);
-  const GivenValues& given = line.given;
-  if (line.request == Request::wrong_argument) {
-    report_refusal(line);
+  if (!take_given_material(line, shop)) {
     return wrong_argument_status;
   }
   if (line.batch) {
-    return run_batch(line, given, shop);
+    return run_batch(line, line.given, shop);
   }
-  switch (line.mode) {
-    case Mode::table:
-      return run_table(line, given);
-    case Mode::reverse:
-      return run_reverse(line, given);
-    case Mode::dialogue:
-      break;
-  }
-  return run_dialogue(line, given);
+  return run_spring_mode(line);
 }
 
 }  // namespace
+
+bool take_given_material(CommandLine& line, const ShopMaterials* shop) {
+  find_given_material(line, shop);
+  if (line.request == Request::wrong_argument) {
+    report_refusal(line);
+    return false;
+  }
+  return true;
+}
+
+int run_spring_mode(const CommandLine& line) {
+  switch (line.mode) {
+    case Mode::table:
+      return run_table(line, line.given);
+    case Mode::reverse:
+      return run_reverse(line, line.given);
+    case Mode::dialogue:
+      break;
+  }
+  return run_dialogue(line, line.given);
+}
 
 int run(int argc, const char* const* argv) {
   CommandLine line = read_command_line(argc, argv);

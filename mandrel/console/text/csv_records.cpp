@@ -142,6 +142,24 @@ bool parts_fields(char c, char& separator) {
   return c == separator && separator != '\0';
 }
 
+// Where a record's quotes stand after one byte more, by the splitter's
+// rule.
+QuoteState next_quote_state(QuoteState state, char c, char& separator) {
+  switch (state) {
+    case QuoteState::field_start:
+      return c == '"'                     ? QuoteState::quoted
+             : parts_fields(c, separator) ? QuoteState::field_start
+                                          : QuoteState::unquoted;
+    case QuoteState::unquoted:
+      return parts_fields(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
+    case QuoteState::quoted:
+      return c == '"' ? QuoteState::quote_in_quoted : QuoteState::quoted;
+    case QuoteState::quote_in_quoted:
+      break;
+  }
+  return c == '"' ? QuoteState::quoted : parts_fields(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
+}
+
 // The record's quotes after a line (or a piece of one) more, and the line
 // its last quoted field opened on. Most lines hold no quote and begin
 // outside one: then only the last byte matters.
@@ -160,25 +178,8 @@ void follow_quotes(CsvRecord& record, const Line& line, char& separator, long lo
   }
   for (std::size_t i = 0; i < line.length; ++i) {
     const char c = line.text[i];
-    switch (state) {
-      case QuoteState::field_start:
-        state = c == '"'                     ? QuoteState::quoted
-                : parts_fields(c, separator) ? QuoteState::field_start
-                                             : QuoteState::unquoted;
-        record.quote_line = c == '"' ? line_number : record.quote_line;
-        break;
-      case QuoteState::unquoted:
-        state = parts_fields(c, separator) ? QuoteState::field_start : QuoteState::unquoted;
-        break;
-      case QuoteState::quoted:
-        state = c == '"' ? QuoteState::quote_in_quoted : QuoteState::quoted;
-        break;
-      case QuoteState::quote_in_quoted:
-        state = c == '"'                     ? QuoteState::quoted
-                : parts_fields(c, separator) ? QuoteState::field_start
-                                             : QuoteState::unquoted;
-        break;
-    }
+    record.quote_line = state == QuoteState::field_start && c == '"' ? line_number : record.quote_line;
+    state = next_quote_state(state, c, separator);
   }
   record.quotes = state;
 }
@@ -313,27 +314,14 @@ bool is_empty(const CsvRecord& record) {
 }
 
 char separator_of(const char* header, std::size_t length) {
-  // Until a separator is seen no field but the first has begun, so only a
-  // quote that begins the header opens a quoted field; passed over to its
-  // closing quote (two quotes within it are one), the first comma,
-  // semicolon or tab is the one.
-  std::size_t i = 0;
-  if (length > 0 && header[0] == '"') {
-    for (i = 1; i < length; ++i) {
-      if (header[i] == '"') {
-        if (i + 1 >= length || header[i + 1] != '"') {
-          break;
-        }
-        ++i;
-      }
-    }
+  // The header read as its record is: the first separator outside quotes
+  // is the one.
+  char separator = '\0';
+  QuoteState state = QuoteState::field_start;
+  for (std::size_t i = 0; i < length && separator == '\0'; ++i) {
+    state = next_quote_state(state, header[i], separator);
   }
-  for (; i < length; ++i) {
-    if (may_separate(header[i])) {
-      return header[i];
-    }
-  }
-  return ',';
+  return separator != '\0' ? separator : ',';
 }
 
 }  // namespace mandrel
