@@ -9,15 +9,22 @@ namespace mandrel {
 namespace {
 
 constexpr int wire_column = 20;
+// The wire's range may run past its column into the room of the last,
+// "[2]"'s, but no further: the line holds 79 columns.
+constexpr int wire_room = 79 - (16 + 1 + 22 + 1 + 10 + 1) - (1 + 3);
 
-// The wire's sizes, "0.004 to 0.256 in": six digits of each, or three
-// where six would pass the column's 20 (a shop may write any decimal) and
-// so the line's 79.
+// The wire's sizes, "0.004 to 0.256 in": six digits of each, or as many
+// of three or two as keep the range within its room (a shop may write
+// any decimal, 1.11e+102 among them).
 void write_wire_range(char* text, std::size_t size, const Material& material) {
   const double from = material.bands[0].wire_from;
   const double to = material.bands[material.band_count - 1].wire_to;
-  if (std::snprintf(text, size, "%g to %g %s", from, to, wire_symbol(material)) > wire_column) {
-    std::snprintf(text, size, "%.3g to %.3g %s", from, to, wire_symbol(material));
+  constexpr int digits[] = {6, 3, 2};
+  for (const int shown : digits) {
+    const int length = std::snprintf(text, size, "%.*g to %.*g %s", shown, from, shown, to, wire_symbol(material));
+    if (length <= (shown == 6 ? wire_column : wire_room)) {
+      return;
+    }
   }
 }
 

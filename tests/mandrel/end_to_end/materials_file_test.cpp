@@ -199,6 +199,34 @@ TEST(MaterialsFile, AddsAndReplacesMaterials) {
               680 / std::pow(2.54, 0.05), 1e-8);
 }
 
+// A wire's range as a shop may write it, however many digits its sizes
+// take, keeps its line within 79 columns: shortened to three digits, and
+// to two where three would still not fit.
+TEST(MaterialsFile, ListsAWireRangeOfAnySizesIn79Columns) {
+  struct Range {
+    const char* header;
+    const char* sizes_and_e;
+    const char* shown;
+  };
+  const Range ranges[] = {
+      {inch_header, "0.0123,0.0234,15", " 0.0123 to 0.0234 in "},
+      {inch_header, "0.012345,0.023456,15", " 0.0123 to 0.0235 in "},
+      {inch_header, "1.11e+10,1.11e+12,15", " 1.11e+10 to 1.11e+12 in "},
+      {si_header, "1.11e-102,1.11e+10,100", " 1.11e-102 to 1.11e+10 mm [2]"},
+      {inch_header, "1.11e+102,1.11e+103,15", " 1.1e+102 to 1.1e+103 in "},
+  };
+  for (const Range& range : ranges) {
+    const MaterialsFile file(std::string(range.header) + "b2asq,bras,84,0.01," + range.sizes_and_e + "\n");
+    const Finished list = run_mandrel({"--materials", "--materials-file=" + file.path()});
+    ASSERT_EQ(list.status, 0) << list.err;
+    const std::size_t start = list.out.find("\nb2asq ") + 1;
+    const std::string line = list.out.substr(start, list.out.find('\n', start) - start);
+    EXPECT_NE(line.find(range.shown), std::string::npos) << line;
+    EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_EQ(line.substr(line.size() - 4), " [2]") << line;
+  }
+}
+
 }  // namespace
 
 namespace {
