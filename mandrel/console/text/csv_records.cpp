@@ -301,8 +301,31 @@ FieldSpan written_field(const CsvRecord& record, int i) {
   return {start, end - start};
 }
 
+namespace {
+
+// Whether the fields past those split are empty as well, each nothing or
+// "" between its separators: a row of more separators than a record
+// splits into is still a row of nothing.
+bool rest_is_empty(const CsvRecord& record) {
+  const char separator = record.raw[record.rest - 1];
+  for (std::size_t i = record.rest;; ++i) {  // at a field's start
+    if (i + 1 < record.length && record.raw[i] == '"' && record.raw[i + 1] == '"') {
+      i += 2;
+    }
+    if (i == record.length) {
+      return true;
+    }
+    if (record.raw[i] != separator) {
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
 bool is_empty(const CsvRecord& record) {
-  if (record.too_long || record.fault != CsvFault::none) {
+  const bool many_fields = record.fault == CsvFault::too_many_fields;
+  if (record.too_long || (record.fault != CsvFault::none && !many_fields)) {
     return false;
   }
   for (int i = 0; i < record.count; ++i) {
@@ -310,7 +333,7 @@ bool is_empty(const CsvRecord& record) {
       return false;
     }
   }
-  return true;
+  return !many_fields || rest_is_empty(record);
 }
 
 char separator_of(const char* header, std::size_t length) {

@@ -102,6 +102,38 @@ TEST(Records, OfAHeaderTakeTheirFirstSeparator) {
   EXPECT_EQ(quoted.records[0], (std::vector<std::string>{"Part, no.", "wire,x", "y\nz"}));
 }
 
+// A record of separators alone is empty, however many it holds: more than
+// a record splits into as well (once such a row was said to have more
+// fields than the header, where fewer were passed over).
+TEST(Records, OfSeparatorsAloneAreEmptyHoweverMany) {
+  struct EmptyCase {
+    std::string text;
+    bool empty;
+  };
+  const std::string many(200, ',');
+  const EmptyCase cases[] = {
+      {",,,\n", true},
+      {many + "\n", true},
+      {many + "\"\",,\"\"\n", true},
+      {"\"\"," + many + "\"\"\n", true},
+      {many + "x\n", false},
+      {many + "\"\"\"\"\n", false},
+      {many + "\"\"x\n", false},
+      {many + ",\"\n", false},
+  };
+  for (const EmptyCase& c : cases) {
+    std::FILE* file = std::tmpfile();
+    std::fwrite(c.text.data(), 1, c.text.size(), file);
+    std::rewind(file);
+    auto input = std::make_unique<mandrel::CsvInput>();
+    auto record = std::make_unique<mandrel::CsvRecord>();
+    mandrel::start_input(*input, file, false);
+    ASSERT_EQ(mandrel::read_record(*input, ',', *record), mandrel::RecordRead::record);
+    EXPECT_EQ(mandrel::is_empty(*record), c.empty) << c.text.substr(c.text.size() > 8 ? c.text.size() - 8 : 0);
+    std::fclose(file);
+  }
+}
+
 TEST(Records, WithTextAfterAClosingQuoteAreFaulty) { EXPECT_EQ(read_all("\"a\"x,b\n", ',').faulty, 1); }
 
 TEST(Separators, AreTheFirstOutsideQuotes) {
