@@ -262,19 +262,31 @@ Cell cell(const TableRun& run, Column column, const Row& row, int c, int decimal
   return shown;
 }
 
-// "Mandrel diameters for a wire of 0.04 in" (or of "1/16 in (0.0625)"),
-// and the wire type or the material's name and standard after it, cut to
-// fit the line (left out where not even a few of its characters would).
-void write_title(const TableRun& run, double wire_diameter, const Springback* material) {
+// "Mandrel diameters for a wire of 0.04 in" (or of "1/16 in (0.0625)"):
+// the title's length, which may pass the line's (a wire of many digits as
+// a fraction).
+struct TitleHead {
+  char text[table_columns * 2];
+  int length;
+};
+TitleHead title_head(const TableRun& run, double wire_diameter) {
   const char* symbol = run.session.units.symbol;
-  char title[table_columns * 2];
+  TitleHead head;
   char fraction[48];
   const bool as_fraction = run.session.units.stock_as_fractions && inch_fraction(wire_diameter, fraction);
-  const int length = as_fraction ? std::snprintf(title, sizeof title, "Mandrel diameters for a wire of %s %s (%s)",
-                                                 fraction, symbol, shown(wire_diameter).text)
-                                 : std::snprintf(title, sizeof title, "Mandrel diameters for a wire of %s %s",
-                                                 shown(wire_diameter).text, symbol);
-  std::fputs(title, stdout);
+  head.length = as_fraction ? std::snprintf(head.text, sizeof head.text, "Mandrel diameters for a wire of %s %s (%s)",
+                                            fraction, symbol, shown(wire_diameter).text)
+                            : std::snprintf(head.text, sizeof head.text, "Mandrel diameters for a wire of %s %s",
+                                            shown(wire_diameter).text, symbol);
+  return head;
+}
+
+// The title's head, and the wire type or the material's name and standard
+// after it, cut to fit the line (left out where not even a few of its
+// characters would).
+void write_title(const TableRun& run, const TitleHead& head, const Springback* material) {
+  const int length = head.length;
+  std::fputs(head.text, stdout);
   const char* name = nullptr;
   const char* standard = "";
   if (material != nullptr) {
@@ -327,10 +339,11 @@ bool write_text_table(const TableRun& run, double wire_diameter, const Rows& row
   for (int c = 0; c < layout.count; ++c) {
     line_width += widths[c];
   }
-  if (line_width > table_columns) {
+  const TitleHead head = title_head(run, wire_diameter);
+  if (line_width > table_columns || head.length > table_columns) {
     return false;
   }
-  write_title(run, wire_diameter, material);
+  write_title(run, head, material);
   for (int c = 0; c < layout.count; ++c) {
     std::printf(c == 0 ? "%*s" : "  %*s", static_cast<int>(widths[c]),
                 heading_of(run, layout, layout.columns[c], material));

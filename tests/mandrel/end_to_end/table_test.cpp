@@ -212,14 +212,21 @@ TEST(Table, WiresThatGiveNoTableAreRefused) {
   struct Refusal {
     const char* wire;
     const char* message;
+    const char* wire_type = "";
   };
+  const char* too_wide = "mandrel: no table: this wire's lines would be wider than 79 columns\n";
   for (const Refusal& refusal : {Refusal{"0", "mandrel: no table: the wire diameter is not positive\n"},
                                  Refusal{"-0.04", "mandrel: no table: the wire diameter is not positive\n"},
                                  Refusal{"1e-200", "mandrel: no table: the wire diameter is beyond its range\n"},
-                                 Refusal{"1e15",
-                                         "mandrel: no table: this wire's lines would be wider than 79 "
-                                         "columns\n"}}) {
-    const Finished run = run_mandrel({"--table", std::string("--wire-diameter=") + refusal.wire});
+                                 Refusal{"1e15", too_wide},
+                                 // Its rows fit one wire type's column; its title, the wire as
+                                 // a fraction, would not fit the line.
+                                 Refusal{"34995617672755.90625", too_wide, "--wire-type=0"}}) {
+    std::vector<std::string> arguments = {"--table", std::string("--wire-diameter=") + refusal.wire};
+    if (refusal.wire_type[0] != '\0') {
+      arguments.emplace_back(refusal.wire_type);
+    }
+    const Finished run = run_mandrel(arguments);
     EXPECT_EQ(run.out, "") << refusal.wire;
     EXPECT_EQ(run.err.substr(run.err.find("mandrel: no table")), refusal.message) << refusal.wire;
     EXPECT_EQ(run.status, 1) << refusal.wire;
