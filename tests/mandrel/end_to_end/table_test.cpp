@@ -215,13 +215,16 @@ TEST(Table, WiresThatGiveNoTableAreRefused) {
     const char* wire_type = "";
   };
   const char* too_wide = "mandrel: no table: this wire's lines would be wider than 79 columns\n";
-  for (const Refusal& refusal : {Refusal{"0", "mandrel: no table: the wire diameter is not positive\n"},
-                                 Refusal{"-0.04", "mandrel: no table: the wire diameter is not positive\n"},
-                                 Refusal{"1e-200", "mandrel: no table: the wire diameter is beyond its range\n"},
-                                 Refusal{"1e15", too_wide},
-                                 // Its rows fit one wire type's column; its title, the wire as
-                                 // a fraction, would not fit the line.
-                                 Refusal{"34995617672755.90625", too_wide, "--wire-type=0"}}) {
+  const Refusal refusals[] = {
+      {"0", "mandrel: no table: the wire diameter is not positive\n"},
+      {"-0.04", "mandrel: no table: the wire diameter is not positive\n"},
+      {"1e-200", "mandrel: no table: the wire diameter is beyond its range\n"},
+      {"1e15", too_wide},
+      // Its rows fit one wire type's column; its title, the wire as a
+      // fraction, would not fit the line.
+      {"34995617672755.90625", too_wide, "--wire-type=0"},
+  };
+  for (const Refusal& refusal : refusals) {
     std::vector<std::string> arguments = {"--table", std::string("--wire-diameter=") + refusal.wire};
     if (refusal.wire_type[0] != '\0') {
       arguments.emplace_back(refusal.wire_type);
