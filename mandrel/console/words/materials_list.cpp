@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "text/quoted_text.hpp"
+#include "words/texts.hpp"
 
 namespace mandrel {
 
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int wire_column = 20;
 // The wire's range may run past its column into the room of the last,
-// "[2]"'s, but no further: the line holds 79 columns.
-constexpr int wire_room = 79 - (16 + 1 + 22 + 1 + 10 + 1) - (1 + 3);
+// "[2]"'s, but no further: the line holds line_columns.
+constexpr int wire_room = line_columns - (16 + 1 + 22 + 1 + 10 + 1) - (1 + 3);
 
 // The wire's sizes, "0.004 to 0.256 in": six digits of each, or as many
 // of three or two as keep the range within its room (a shop may write
