@@ -10,8 +10,9 @@ namespace mandrel {
 namespace {
 
 constexpr int wire_column = 20;
-// The wire's range may run past its column into the room of the last,
-// "[2]"'s, but no further: the line holds line_columns.
+// The wire's range may run past its column, pushing " [2]" on into the
+// four columns the line has to spare, and no further: the line holds
+// line_columns.
 constexpr int wire_room = line_columns - (16 + 1 + 22 + 1 + 10 + 1) - (1 + 3);
 
 // The wire's sizes, "0.004 to 0.256 in": six digits of each, or as many
