@@ -42,7 +42,7 @@ bool read_shop_materials(const CommandLine& line, ShopMaterials& shop) {
   }
   if (std::strcmp(line.materials_file, "-") == 0 && line.request == Request::run && line.batch &&
       batch_reads_standard_input(line)) {
-    say("mandrel: the materials and the batch's rows cannot both come from standard input\n");
+    say("mandrel: the materials file and the batch's rows cannot both be standard input\n");
     return false;
   }
   const MaterialsRefusal refusal = read_materials_file(line.materials_file, shop);

@@ -85,8 +85,7 @@ int report_no_spring_numbers(const Session& session, const SpringShape& shape, S
                     units.symbol, solid_height_of(shape.ends, shape.wire, shape.active_coils), units.symbol);
       return wrong_value_status;
     case SpringFault::negative_load:
-      say_formatted("%sa load of %.6g %s pulls the spring: a load presses it, from 0 up\n", note_start, shape.load,
-                    units.force);
+      say_formatted("%sa load of %.6g %s pulls the spring: give one from 0 up\n", note_start, shape.load, units.force);
       return wrong_value_status;
     case SpringFault::not_finite:
     case SpringFault::none:

@@ -298,7 +298,7 @@ std::vector<BatchCase> batch_cases() {
        {"--batch", "--springback=1.3"},
        "wire diameter,inside diameter\n0.1,1\n",
        "",
-       "mandrel: --springback is a material's factor: give --material or a material column\n",
+       "mandrel: --springback needs a material: give --material or a material column\n",
        2},
       {"an_empty_material_cell_takes_the_chart",
        {"--batch", "--springback=1.3"},

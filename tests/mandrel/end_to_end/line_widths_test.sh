@@ -50,6 +50,11 @@ check spring_in_millimetres '' -m --spring --wire-type=1 --wire-diameter=12.5 --
   --active-coils=123.5 --free-length=99999 --load=123456
 check shop_material_explained '' -e "--materials-file=$work/shop.csv" --material=brass --wire-diameter=0.0001 \
   --inside-diameter=0.001
+check spring_load_negative_and_long '' --spring --material=music --wire-diameter=0.04 --inside-diameter=0.203 \
+  --active-coils=8 --free-length=1.5 --load=-1.23456789e-300
+# Refusals whose words stand alone, no value of the user's in them.
+check batch_springback_without_a_material 'wire diameter,inside diameter\n0.1,1\n' --batch --springback=1.3
+check batch_and_materials_both_from_standard_input '' --batch --materials-file=- --input=-
 if ((failures > 0)); then
   echo "$failures failed"
   exit 1

@@ -151,7 +151,7 @@ TEST(MaterialsFile, FromStandardInputAndWithSemicolons) {
   EXPECT_EQ(by_semicolons.out, by_commas.out);
   EXPECT_EQ(by_semicolons.status, 0) << by_semicolons.err;
   const Finished both = run_mandrel({"--batch", "--materials-file=-", "--input=-"}, comma);
-  EXPECT_EQ(both.err, "mandrel: the materials and the batch's rows cannot both come from standard input\n");
+  EXPECT_EQ(both.err, "mandrel: the materials file and the batch's rows cannot both be standard input\n");
   EXPECT_EQ(both.status, 2);
 }
 

@@ -181,7 +181,7 @@ bool check_spring_columns(const BatchRun& run) {
 // material.
 bool check_springback(const BatchRun& run) {
   if (run.line.springback != nullptr && run.given.material == nullptr && !has_column(run, Field::material)) {
-    refuse_header("--springback is a material's factor: give --material or a material column");
+    refuse_header("--springback needs a material: give --material or a material column");
     return false;
   }
   return true;
